@@ -98,9 +98,14 @@ void resetStageWords(int32_t stage) {
     resetBossMusicMix();
 }
 
-// The fighter goes back to its start point on a restart, in score attack
-// (a score-attack replay too, so it plays as it was recorded) and in training.
-bool fighterStartsAtHome(bool restart) { return restart || seqIsScoreAttack() || seqIsTraining(); }
+// The fighter goes back to its start point at stage 1, on a restart, in
+// score attack (a score-attack replay too, so it plays as it was recorded)
+// and in training. Stage 1 is where a story play's first credit begins: the
+// going home counts it, and the true last boss and the ranking's continue
+// count read it.
+bool fighterStartsAtHome(int32_t stage, bool restart) {
+    return stage == 1 || restart || seqIsScoreAttack() || seqIsTraining();
+}
 
 void loadImages(int32_t stage) {
     if (stageImagesLoaded[size_t(stage)]) return;
@@ -146,7 +151,7 @@ void stageLoad(int32_t stage, bool restart) {
     resetStageWords(stage);
     // The snapshot first, so a restarted fighter comes back to its start point too.
     fighterStageSnapshot(restart);
-    if (fighterStartsAtHome(restart)) fighterResetPosition();
+    if (fighterStartsAtHome(stage, restart)) fighterResetPosition();
     actPassRequest = 1;
     playFinished = 0;
     if (validStage(stage)) {

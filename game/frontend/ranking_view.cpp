@@ -146,7 +146,8 @@ void rankingDrawRows(ObjWork* work, float slide) {
     const auto& marks = rankingNewMarks[page.today ? 1 : 0];
     for (int place = 0; place < places; ++place) {
         const RankingRecord& record = shown->at(page.table, page.category, place);
-        const float y = kRankingRowTop + kRankingRowPitch * float(place) + slide;
+        const float y = arcadeMode ? kRankingRowTopArcade + kRankingRowPitchArcade * float(place) + slide
+                                   : kRankingRowTop + kRankingRowPitch * float(place) + slide;
         const size_t index = size_t((page.table * kRankingCategories + page.category) * kRankingPlaces + place);
         if (marks[index] != 0) {
             OBJdrawSprite(work, kRankingBarSprite, kRankingCentreX, y + kRankingGlyph, kRankingDrawLayer, 1.0f,
@@ -173,14 +174,20 @@ void rankingDraw(ObjTask*, ObjWork* work) {
     if (page.today) rankingCentred(work, "TODAY", 40.0f + slide);
     rankingCentred(work, kRankingCategoryTitles[size_t(page.category)], 52.0f + slide);
     rankingCentred(work, kRankingTableTitles[size_t(page.table)], 64.0f + slide);
-    OBJdrawText(work, "RANK       SCORE", 12.0f, 78.0f + slide, kRankingDrawLayer);
+    OBJdrawText(work, "RANK       SCORE", 12.0f, 76.0f + slide, kRankingDrawLayer);
     rankingDrawRows(work, slide);
-    if (!arcadeMode || page.frames % 240 < 120) {
+    if (!arcadeMode) {
         rankingCentred(work, "LEFT / RIGHT to SELECT MODE", 268.0f + slide);
         rankingCentred(work, "UP / DOWN to SELECT TYPE", 278.0f + slide);
-    } else {
-        rankingCentred(work, "BUTTON 2 to CHANGE RANKING", 273.0f + slide);
+        return;
     }
+    // The arcade rows reach down to y 276, leaving one help line: the two
+    // selection lines share the first 120 frames of every 240.
+    const int32_t cycle = page.frames % 240;
+    const char* help = cycle < 60    ? "LEFT / RIGHT to SELECT MODE"
+                       : cycle < 120 ? "UP / DOWN to SELECT TYPE"
+                                     : "BUTTON 2 to CHANGE RANKING";
+    rankingCentred(work, help, 279.0f + slide);
 }
 
 }  // namespace

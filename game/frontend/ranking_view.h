@@ -33,6 +33,12 @@ inline constexpr int kRankingPlacesArcade = 7;
 // The rows' vertical pitch in screen pixels (a row is two 8-pixel lines).
 inline constexpr float kRankingRowTop = 90.0f;
 inline constexpr float kRankingRowPitch = 18.0f;
+// On the arcade platform each row has the player's name above it, drawn in
+// window pixels at 84 a place from y 364: the virtual screen sits centred at
+// scale 3 (y 108 of the window), so the names fall 28 screen pixels apart
+// from y 85.3, each 5.3 high, and the rows follow them at that pitch.
+inline constexpr float kRankingRowTopArcade = 91.0f;
+inline constexpr float kRankingRowPitchArcade = 28.0f;
 
 // The page on show and the view's counters.
 struct RankingViewPage {

@@ -198,13 +198,15 @@ TEST_F(StageLoadTest, ARestartBringsTheFighterBackAsItWasAtTheStagesFirstStart) 
     replayInputFree();
 }
 
-TEST_F(StageLoadTest, TheFighterGoesHomeInScoreAttackItsReplaysAndTraining) {
+TEST_F(StageLoadTest, TheFighterGoesHomeAtStage1InScoreAttackItsReplaysAndTraining) {
     struct Case {
         int32_t kind, stage, replayedCategory;
         bool home;
     };
-    // A story replay plays on as it was recorded, from stage 4 on too.
-    const Case cases[] = {{0, 1, 0, false}, {2, 1, 0, true}, {6, 3, 6, true}, {6, 4, 2, false}, {8, 0, 0, true}};
+    // A story play's first credit begins at stage 1 (from the prologue too);
+    // a story replay plays on as it was recorded, from stage 4 on too.
+    const Case cases[] = {{0, 1, 0, true},  {0, 0, 0, false}, {0, 2, 0, false}, {2, 1, 0, true},
+                          {6, 3, 6, true},  {6, 4, 2, false}, {8, 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " stage " << c.stage);
         stageLoadTestFighter();

@@ -2,8 +2,10 @@
 // platform only, the time-outs and the codes it leaves.
 #include "game/frontend/ranking_view.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/app_switches.h"
@@ -218,3 +220,29 @@ TEST_F(RankingViewTest, RowsShowTheChosenRankingWithItsMarks) {
 }
 
 }  // namespace
+
+// What a player reads: no two lines of the page cover each other, the
+// names (window pixels, the virtual screen centred at scale 3 from y 108)
+// and the help lines included, at every moment of the help cycle.
+TEST_F(RankingViewTest, TheArcadePageLinesNeverCoverEachOther) {
+    arcadeMode = true;
+    create(0);
+    constexpr float kScreenTop = 108.0f, kScale = 3.0f, kNameHeight = 16.0f / kScale, kLine = 8.0f;
+    for (int32_t frame = 0; frame < 240; frame += 30) {
+        SCOPED_TRACE(frame);
+        rankingViewPage.frames = frame;
+        drawnTexts();
+        std::vector<std::pair<float, float>> spans;
+        for (int i = 0; i < OBJdrawStoreCount(); ++i) {
+            const DrawObj* e = OBJdrawStoreEntry(i);
+            if (e->type == kDrawBitmapText) spans.emplace_back(e->y, e->y + kLine);
+            if (e->type == kDrawFontText) spans.emplace_back((e->y - kScreenTop) / kScale, (e->y - kScreenTop) / kScale + kNameHeight);
+        }
+        std::sort(spans.begin(), spans.end());
+        ASSERT_GE(spans.size(), size_t(kRankingPlacesArcade * 3));
+        for (size_t i = 1; i < spans.size(); ++i) {
+            EXPECT_LE(spans[i - 1].second, spans[i].first) << "line " << i << " at y " << spans[i].first;
+        }
+        EXPECT_LE(spans.back().second, 288.0f);
+    }
+}
