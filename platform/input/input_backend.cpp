@@ -25,8 +25,11 @@ ProductGuid ProductGuid::fromUsb(uint16_t vendor, uint16_t product) {
 
 InputBackend& currentInputBackend() {
     if (installed) return *installed;
-    static SdlInputBackend sdl;
-    return sdl;
+    // Never destroyed: the engine's pad poll thread may still be reading it
+    // while the statics die at exit, and the back end holds nothing that
+    // needs tearing down then (close() releases its devices).
+    static SdlInputBackend* const sdl = new SdlInputBackend;
+    return *sdl;
 }
 
 void setInputBackend(InputBackend* backend) { installed = backend; }
