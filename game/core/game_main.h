@@ -32,6 +32,10 @@ extern int32_t actPassRequest;
 extern int32_t slowMotionFrames;
 extern int32_t slowMotionPeriod;
 extern int32_t slowMotionPeriodInUse;
+// The updates that ran the play (not paused) since the stage load: the beat
+// slow motion keeps. Counted from the stage, not from the program's start,
+// so a replay skips the same updates as the play it recorded.
+extern uint32_t slowMotionBeat;
 // 1 while play is paused (menu shown or resume countdown running).
 extern uint8_t gamePaused;
 extern uint32_t gameFrameCounter;

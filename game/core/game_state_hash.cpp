@@ -206,9 +206,9 @@ uint64_t gameStateHash() {
     StateHasher hasher;
     hasher.word(gameRandState());
     hasher.words({stageNumber, int32_t(replayInputIndex), stageFrame, slowMotionFrames, slowMotionPeriod,
-                  slowMotionPeriodInUse, itemCarrierChangeTimer, itemCarrierBombTimer, enemyExplosionTimer,
-                  layerTintTimer, eshotConvertCountdown, scorePopupTimer, bossPresentFlag, stageClearFlag,
-                  stageProgress});
+                  slowMotionPeriodInUse, int32_t(slowMotionBeat), itemCarrierChangeTimer, itemCarrierBombTimer,
+                  enemyExplosionTimer, layerTintTimer, eshotConvertCountdown, scorePopupTimer, bossPresentFlag,
+                  stageClearFlag, stageProgress});
     hasher.words({gameMode, selectedLeaderType, autoGameSystem, dramaticMode});
     hasher.words({fshotCounters.all, fshotCounters.own, fshotCounters.gun});
     hashEnemyWords(hasher);

@@ -83,6 +83,7 @@ void resetStageWords(int32_t stage) {
     slowMotionFrames = 0;
     slowMotionPeriod = 0;
     slowMotionPeriodInUse = 1;
+    slowMotionBeat = 0;
     stageNumber = stage;
     stageFieldReset();
     bossPresentFlag = 0;

@@ -230,6 +230,38 @@ TEST_F(GameMainUpdateTest, SlowMotionActsOnOneUpdateInNOrSkipsOneInN) {
     }
 }
 
+// The beat counts the play's own updates from the stage load: neither how
+// long the program has run nor a pause moves which updates slow motion
+// skips, so a replay skips the same ones as the play it recorded.
+TEST_F(GameMainUpdateTest, SlowMotionKeepsTheBeatOfThePlayNotOfTheProgram) {
+    struct BeatCase {
+        uint32_t programFrames;
+        int pausedUpdates;
+    };
+    const std::vector<int> want = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1};
+    for (const BeatCase& c : {BeatCase{0, 0}, BeatCase{1, 0}, BeatCase{12345, 0}, BeatCase{2, 5}}) {
+        SCOPED_TRACE(c.programFrames);
+        resetGameMainWords();
+        tally = {};
+        spawn(7);
+        gameFrameCounter = c.programFrames;
+        slowMotionFrames = 10;
+        slowMotionPeriod = 3;
+        gamePaused = 1;
+        for (int k = 0; k < c.pausedUpdates; ++k) update();
+        gamePaused = 0;
+        std::vector<int> acted;
+        for (int k = 0; k < 12; ++k) {
+            const int before = tally.acts[7];
+            update();
+            acted.push_back(tally.acts[7] - before);
+        }
+        EXPECT_EQ(acted, want);
+        EXPECT_EQ(slowMotionBeat, 12u);
+        OBJtaskReleaseAll(nullptr);
+    }
+}
+
 TEST_F(GameMainUpdateTest, TwoPassesActAndCollideTwiceButDrawOnce) {
     spawnHittable(kGroupFighterShots);
     spawnHittable(kGroupEnemies);
