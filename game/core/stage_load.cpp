@@ -18,6 +18,7 @@
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scenes.h"
+#include "game/objects/bomb.h"
 #include "game/objects/eshot.h"
 #include "game/objects/fighter.h"
 #include "game/records/settings_file.h"
@@ -95,12 +96,17 @@ void resetStageWords(int32_t stage) {
     stageProgress = 0;
     bossFlagsClear();
     st05boss2TrailClear();
+    bombSharedBoxClear();
     resetBossMusicMix();
 }
 
-// The fighter goes back to its start point on a restart, in score attack
-// (a score-attack replay too, so it plays as it was recorded) and in training.
-bool fighterStartsAtHome(bool restart) { return restart || seqIsScoreAttack() || seqIsTraining(); }
+// The fighter goes back to its start point on a restart, at stage 1 (where
+// a story game, the prologue behind it, takes its first credit: the credit
+// count a continue raises starts at 1 there), in score attack (a
+// score-attack replay too, so it plays as it was recorded) and in training.
+bool fighterStartsAtHome(int32_t stage, bool restart) {
+    return restart || stage == 1 || seqIsScoreAttack() || seqIsTraining();
+}
 
 void loadImages(int32_t stage) {
     if (stageImagesLoaded[size_t(stage)]) return;
@@ -146,7 +152,7 @@ void stageLoad(int32_t stage, bool restart) {
     resetStageWords(stage);
     // The snapshot first, so a restarted fighter comes back to its start point too.
     fighterStageSnapshot(restart);
-    if (fighterStartsAtHome(restart)) fighterResetPosition();
+    if (fighterStartsAtHome(stage, restart)) fighterResetPosition();
     actPassRequest = 1;
     playFinished = 0;
     if (validStage(stage)) {
