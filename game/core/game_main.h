@@ -32,6 +32,10 @@ extern int32_t actPassRequest;
 extern int32_t slowMotionFrames;
 extern int32_t slowMotionPeriod;
 extern int32_t slowMotionPeriodInUse;
+// Updates since the slow motion began (0 while none runs): its beats count
+// from there, not from the game's frame counter, so a replay watched after
+// any number of updates acts on the same updates as the recorded play.
+extern int32_t slowMotionBeat;
 // 1 while play is paused (menu shown or resume countdown running).
 extern uint8_t gamePaused;
 extern uint32_t gameFrameCounter;

@@ -206,7 +206,7 @@ uint64_t gameStateHash() {
     StateHasher hasher;
     hasher.word(gameRandState());
     hasher.words({stageNumber, int32_t(replayInputIndex), stageFrame, slowMotionFrames, slowMotionPeriod,
-                  slowMotionPeriodInUse, itemCarrierChangeTimer, itemCarrierBombTimer, enemyExplosionTimer,
+                  slowMotionPeriodInUse, slowMotionBeat, itemCarrierChangeTimer, itemCarrierBombTimer, enemyExplosionTimer,
                   layerTintTimer, eshotConvertCountdown, scorePopupTimer, bossPresentFlag, stageClearFlag,
                   stageProgress});
     hasher.words({gameMode, selectedLeaderType, autoGameSystem, dramaticMode});

@@ -73,6 +73,7 @@ inline void resetGameMainWords() {
     slowMotionFrames = 0;
     slowMotionPeriod = 0;
     slowMotionPeriodInUse = 0;
+    slowMotionBeat = 0;
     gameFrameCounter = 0;
     continueScreenActive = 0;
     freezeByGameOver = 0;

@@ -230,6 +230,31 @@ TEST_F(GameMainUpdateTest, SlowMotionActsOnOneUpdateInNOrSkipsOneInN) {
     }
 }
 
+// A replay is watched after however many updates the game has run: the
+// slow motion's beats count from its own start, so it acts on the same
+// updates whatever the frame counter showed when it began.
+TEST_F(GameMainUpdateTest, SlowMotionKeepsItsBeatWhateverTheFrameCounter) {
+    for (const uint32_t counter : {0u, 1u, 7u}) {
+        SCOPED_TRACE(counter);
+        resetGameMainWords();
+        gameFrameCounter = counter;
+        tally = {};
+        spawn(7);
+        update();  // a full-speed update first, as in play
+        slowMotionFrames = 6;
+        slowMotionPeriod = 2;
+        std::vector<int> acted;
+        for (int k = 0; k < 8; ++k) {
+            const int before = tally.acts[7];
+            update();
+            acted.push_back(tally.acts[7] - before);
+        }
+        EXPECT_EQ(acted, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 1}));
+        EXPECT_EQ(slowMotionBeat, 0) << "the beat starts again with the next slow motion";
+        OBJtaskReleaseAll(nullptr);
+    }
+}
+
 TEST_F(GameMainUpdateTest, TwoPassesActAndCollideTwiceButDrawOnce) {
     spawnHittable(kGroupFighterShots);
     spawnHittable(kGroupEnemies);
