@@ -5,6 +5,8 @@
 //   the continue opens: one run lets the countdown run out, one continues
 //   and later refuses; then the game over keeps the replay, the ranking
 //   shows the play and the attract side goes back to the title;
+// - the same on the cabinet, not in free play: a coin and START pay for the
+//   continue;
 // - a score-attack play of stage 1 chosen on its menu, lost the same way
 //   (no continue), its ranking page and back to the main menu;
 // - training from a start point: the stage begins there, its boss comes, the
@@ -238,6 +240,9 @@ protected:
         if (HasFatalFailure()) return;
         idle(12);
         tap(kButton1Switch);
+        storyFromTheModeSelect();
+    }
+    void storyFromTheModeSelect() {
         decide(kModeSelectWait, 31);
         decide(kDramaticSelectWait, 31);
         ASSERT_TRUE(runTo(kPlaying, 200));
@@ -311,6 +316,7 @@ protected:
     }
 
     static constexpr int kHurryFrames = 60;
+    static constexpr int kLoseFrameLimit = 8000;
     FlowRun* current = nullptr;
     GameSettings startSettings{};
 };
@@ -376,7 +382,6 @@ protected:
         expectStatesInOrder(run, {301, 302, 1100, 1101, 1102, 302, 1100, 1101, 500, 501, 502, 550, 552});
     }
 
-    static constexpr int kLoseFrameLimit = 8000;
     static constexpr int kTitleFrameLimit = 3000;
 };
 
@@ -405,6 +410,72 @@ TEST_F(StoryFlowTest, AContinueBringsTheFighterBackUntilTheGameOver) {
     expectSameHashes(first.hashes, again.hashes);
     EXPECT_EQ(again.hashes.size(), first.hashes.size());
     expectSameHashes(first.hashes, watch(first.keptFolder, 1, 20000), first.recorded);
+}
+
+// On the cabinet, not in free play: the game select's story choice, stage 1
+// lost; the continue asks for a coin, a coin and START pay for it and the
+// fighter comes back; lost again, the countdown runs out into the game over
+// (no replay to keep on the cabinet), the end of the play for the platform
+// and the ranking.
+class CabinetStoryFlowTest : public FlowPlayTest {
+protected:
+    void TearDown() override {
+        arcadeMode = false;
+        FlowPlayTest::TearDown();
+    }
+    void playPaidContinue(FlowRun& run) {
+        freshStart(run);
+        arcadeMode = true;
+        cab->freePlay = false;
+        cab->credits = 0;
+        menuResultCode = 0;  // the game select's story choice
+        seqGoToSelected();
+        run.states = {sequence->state};
+        storyFromTheModeSelect();
+        if (HasFatalFailure()) return;
+        loseTheFighter(kLoseFrameLimit);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(sequence->state, kContinueCountdown);
+        idle(40);
+        EXPECT_TRUE(run.texts.count("INSERT COIN(S)")) << "no coin asked for";
+        tap(kStartSwitch);
+        EXPECT_EQ(sequence->state, kContinueCountdown) << "START without a credit";
+        cab->insertCoins(1);
+        idle(40);
+        EXPECT_TRUE(run.texts.count("PRESS START BUTTON"));
+        const size_t calls = cab->sequenceCalls.size();
+        tap(kStartSwitch);
+        ASSERT_TRUE(sawState(run, kContinueResume));
+        ASSERT_GT(cab->sequenceCalls.size(), calls);
+        EXPECT_EQ(cab->sequenceCalls.back().call, "continue-play");
+        ASSERT_TRUE(runTo(kPlaying, 20));
+        EXPECT_EQ(fighterCountReady(), 4);
+        EXPECT_EQ(fighterGetCreditCount(), 2);
+        loseTheFighter(kLoseFrameLimit);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(sequence->state, kContinueCountdown);
+        ASSERT_TRUE(runTo(kGameOverState, 11 * 181 + 10)) << "the countdown never ran out";
+        ASSERT_TRUE(runTo(kGameOverWait, 10));
+        ASSERT_TRUE(runWhile([] { return taskTagged(kSceneGroup, "OVER"); }, [] { return uint16_t(0); }, 1200))
+            << "the game over never ended";
+        EXPECT_FALSE(run.texts.count("SAVE REPLAY?"));
+        ASSERT_TRUE(runTo(kAttractRankingWait, 300)) << testing::PrintToString(run.states);
+        EXPECT_TRUE(taskTagged(kSceneGroup, "RANK"));
+        expectStatesInOrder(run, {250, 270, 300, 302, 400, 260, 275, 301, 302, 1100, 1101, 1102, 302, 1100, 1101,
+                                  500, 501, 502, 550, 552});
+    }
+};
+
+TEST_F(CabinetStoryFlowTest, ACoinPaysForTheContinueUntilTheCountdownRunsOut) {
+    FlowRun first;
+    playPaidContinue(first);
+    if (HasFatalFailure()) return;
+    report("story on the cabinet, one paid continue", first);
+    FlowRun again;
+    playPaidContinue(again);
+    if (HasFatalFailure()) return;
+    expectSameHashes(first.hashes, again.hashes);
+    EXPECT_EQ(again.hashes.size(), first.hashes.size());
 }
 
 // SCORE ATTACK, stage 1 chosen on its menu, lost without a continue; the
