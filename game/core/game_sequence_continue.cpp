@@ -26,6 +26,8 @@ constexpr int32_t kContinue = 1100;
 constexpr int32_t kCountdown = 1101;
 constexpr int32_t kResume = 1102;
 constexpr int32_t kPlaying = 302;
+constexpr int32_t kViewerWatch = 605;
+constexpr int32_t kReplayViewer = 6;
 constexpr int32_t kTitle = 200;
 constexpr int32_t kCounts = 10;
 constexpr int32_t kCountFrames = 180;
@@ -43,8 +45,11 @@ constexpr int32_t kPlayKind = 116;
 
 bool seqNoContinue() { return fighterGetNoContinue() != 0; }
 
-// The buttons newly pressed, while there is a fighter to continue with.
-uint32_t seqFighterPressed() { return fighterGetWork() ? padPressed : 0; }
+// The buttons the fighter's own input word holds as newly pressed (the word
+// its last act took: the pads while playing, the recording in the replay
+// viewer, so a watched continue is taken on the frame the player took it),
+// while there is a fighter to continue with.
+uint32_t seqFighterPressed() { return fighterGetWork() ? fighterInput().pressed : 0; }
 
 void seqContinueOpens(ObjTask* task) {
     continueScreenActive = 1;
@@ -140,7 +145,8 @@ void seqResume(ObjTask* task) {
     if (--seqWorkWord(task, kSeqWorkResumeDelay) > 0) return;
     if (!seqIsTraining()) seqKeepBestPlace(task, seqRecordPlay(false));
     SDL2_wheel_SoundResumeAll();
-    task->state = kPlaying;
+    // A continue watched in the replay viewer goes back to the watching.
+    task->state = menuResultCode == kReplayViewer ? kViewerWatch : kPlaying;
     fighterResetPosition();
     fighterContinueReturn();
     fighterSetControl(1);

@@ -18,6 +18,7 @@
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scenes.h"
+#include "game/objects/bomb.h"
 #include "game/objects/eshot.h"
 #include "game/objects/fighter.h"
 #include "game/records/settings_file.h"
@@ -96,6 +97,7 @@ void resetStageWords(int32_t stage) {
     stageProgress = 0;
     bossFlagsClear();
     st05boss2TrailClear();
+    bombSharedBoxClear();
     resetBossMusicMix();
 }
 

@@ -121,7 +121,7 @@ void TSKbombAct(ObjTask* task) {
     switch (task->state) {
     case kObjStateInit:
         if (OBJworkSetUp(task, {TSKgameCtrlKill, TSKbombDraw, nullptr, float(kBombSetUpDepth)}) != nullptr) {
-            bombSharedBox = {0.0f, 0.0f, 0.0f, 0.0f};
+            bombSharedBoxClear();
         }
         break;
     case kObjStateRun:
@@ -131,6 +131,8 @@ void TSKbombAct(ObjTask* task) {
         OBJtaskReleaseUnlessPersistent(task);
     }
 }
+
+void bombSharedBoxClear() { bombSharedBox = {0.0f, 0.0f, 0.0f, 0.0f}; }
 
 void TSKbombDraw(ObjTask*, ObjWork* work) {
     const BombFields& b = bomb(work);

@@ -17,8 +17,10 @@ inline constexpr uint32_t kBombTag = objTag("BOMB");
 inline constexpr float kBombBoxMax = 320.0f;
 inline constexpr float kBombBoxStep = 20.0f;
 
-// The box every bomb hits with; cleared when a bomb is made.
+// The box every bomb hits with; cleared when a bomb is made and at every
+// stage start, so a stage begins alike whatever bomb the last play ended in.
 extern HitBox bombSharedBox;
+void bombSharedBoxClear();
 
 // Starts a bomb from the fighter: bomb-active flag, auto flag, bomb time
 // 10000, the BOMB task; an automatic bomb in ORIGINAL and EXPERT also

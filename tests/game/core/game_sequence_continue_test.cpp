@@ -2,9 +2,13 @@
 // play with its retries.
 #include "game/core/game_sequence.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/core/app_switches.h"
 #include "game/core/collision.h"
 #include "game/core/obj_ref.h"
+#include "game/core/replay_files.h"
 #include "game/core/server_keep_alive.h"
 #include "game/objects/fighter_hit.h"
 #include "game/records/abaas_gs.h"
@@ -165,17 +169,47 @@ TEST_F(SequenceContinueTest, ScoreAttackHasNoContinue) {
     EXPECT_EQ(sequence->state, 500);
 }
 
+// The countdown reads the fighter's own input word: the press its act took
+// on one frame is the sequence's on the next.
 TEST_F(SequenceContinueTest, OffTheCabinetTheButtonsChoose) {
     arcadeMode = false;
     loseTheLastFighter();
     script("+1 tap button1");
     frame();
+    EXPECT_EQ(sequence->state, 1101);
+    frame();
     EXPECT_EQ(sequence->state, 1102);
     // Both on one frame: the later game over wins.
     sequence->state = 1101;
     script("+1 tap button1 button2");
-    frame();
+    frames(2);
     EXPECT_EQ(sequence->state, 500);
+}
+
+// A continue watched in the replay viewer is taken from the recording (no
+// hands on the pad) and the viewer goes on watching.
+TEST_F(SequenceContinueTest, TheViewerTakesTheRecordedContinueAndWatchesOn) {
+    arcadeMode = false;
+    loseTheLastFighter();
+    menuResultCode = 6;
+    replayHeader.category = 0;
+    // The recording: button 1 pressed on the first frame, nothing after.
+    std::vector<uint32_t> words;
+    for (int i = 0; i < 40; ++i) {
+        const uint32_t button = i == 0 ? 0x10u : 0u;
+        words.insert(words.end(), {0u, button, button, 0u, kReplayMarker});
+    }
+    replayInputAdopt(std::move(words));
+    replayInputIndex = 0;
+    replayIoMode = 2;
+    frame();
+    EXPECT_EQ(sequence->state, 1101);
+    ASSERT_TRUE(runTo(1102, 2));
+    ASSERT_TRUE(runTo(605, 20));
+    EXPECT_EQ(fighterCountReady(), 4);
+    menuResultCode = 0;
+    replayIoMode = 0;
+    replayInputFree();
 }
 
 // Off the cabinet, in training.
@@ -193,7 +227,7 @@ TEST_F(FighterContinueTest, AcceptedContinueBringsTheWholeTeamBack) {
     frames(30);
     EXPECT_EQ(fighterTask()->state, kFighterStateWaitingReady) << "nothing refills the team while the count runs";
     script("+1 tap button1");
-    frame();
+    frames(2);  // the fighter takes the press, the sequence reads it from the fighter
     ASSERT_EQ(sequence->state, 1102);
     ASSERT_TRUE(runTo(302, 20));
     EXPECT_EQ(fighterCountReady(), 4);
@@ -227,7 +261,7 @@ TEST_F(FighterContinueTest, AcceptedContinueBringsTheWholeTeamBack) {
 TEST_F(FighterContinueTest, RefusedContinueEndsInTheGameOver) {
     loseTheLastFighter();
     script("+1 tap button2");
-    frame();
+    frames(2);
     EXPECT_EQ(sequence->state, 500);
     EXPECT_FALSE(fighterAnyReady());
     frame();

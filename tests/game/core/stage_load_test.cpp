@@ -20,6 +20,7 @@
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/paths.h"
+#include "game/objects/bomb.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/records/settings_file.h"
@@ -206,7 +207,7 @@ TEST_F(StageLoadTest, TheFighterGoesHomeAtStage1InScoreAttackItsReplaysAndTraini
     // A story play's first credit begins at stage 1 (from the prologue too);
     // a story replay plays on as it was recorded, from stage 4 on too.
     const Case cases[] = {{0, 1, 0, true},  {0, 0, 0, false}, {0, 2, 0, false}, {2, 1, 0, true},
-                          {6, 3, 6, true},  {6, 4, 2, false}, {8, 0, 0, true}};
+                          {6, 3, 6, true},  {6, 4, 2, false}, {6, 1, 2, true},  {8, 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " stage " << c.stage);
         stageLoadTestFighter();
@@ -228,8 +229,11 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     wreckLayerValue = 300;
     stage3BossFlag = 1;
     enemyPaidScoreTotal = 99;
+    bombSharedBox = {0.0f, 0.0f, 120.0f, 120.0f};  // the last play ended in a bomb
     const uint32_t serial = OBJworkNextSerial();
     stageLoad(1, false);
+    EXPECT_EQ(bombSharedBox.halfWidth, 0.0f);
+    EXPECT_EQ(bombSharedBox.halfHeight, 0.0f);
     EXPECT_EQ(enemyExplosionTimer, 0);
     EXPECT_EQ(wreckLayerValue, 0);
     EXPECT_EQ(stage3BossFlag, 0);
