@@ -4,6 +4,7 @@
 
 #include "game/core/app_switches.h"
 #include "game/core/replay_files.h"
+#include "game/frontend/play_scenes/countdown_select.h"
 #include "tests/game/core/sequence_fixture.h"
 
 namespace {
@@ -193,6 +194,42 @@ TEST(SequenceScoreAttack, TheViewerAsksTheReplayHeader) {
     }
     menuResultCode = 0;
     replayHeader = ReplayHeader{};
+}
+
+// The mode moved to on the MODE screen is the one the prologue and stage 1
+// are played in, and the one the profile keeps.
+TEST_F(SequencePathTest, TheModeChosenOnItsScreenIsTheModePlayed) {
+    boot();
+    ASSERT_TRUE(runTo(201, 1000));
+    ASSERT_NO_FATAL_FAILURE(loginAtTitle());
+    for (int32_t wait : {3161, 3171}) {
+        ASSERT_TRUE(runTo(wait));
+        decideSelection(wait);
+    }
+    ASSERT_TRUE(runTo(251));
+    frames(31);
+    // From the guest profile's CASUAL, up twice: NOVICE, then EXPERT.
+    for (int k = 0; k < 2; ++k) {
+        script("+1 tap up");
+        frames(3);
+    }
+    EXPECT_EQ(countdownState.choice, 3);
+    decideSelection(251);
+    ASSERT_TRUE(runTo(271));
+    decideSelection(271);
+    ASSERT_TRUE(runTo(302));
+    EXPECT_EQ(stageNumber, 0);
+    EXPECT_EQ(gameMode, 3);
+    EXPECT_EQ(cardProfile.configStMode, 3);
+
+    clearStage();
+    for (int32_t wait : {261, 276}) {
+        ASSERT_TRUE(runTo(wait));
+        decideSelection(wait);
+    }
+    ASSERT_TRUE(runTo(302));
+    EXPECT_EQ(stageNumber, 1);
+    EXPECT_EQ(gameMode, 3);
 }
 
 TEST_F(SequencePathTest, StoryPlayGoesFromThePrologueToTheRanking) {

@@ -1,17 +1,26 @@
 // The countdown selections: the countdown deciding the profile's choice,
-// the input locks, the wrapping choice, the decisions' globals and the
-// return to menu away from the arcade platform only.
+// the input locks, the wrapping choice, the decisions' globals, the return
+// to menu away from the arcade platform only, and where the game's own
+// sprites put the items, the cursor, its arrows and the flash.
 #include "game/frontend/play_scenes/countdown_select.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/core/app_switches.h"
+#include "game/core/draw_store.h"
 #include "game/core/input_words.h"
 #include "game/core/obj_task.h"
 #include "game/core/play_state.h"
+#include "game/core/sprite_frame_table.h"
+#include "game/core/sprite_frames.h"
+#include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/card_profile.h"
 #include "game/records/play_selection.h"
+#include "game/records/settings_file.h"
 
 namespace {
 
@@ -157,6 +166,135 @@ TEST_F(SelectionsTest, TheLeaderDecisionSetsTheLeaderAndEndsWhite) {
     EXPECT_FALSE(alive());
     EXPECT_EQ(playerSelectActive, 0);
     EXPECT_EQ(cardProfile.configStFigType, 1);
+}
+
+// A sprite as the draw placed it on the 224 x 288 screen.
+struct PlacedSprite {
+    int32_t frame;
+    int32_t left, top, right, bottom;
+    int32_t centreX() const { return (left + right) / 2; }
+    int32_t centreY() const { return (top + bottom) / 2; }
+    bool overlapsRows(const PlacedSprite& o) const { return top < o.bottom && o.top < bottom; }
+};
+
+constexpr int32_t kTimeLineY = 279;
+constexpr int32_t kArrowSprites[] = {1628, 1629, 1634, 1635};
+
+class SelectionsDrawTest : public SelectionsTest {
+protected:
+    void SetUp() override {
+        SelectionsTest::SetUp();
+        OBJsetFrameTable(spriteFrameTable);
+        language = gameSettings.LANGUAGE;
+    }
+    void TearDown() override {
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        OBJsetFrameTable({});
+        gameSettings.LANGUAGE = language;
+        SelectionsTest::TearDown();
+    }
+    std::vector<PlacedSprite> drawn() {
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        countdownSelectDraw(task, task->work);
+        std::vector<PlacedSprite> out;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type != kDrawSprite) continue;
+            out.push_back({e->frameId, e->dstX, e->dstY, e->dstX + e->dstW, e->dstY + e->dstH});
+        }
+        return out;
+    }
+    static const PlacedSprite* find(const std::vector<PlacedSprite>& all, int32_t frame) {
+        const auto at = std::find_if(all.begin(), all.end(), [frame](const PlacedSprite& p) { return p.frame == frame; });
+        return at == all.end() ? nullptr : &*at;
+    }
+    int32_t language = 0;
+};
+
+struct LayoutCase {
+    ObjTaskFn act;
+    uint32_t tag;
+    int screen;
+    int32_t CardProfile::*field;
+};
+
+// Every item on a row of its own inside the screen and above the time, the
+// cursor, its arrows and the decision's flash on the chosen one, for every
+// choice reached with the keys and both item sets.
+TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
+    const LayoutCase cases[] = {
+        {TSKmodeSelect, objTag("MODE"), kModeScreen, &CardProfile::configStMode},
+        {TSKassistSelect, objTag("ATSL"), kAssistScreen, &CardProfile::configStAssist},
+        {TSKdramaticSelect, objTag("DRAM"), kDramaticScreen, &CardProfile::configStDramatic},
+    };
+    for (const LayoutCase& c : cases) {
+        const CountdownScreen& row = kCountdownScreenTable[c.screen];
+        for (int32_t lang : {0, 1}) {
+            gameSettings.LANGUAGE = lang;
+            const int32_t firstItem = row.itemSprites[lang == 0 ? 0 : 1];
+            for (int32_t choice = 0; choice < row.items; ++choice) {
+                SCOPED_TRACE(testing::Message() << "screen " << c.screen << " language " << lang << " choice " << choice);
+                OBJtaskPoolInit();
+                cardProfile.*c.field = 0;
+                start(c.act, c.tag);
+                for (int k = 0; k < row.inputLock; ++k) pass();
+                for (int k = 0; k < choice; ++k) {
+                    pass(row.plusKey);
+                    pass();
+                }
+                for (int k = 0; k < 60; ++k) pass();
+                ASSERT_EQ(countdownState.choice, choice);
+                float cursorX = 0.0f, cursorY = 0.0f;
+                menuCursorGet(&cursorX, &cursorY);
+                ASSERT_EQ(cursorY, menuCursor.targetLeftY) << "the cursor never settled";
+
+                const std::vector<PlacedSprite> all = drawn();
+                std::vector<PlacedSprite> items;
+                for (int32_t k = 0; k < row.items; ++k) {
+                    const PlacedSprite* item = find(all, firstItem + k);
+                    ASSERT_NE(item, nullptr) << k;
+                    items.push_back(*item);
+                }
+                const PlacedSprite* heading = find(all, row.background);
+                const PlacedSprite* cursor = find(all, row.cursor);
+                ASSERT_NE(heading, nullptr);
+                ASSERT_NE(cursor, nullptr);
+                for (size_t k = 0; k < items.size(); ++k) {
+                    EXPECT_GE(items[k].left, 0) << k;
+                    EXPECT_LE(items[k].right, 224) << k;
+                    EXPECT_GE(items[k].top, 0) << k;
+                    EXPECT_LE(items[k].bottom, kTimeLineY) << k;
+                    EXPECT_FALSE(items[k].overlapsRows(*heading)) << k;
+                    for (size_t j = k + 1; j < items.size(); ++j) EXPECT_FALSE(items[k].overlapsRows(items[j])) << k << " " << j;
+                }
+                EXPECT_LE(heading->bottom, kTimeLineY);
+                EXPECT_EQ(cursor->centreX(), items[size_t(choice)].centreX());
+                EXPECT_EQ(cursor->centreY(), items[size_t(choice)].centreY());
+                int arrows = 0;
+                for (const PlacedSprite& p : all) {
+                    if (std::find(std::begin(kArrowSprites), std::end(kArrowSprites), p.frame) == std::end(kArrowSprites)) continue;
+                    ++arrows;
+                    EXPECT_GE(p.centreY(), cursor->top);
+                    EXPECT_LE(p.centreY(), cursor->bottom);
+                }
+                EXPECT_EQ(arrows, 2);
+                if (row.frame != 0) {
+                    const PlacedSprite* strip = find(all, row.frame);
+                    ASSERT_NE(strip, nullptr);
+                    for (const PlacedSprite& item : items) EXPECT_FALSE(strip->overlapsRows(item));
+                    EXPECT_LE(strip->bottom, kTimeLineY);
+                }
+
+                pass(kButtonOne);
+                const std::vector<PlacedSprite> decided = drawn();
+                const PlacedSprite* flash = find(decided, row.flash);
+                ASSERT_NE(flash, nullptr);
+                EXPECT_EQ(flash->centreY(), items[size_t(choice)].centreY());
+            }
+        }
+    }
 }
 
 TEST(SelectionsVoices, LeaderDecideVoicesBySevens) {
