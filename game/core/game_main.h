@@ -32,6 +32,11 @@ extern int32_t actPassRequest;
 extern int32_t slowMotionFrames;
 extern int32_t slowMotionPeriod;
 extern int32_t slowMotionPeriodInUse;
+// The beat slow motion keeps: the updates that ran the objects since the
+// stage load. A paused update and the updates before the stage (menus,
+// results, an earlier play) don't count, so a play and its playback keep
+// the same beat.
+extern uint32_t slowMotionBeat;
 // 1 while play is paused (menu shown or resume countdown running).
 extern uint8_t gamePaused;
 extern uint32_t gameFrameCounter;

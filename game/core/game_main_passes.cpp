@@ -94,15 +94,14 @@ void runActPasses() {
     }
 }
 
-// N > 0 acts on the updates whose frame counter is a multiple of N; N < 0
-// skips those.
+// N > 0 acts on the updates whose beat is a multiple of N; N < 0 skips those.
 bool slowMotionSkips() {
     const bool active = slowMotionFrames > 0;
     if (active) slowMotionPeriodInUse = slowMotionPeriod;
     if (slowMotionPeriodInUse == 0) slowMotionPeriodInUse = 1;
     if (!active) return false;
     const int64_t period = slowMotionPeriodInUse;
-    const bool onBeat = gameFrameCounter % uint64_t(period > 0 ? period : -period) == 0;
+    const bool onBeat = slowMotionBeat % uint64_t(period > 0 ? period : -period) == 0;
     return period > 0 ? !onBeat : onBeat;
 }
 
@@ -125,5 +124,6 @@ void gameMainRunObjects() {
     } else {
         runActPasses();
     }
+    ++slowMotionBeat;
     countDown(slowMotionFrames);
 }

@@ -17,6 +17,7 @@ int32_t actPassRequest = 1;
 int32_t slowMotionFrames = 0;
 int32_t slowMotionPeriod = 0;
 int32_t slowMotionPeriodInUse = 0;
+uint32_t slowMotionBeat = 0;
 uint8_t gamePaused = 0;
 uint32_t gameFrameCounter = 0;
 uint8_t freezeByGameOver = 0;

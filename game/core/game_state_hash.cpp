@@ -208,7 +208,7 @@ uint64_t gameStateHash() {
     hasher.words({stageNumber, int32_t(replayInputIndex), stageFrame, slowMotionFrames, slowMotionPeriod,
                   slowMotionPeriodInUse, itemCarrierChangeTimer, itemCarrierBombTimer, enemyExplosionTimer,
                   layerTintTimer, eshotConvertCountdown, scorePopupTimer, bossPresentFlag, stageClearFlag,
-                  stageProgress});
+                  stageProgress, int32_t(slowMotionBeat)});
     hasher.words({gameMode, selectedLeaderType, autoGameSystem, dramaticMode});
     hasher.words({fshotCounters.all, fshotCounters.own, fshotCounters.gun});
     hashEnemyWords(hasher);

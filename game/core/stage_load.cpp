@@ -18,6 +18,7 @@
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scenes.h"
+#include "game/objects/bomb.h"
 #include "game/objects/eshot.h"
 #include "game/objects/fighter.h"
 #include "game/records/settings_file.h"
@@ -83,6 +84,9 @@ void resetStageWords(int32_t stage) {
     slowMotionFrames = 0;
     slowMotionPeriod = 0;
     slowMotionPeriodInUse = 1;
+    slowMotionBeat = 0;
+    // The bombs were released with the last stage; a new one starts its box from nothing.
+    bombSharedBox = HitBox{};
     stageNumber = stage;
     stageFieldReset();
     bossPresentFlag = 0;

@@ -74,6 +74,7 @@ inline void resetGameMainWords() {
     slowMotionPeriod = 0;
     slowMotionPeriodInUse = 0;
     gameFrameCounter = 0;
+    slowMotionBeat = 0;
     continueScreenActive = 0;
     freezeByGameOver = 0;
     startRequest = 0;

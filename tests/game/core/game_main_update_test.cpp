@@ -230,6 +230,48 @@ TEST_F(GameMainUpdateTest, SlowMotionActsOnOneUpdateInNOrSkipsOneInN) {
     }
 }
 
+// A play and its playback start slow motion at the same update after the
+// stage load, but the updates before (menus, results, an earlier play) and
+// the paused updates differ between them: the beat counts neither.
+TEST_F(GameMainUpdateTest, SlowMotionKeepsTheBeatOfTheUpdatesSinceTheStageLoad) {
+    struct BeatCase {
+        const char* name;
+        uint32_t updatesBefore;  // the game's frame counter when the stage loaded
+        int pausedAfter;         // updates paused after the second one, 0 none
+    };
+    const BeatCase cases[] = {{"as played", 0, 0}, {"an odd count of updates before", 7, 0},
+                              {"paused for 61 updates", 0, 61}, {"both", 12345, 61}};
+    std::vector<int> first;
+    for (const BeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGameMainWords();
+        tally = {};
+        spawn(7);
+        gameFrameCounter = c.updatesBefore;
+        slowMotionBeat = 0;  // as the stage load leaves it
+        slowMotionFrames = 10;
+        slowMotionPeriod = 2;
+        std::vector<int> acted;
+        for (int k = 0; k < 10; ++k) {
+            if (k == 2 && c.pausedAfter > 0) {
+                const int actedBefore = tally.acts[7];
+                pauseState = kPauseCountingDown;
+                pauseCountdown = c.pausedAfter;
+                gamePaused = 1;
+                for (int p = 0; p < c.pausedAfter; ++p) update();
+                ASSERT_EQ(tally.acts[7], actedBefore) << "nothing acts while paused";  // the next update resumes
+            }
+            const int before = tally.acts[7];
+            update();
+            acted.push_back(tally.acts[7] - before);
+        }
+        if (first.empty()) first = acted;
+        EXPECT_EQ(acted, first);
+        EXPECT_EQ(acted, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
+        OBJtaskReleaseAll(nullptr);
+    }
+}
+
 TEST_F(GameMainUpdateTest, TwoPassesActAndCollideTwiceButDrawOnce) {
     spawnHittable(kGroupFighterShots);
     spawnHittable(kGroupEnemies);

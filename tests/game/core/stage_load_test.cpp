@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/psb_object.h"
+#include "game/core/game_main.h"
 #include "game/core/obj_task.h"
 #include "game/core/obj_work.h"
 #include "game/core/play_start.h"
@@ -20,6 +21,7 @@
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/paths.h"
+#include "game/objects/bomb.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/records/settings_file.h"
@@ -226,8 +228,14 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     wreckLayerValue = 300;
     stage3BossFlag = 1;
     enemyPaidScoreTotal = 99;
+    // What an earlier play left: the slow motion's beat and the last bomb's box.
+    slowMotionBeat = 1001;
+    bombSharedBox = {0.0f, 0.0f, 96.0f, 96.0f};
     const uint32_t serial = OBJworkNextSerial();
     stageLoad(1, false);
+    EXPECT_EQ(slowMotionBeat, 0u);
+    EXPECT_EQ(bombSharedBox.halfWidth, 0.0f);
+    EXPECT_EQ(bombSharedBox.halfHeight, 0.0f);
     EXPECT_EQ(enemyExplosionTimer, 0);
     EXPECT_EQ(wreckLayerValue, 0);
     EXPECT_EQ(stage3BossFlag, 0);
