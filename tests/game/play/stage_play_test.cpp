@@ -35,9 +35,7 @@ struct StagePlay {
 constexpr StagePlay kStagePlays[] = {
     {1, 100, 4000, true, true},
     {2, 101, 4000, false, true},
-    // Its playback parts from the play at play frame 2,342: the random
-    // state and the fighter's position differ from that frame on.
-    {3, 102, 4000, false, false},
+    {3, 102, 4000, false, true},
     {4, 103, 4000, false, true},
 };
 
