@@ -26,6 +26,8 @@
 #include "game/core/psb_cache.h"
 #include "game/core/replay_files.h"
 #include "game/core/server_keep_alive.h"
+#include "game/core/sprite_frame_table.h"
+#include "game/core/sprite_frames.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/card_profile.h"
 #include "game/records/paths.h"
@@ -115,6 +117,10 @@ HeadlessGame::HeadlessGame(const std::string& gameFolder, const std::string& app
     std::filesystem::create_directories(replayTempFolder);
     headlessPlayWords();
     OBJtaskPoolInit();
+    // As the root task's boot: objects read their sizes and marker frames
+    // from the sprite rows, so a play recorded without them would part from
+    // the same play in the game.
+    OBJsetFrameTable(spriteFrameTable);
     OBJdrawRequestsClear();
     OBJdrawFlush();
     CloseMenuFrame();
@@ -133,6 +139,7 @@ HeadlessGame::~HeadlessGame() {
     for (auto& [key, document] : psbCache()) delete document;
     psbCache().clear();
     OBJtaskPoolInit();
+    OBJsetFrameTable({});
     seqTask = nullptr;
     replayIoMode = 0;
     replayInputFree();

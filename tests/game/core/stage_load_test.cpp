@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/psb_object.h"
+#include "game/core/game_main.h"
 #include "game/core/obj_task.h"
 #include "game/core/obj_work.h"
 #include "game/core/play_start.h"
@@ -229,9 +230,12 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     wreckLayerValue = 300;
     stage3BossFlag = 1;
     enemyPaidScoreTotal = 99;
-    bombSharedBox = {0.0f, 0.0f, 120.0f, 120.0f};  // the last play ended in a bomb
+    // What an earlier play left: the slow motion's beat and the last bomb's box.
+    slowMotionBeat = 1001;
+    bombSharedBox = {0.0f, 0.0f, 120.0f, 120.0f};
     const uint32_t serial = OBJworkNextSerial();
     stageLoad(1, false);
+    EXPECT_EQ(slowMotionBeat, 0u);
     EXPECT_EQ(bombSharedBox.halfWidth, 0.0f);
     EXPECT_EQ(bombSharedBox.halfHeight, 0.0f);
     EXPECT_EQ(enemyExplosionTimer, 0);

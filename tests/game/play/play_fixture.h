@@ -23,6 +23,8 @@
 #include "game/core/pause_menu.h"
 #include "game/core/psb_cache.h"
 #include "game/core/replay_files.h"
+#include "game/core/sprite_frame_table.h"
+#include "game/core/sprite_frames.h"
 #include "game/frontend/menus/replay_list.h"
 #include "game/objects/fighter_counters.h"
 #include "game/records/paths.h"
@@ -59,6 +61,9 @@ protected:
         actPassCount = actPassRequest = 1;
         slowMotionFrames = slowMotionPeriod = slowMotionPeriodInUse = 0;
         pauseState = kPauseClosed;
+        // As the root task's boot: objects read their sizes and marker
+        // frames from the game's sprite rows.
+        OBJsetFrameTable(spriteFrameTable);
         // What the game main's initialisation loads before any scene.
         for (const char* name : kBaseMotionFiles) {
             SDL2_wheel_PsbLoad(("resource/motion/" + std::string(name) + ".psb").c_str());
@@ -68,6 +73,7 @@ protected:
     void TearDown() override {
         GameTask::getInstance()->releaseLeftoverMotionSlots();
         GameTask::getInstance()->resetMotionSlots();
+        OBJsetFrameTable({});
         menuFrameSlot = menuFrameBgSlot = -1;
         for (auto& [key, document] : psbCache()) delete document;
         psbCache().clear();

@@ -1,0 +1,186 @@
+// game_play_hash: fixed pilot plays through the real game main update, and
+// a digest of their per-frame state hashes, to compare builds: the same
+// sources built at -O0, -O1 with the sanitizers and -O2/-O3 must print the
+// same lines. Run by hand from any build tree:
+//
+//   game_play_hash            one line a play and the digest of them all
+//   game_play_hash --each     every play frame's hash too (diff two builds'
+//                             output to find the first frame that parts)
+//   game_play_hash --densest  stage 5 played through: its densest second and
+//                             the second of its boss (kind 104) with most
+//                             live tasks, as the densest-frame benchmark
+//                             uses, and the digest of the whole play
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "game/core/game_state_hash.h"
+#include "game/core/obj_task.h"
+#include "game/stages/stage_field.h"
+#include "tests/game/play/pilot_run.h"
+
+namespace {
+
+enum class PlayStart { scoreAttack, trainingBoss };
+
+struct HashedPlay {
+    const char* name;
+    PlayStart start;
+    int32_t stage;
+    int playFrames;
+};
+
+// A stage played from its start, and a boss fight, a few thousand play
+// frames each: the fighter kept invulnerable, so every build plays as long.
+constexpr HashedPlay kHashedPlays[] = {
+    {"stage 1, score attack", PlayStart::scoreAttack, 1, 4000},
+    {"stage 5, training from the boss", PlayStart::trainingBoss, 5, 3000},
+};
+
+constexpr int32_t kStageClearState = 400;
+constexpr int32_t kGameOverState = 500;
+constexpr int kSecond = 60;
+constexpr int32_t kStage5Boss = 104;
+
+// FNV-1a over the bytes of each hash, little-endian.
+uint64_t digestAdd(uint64_t digest, uint64_t hash) {
+    for (int byte = 0; byte < 8; ++byte) {
+        digest ^= (hash >> (8 * byte)) & 0xFF;
+        digest *= 0x100000001B3ull;
+    }
+    return digest;
+}
+constexpr uint64_t kDigestStart = 0xCBF29CE484222325ull;
+
+void startPlay(PilotRun& run, PlayStart start, int32_t stage) {
+    if (start == PlayStart::scoreAttack) {
+        run.startScoreAttack(stage);
+    } else {
+        run.startTraining(stage, PilotRun::kStartPointBoss);
+    }
+}
+
+bool playOver(const PilotRun& run) {
+    return run.sequenceState() == kStageClearState || run.sequenceState() == kGameOverState;
+}
+
+// The play's per-frame hashes, its play frames only.
+std::vector<uint64_t> hashPlay(PilotRun& run, const HashedPlay& play) {
+    startPlay(run, play.start, play.stage);
+    std::vector<uint64_t> hashes;
+    for (int i = 0; i < play.playFrames * 2 && int(hashes.size()) < play.playFrames && !playOver(run); ++i) {
+        if (run.step(true)) hashes.push_back(gameStateHash());
+    }
+    return hashes;
+}
+
+int printHashes(PilotRun& run, bool each) {
+    uint64_t all = kDigestStart;
+    for (const HashedPlay& play : kHashedPlays) {
+        const std::vector<uint64_t> hashes = hashPlay(run, play);
+        if (hashes.empty()) {
+            std::fprintf(stderr, "%s: no play frame\n", play.name);
+            return 1;
+        }
+        uint64_t digest = kDigestStart;
+        for (size_t i = 0; i < hashes.size(); ++i) {
+            digest = digestAdd(digest, hashes[i]);
+            all = digestAdd(all, hashes[i]);
+            if (each) std::printf("%s %zu %016" PRIx64 "\n", play.name, i, hashes[i]);
+        }
+        std::printf("%s: %zu play frames, last hash %016" PRIx64 ", digest %016" PRIx64 "\n", play.name,
+                    hashes.size(), hashes.back(), digest);
+    }
+    std::printf("all plays: digest %016" PRIx64 "\n", all);
+    return 0;
+}
+
+bool bossUp() {
+    bool up = false;
+    OBJtaskWalk(kGroupEnemies, [&up](ObjTask* task) {
+        up = up || (task->work != nullptr && task->work->kind == kStage5Boss && task->state == kObjStateRun);
+    });
+    return up;
+}
+
+// The second (60 play frames) with the most live tasks, summed over its frames.
+struct Densest {
+    int firstFrame = -1;
+    long tasks = 0;
+    int peakTasks = 0;
+    int peakShots = 0;
+};
+
+void keepIfDenser(Densest& best, const std::deque<int>& window, int lastFrame, long sum) {
+    if (int(window.size()) < kSecond || sum <= best.tasks) return;
+    best.firstFrame = lastFrame - kSecond + 1;
+    best.tasks = sum;
+}
+
+int printDensest(PilotRun& run) {
+    constexpr int kPlayFrameLimit = 40000;
+    run.startScoreAttack(5);
+    std::deque<int> window, bossWindow;
+    long sum = 0, bossSum = 0;
+    Densest play, boss;
+    int playFrame = 0, bossFirst = -1;
+    uint64_t digest = kDigestStart;
+    for (int i = 0; i < kPlayFrameLimit * 2 && playFrame < kPlayFrameLimit && !playOver(run); ++i) {
+        if (!run.step(true)) continue;
+        digest = digestAdd(digest, gameStateHash());
+        const int tasks = PilotRun::liveTasks();
+        const int shots = PilotRun::liveEnemyShots();
+        if (tasks > play.peakTasks) play.peakTasks = tasks;
+        if (shots > play.peakShots) play.peakShots = shots;
+        window.push_back(tasks);
+        sum += tasks;
+        if (int(window.size()) > kSecond) {
+            sum -= window.front();
+            window.pop_front();
+        }
+        keepIfDenser(play, window, playFrame, sum);
+        if (bossUp()) {
+            if (bossFirst < 0) bossFirst = playFrame;
+            bossWindow.push_back(tasks);
+            bossSum += tasks;
+            if (int(bossWindow.size()) > kSecond) {
+                bossSum -= bossWindow.front();
+                bossWindow.pop_front();
+            }
+            keepIfDenser(boss, bossWindow, playFrame, bossSum);
+        } else {
+            bossWindow.clear();
+            bossSum = 0;
+        }
+        if (playFrame % 1000 == 0) {
+            std::printf("play frame %d: %d tasks, %d enemy shots, stage frame %d\n", playFrame, tasks, shots,
+                        stageFrame);
+        }
+        ++playFrame;
+    }
+    std::printf("stage 5: %d play frames, the boss from play frame %d, at most %d tasks and %d enemy shots, "
+                "digest %016" PRIx64 "\n",
+                playFrame, bossFirst, play.peakTasks, play.peakShots, digest);
+    std::printf("densest second: play frames %d to %d, %.1f tasks a frame\n", play.firstFrame,
+                play.firstFrame + kSecond - 1, double(play.tasks) / kSecond);
+    std::printf("the boss's densest second: play frames %d to %d, %.1f tasks a frame\n", boss.firstFrame,
+                boss.firstFrame + kSecond - 1, double(boss.tasks) / kSecond);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool each = argc > 1 && std::strcmp(argv[1], "--each") == 0;
+    const bool densest = argc > 1 && std::strcmp(argv[1], "--densest") == 0;
+    PilotRun run;
+    run.open();
+    const int status = densest ? printDensest(run) : printHashes(run, each);
+    run.close();
+    return status;
+}
