@@ -142,7 +142,7 @@ TEST(MotionFrameScan, LocatesTheFrameCurrentAtATime) {
     EXPECT_EQ(MMotionFrameScan::locate(0, 9, timeOf), 0u);
 }
 
-TEST(MotionVariables, StepsATweenByItsIntervalAndNamesItByScope) {
+TEST(MotionFrameScanVariables, StepsATweenByItsIntervalAndNamesItByScope) {
     mb::Timeline t = oneLayer({mb::holdFrame(0, {}), mb::holdFrame(10, {})});
     t.variables = {{.label = "open",
                     .scope = "door",

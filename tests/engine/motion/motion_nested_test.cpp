@@ -15,7 +15,7 @@ using worldfixture::playing;
 using worldfixture::timeline;
 using worldfixture::World;
 
-constexpr float kNear = 1e-4f;
+constexpr float kNestedNear = 1e-4f;
 
 mb::Layer nested(const std::string& label, std::vector<mb::Frame> frames) {
     return mb::Layer{.label = label, .type = mb::kNestedMotion, .frames = std::move(frames)};
@@ -95,12 +95,12 @@ TEST(MotionNested, TurnsByTheLayersAngleAndOffset) {
     });
     w->player.progress(1);
     const MMotionLayerNode& root = inner(*w).nodes()[0];
-    EXPECT_NEAR(root.state.angle, 120, kNear);
+    EXPECT_NEAR(root.state.angle, 120, kNestedNear);
     const float r = 120 * 3.1415927f / 180;
-    EXPECT_NEAR(root.matrix.a, std::cos(r), kNear);
-    EXPECT_NEAR(root.matrix.b, -std::sin(r), kNear);
-    EXPECT_NEAR(root.matrix.c, std::sin(r), kNear);
-    EXPECT_NEAR(root.matrix.d, std::cos(r), kNear);
+    EXPECT_NEAR(root.matrix.a, std::cos(r), kNestedNear);
+    EXPECT_NEAR(root.matrix.b, -std::sin(r), kNestedNear);
+    EXPECT_NEAR(root.matrix.c, std::sin(r), kNestedNear);
+    EXPECT_NEAR(root.matrix.d, std::cos(r), kNestedNear);
 }
 
 // A frame moving 10 right and 10 down: the path's direction is 45 degrees,
@@ -115,10 +115,10 @@ TEST(MotionNested, TurnsAlongThePathThenTheMovement) {
         {"a", timeline(100, {})},
     });
     w->player.progress(1);
-    EXPECT_NEAR(inner(*w).nodes()[0].state.angle, 45, kNear);
+    EXPECT_NEAR(inner(*w).nodes()[0].state.angle, 45, kNestedNear);
     w->player.progress(1);
-    EXPECT_NEAR(inner(*w).nodes()[0].local.angle, 45, kNear);
-    EXPECT_NEAR(inner(*w).nodes()[0].local.x, 1, kNear);
+    EXPECT_NEAR(inner(*w).nodes()[0].local.angle, 45, kNestedNear);
+    EXPECT_NEAR(inner(*w).nodes()[0].local.x, 1, kNestedNear);
 }
 
 // Going backward, a start past the nested motion's end folds into its loop;

@@ -96,13 +96,13 @@ std::array<uint8_t, 4> pixelAt(const std::vector<uint8_t>& out, int width, int x
     return {out[i], out[i + 1], out[i + 2], out[i + 3]};
 }
 
-using Rgba = std::array<uint8_t, 4>;
+using DecodedRgba = std::array<uint8_t, 4>;
 
 TEST(PvrtcDecodeTest, FourBitModulationWeights) {
     struct Case {
         uint32_t modulation;
         uint32_t flag;
-        Rgba expected;
+        DecodedRgba expected;
     };
     const Case cases[] = {
         {0x00000000, 0, {255, 0, 0, 255}},   // all colour A
@@ -128,17 +128,17 @@ TEST(PvrtcDecodeTest, TranslucentColoursWidenAlphaAndChannels) {
     const auto data = uniformPvrtc(4, 0, colour);
     std::vector<uint8_t> out(8 * 8 * 4);
     decodePVRTC(data.data(), 0, 8, 8, out.data());
-    EXPECT_EQ(pixelAt(out, 8, 2, 2), (Rgba{255, 0, 255, 0xEE}));
+    EXPECT_EQ(pixelAt(out, 8, 2, 2), (DecodedRgba{255, 0, 255, 0xEE}));
     const auto dataB = uniformPvrtc(4, 0xFFFFFFFF, colour);
     decodePVRTC(dataB.data(), 0, 8, 8, out.data());
-    EXPECT_EQ(pixelAt(out, 8, 2, 2), (Rgba{0, 255, 0, 0x66}));
+    EXPECT_EQ(pixelAt(out, 8, 2, 2), (DecodedRgba{0, 255, 0, 0x66}));
 }
 
 TEST(PvrtcDecodeTest, ASmallImageIsDecodedAtTheMinimumSize) {
     const auto data = uniformPvrtc(4, 0, kRedBlue);
     std::vector<uint8_t> out(4 * 4 * 4 + 4, 0xCD);
     EXPECT_EQ(decodePVRTC(data.data(), 0, 4, 4, out.data()), 32);
-    EXPECT_EQ(pixelAt(out, 4, 3, 3), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(out, 4, 3, 3), (DecodedRgba{255, 0, 0, 255}));
     EXPECT_EQ(out[4 * 4 * 4], 0xCD);
     const auto twoBit = uniformPvrtc(4, 0, kRedBlue);
     EXPECT_EQ(decodePVRTC(twoBit.data(), 1, 2, 2, out.data()), 32);  // decoded as 16 x 8
@@ -179,7 +179,7 @@ TEST(PvrtcDecodeTest, TwoBitModesPickOrInterpolateModulation) {
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 2; ++x) {
                 const int w = c.rows[y][x];
-                const Rgba expected{uint8_t(255 * (8 - w) / 8), 0, uint8_t(255 * w / 8), 255};
+                const DecodedRgba expected{uint8_t(255 * (8 - w) / 8), 0, uint8_t(255 * w / 8), 255};
                 EXPECT_EQ(pixelAt(out, 16, x + 8, y + 4), expected) << c.name << " at " << x << "," << y;
             }
         }

@@ -17,7 +17,7 @@ Object glyphEntry(int id, float x) {
             {"w", 8.0f},        {"h", 10.0f},     {"a", 6.0f}, {"b", 1.0f},     {"d", 3.0f}};
 }
 
-std::unique_ptr<PSBObject> fontDocument(Object header) {
+std::unique_ptr<PSBObject> glyphFontDocument(Object header) {
     Object root = std::move(header);
     root["label"] = "font16";
     root["code"] = Object{{"A", glyphEntry(0, 1.0f)}, {"\xE3\x81\x82", glyphEntry(1, 20.0f)},
@@ -34,7 +34,7 @@ struct HeaderCase {
 class FontHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(FontHeaderTest, FormsTheMessage) {
-    const auto document = fontDocument(GetParam().header);
+    const auto document = glyphFontDocument(GetParam().header);
     EXPECT_EQ(checkPSBFontHeader(document->root(), "win"), GetParam().message);
 }
 
@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Font, FontHeaderTest, testing::ValuesIn(kHeaderCases),
 
 TEST(FontHeader, ACheckedHeaderNeedsItsSpecAndVersion) {
     ThrowingPSBFatal fatal;
-    EXPECT_THROW(checkPSBFontHeader(fontDocument({{"id", "font"}})->root(), "win"), PSBFatalError);
-    EXPECT_THROW(checkPSBFontHeader(fontDocument({{"id", "font"}, {"spec", "win"}})->root(), "win"),
+    EXPECT_THROW(checkPSBFontHeader(glyphFontDocument({{"id", "font"}})->root(), "win"), PSBFatalError);
+    EXPECT_THROW(checkPSBFontHeader(glyphFontDocument({{"id", "font"}, {"spec", "win"}})->root(), "win"),
                  PSBFatalError);
 }
 
 TEST(FontGlyphs, AGlyphIsReadOnceAndKept) {
-    const auto document = fontDocument({});
+    const auto document = glyphFontDocument({});
     MPSBFontGlyphs glyphs(document->root().get("code"));
     const auto a = glyphs.find(u'\u3042');
     ASSERT_TRUE(a.has_value());
@@ -87,7 +87,7 @@ TEST(FontGlyphs, AGlyphIsReadOnceAndKept) {
 
 TEST(FontGlyphs, AnEntryMissingAKeyIsFatal) {
     ThrowingPSBFatal fatal;
-    const auto document = fontDocument({});
+    const auto document = glyphFontDocument({});
     MPSBFontGlyphs glyphs(document->root().get("code"));
     try {
         glyphs.find(u'B');

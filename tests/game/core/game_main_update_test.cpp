@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kUp = 0x1, kDown = 0x2, kLeft = 0x4, kRight = 0x8, kButton1 = 0x10, kStart = 0x8000;
+constexpr uint32_t kPadUp = 0x1, kPadDown = 0x2, kPadLeft = 0x4, kPadRight = 0x8, kPadButton1 = 0x10, kPadStart = 0x8000;
 
 struct Tally {
     std::array<int, kObjTaskGroups> acts{};
@@ -81,22 +81,22 @@ struct PauseCase {
 };
 
 const PauseCase kPauseCases[] = {
-    {"START opens the menu", false, 1, 0, 0, 0, 3, kStart, 0, 1, 0, 0, 0, 1, 0, 0, {"ok"}},
-    {"not while the sequence forbids it", false, 0, 0, 0, 0, 0, kStart, 0, 0, 0, 0, 0, 0, 0, 0, {}},
-    {"START on the attract side asks for a play", true, 1, 1, 0, 0, 0, kStart, 0, 0, 0, 0, 0, 0, 1, 0, {}},
-    {"never on the arcade platform", true, 1, 0, 0, 0, 0, kStart, 0, 0, 0, 0, 0, 0, 0, 0, {}},
-    {"up wraps to the last of 4 rows", false, 1, 0, 0, 1, 0, 0, kUp, 1, 3, 0, 0, 1, 0, 0, {"cursor"}},
-    {"up wraps to the last of 3 rows", false, 1, 0, 8, 1, 0, 0, kUp, 1, 2, 0, 0, 1, 0, 0, {"cursor"}},
-    {"down wraps to the first row", false, 1, 0, 0, 1, 3, 0, kDown, 1, 0, 0, 0, 1, 0, 0, {"cursor"}},
-    {"a held direction not repeating this update", false, 1, 0, 0, 1, 1, kDown, 0, 1, 1, 0, 0, 1, 0, 0, {}},
-    {"RESTART STAGE", false, 1, 0, 0, 1, 1, kButton1, 0, 0, 1, 1, 0, 0, 0, 0, {"ok"}},
-    {"RESTART GAME", false, 1, 0, 0, 1, 2, kButton1, 0, 0, 2, 2, 0, 0, 0, 0, {"ok"}},
-    {"RETURN TO MENU of 4 rows", false, 1, 0, 0, 1, 3, kButton1, 0, 0, 3, 3, 0, 0, 0, 0, {"ok"}},
-    {"training's row 2 returns to the menu", false, 1, 0, 8, 1, 2, kButton1, 0, 0, 2, 3, 0, 0, 0, 0, {"ok"}},
-    {"score attack's row 1 restarts the stage", false, 1, 0, 2, 1, 1, kButton1, 0, 0, 1, 1, 0, 0, 0, 0, {"ok"}},
-    {"RESUME and START together count down once", false, 1, 0, 0, 1, 0, kButton1 | kStart, 0, 2, 0, 0, 180, 1, 0,
+    {"START opens the menu", false, 1, 0, 0, 0, 3, kPadStart, 0, 1, 0, 0, 0, 1, 0, 0, {"ok"}},
+    {"not while the sequence forbids it", false, 0, 0, 0, 0, 0, kPadStart, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+    {"START on the attract side asks for a play", true, 1, 1, 0, 0, 0, kPadStart, 0, 0, 0, 0, 0, 0, 1, 0, {}},
+    {"never on the arcade platform", true, 1, 0, 0, 0, 0, kPadStart, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+    {"up wraps to the last of 4 rows", false, 1, 0, 0, 1, 0, 0, kPadUp, 1, 3, 0, 0, 1, 0, 0, {"cursor"}},
+    {"up wraps to the last of 3 rows", false, 1, 0, 8, 1, 0, 0, kPadUp, 1, 2, 0, 0, 1, 0, 0, {"cursor"}},
+    {"down wraps to the first row", false, 1, 0, 0, 1, 3, 0, kPadDown, 1, 0, 0, 0, 1, 0, 0, {"cursor"}},
+    {"a held direction not repeating this update", false, 1, 0, 0, 1, 1, kPadDown, 0, 1, 1, 0, 0, 1, 0, 0, {}},
+    {"RESTART STAGE", false, 1, 0, 0, 1, 1, kPadButton1, 0, 0, 1, 1, 0, 0, 0, 0, {"ok"}},
+    {"RESTART GAME", false, 1, 0, 0, 1, 2, kPadButton1, 0, 0, 2, 2, 0, 0, 0, 0, {"ok"}},
+    {"RETURN TO MENU of 4 rows", false, 1, 0, 0, 1, 3, kPadButton1, 0, 0, 3, 3, 0, 0, 0, 0, {"ok"}},
+    {"training's row 2 returns to the menu", false, 1, 0, 8, 1, 2, kPadButton1, 0, 0, 2, 3, 0, 0, 0, 0, {"ok"}},
+    {"score attack's row 1 restarts the stage", false, 1, 0, 2, 1, 1, kPadButton1, 0, 0, 1, 1, 0, 0, 0, 0, {"ok"}},
+    {"RESUME and START together count down once", false, 1, 0, 0, 1, 0, kPadButton1 | kPadStart, 0, 2, 0, 0, 180, 1, 0,
      0, {"ok"}},
-    {"START resumes from any row", false, 1, 0, 0, 1, 2, kStart, 0, 2, 2, 0, 180, 1, 0, 0, {"ok"}},
+    {"START resumes from any row", false, 1, 0, 0, 1, 2, kPadStart, 0, 2, 2, 0, 180, 1, 0, 0, {"ok"}},
 };
 
 TEST_F(GameMainUpdateTest, PauseMenuStateTable) {
@@ -128,7 +128,7 @@ TEST_F(GameMainUpdateTest, PauseMenuStateTable) {
 TEST_F(GameMainUpdateTest, OpeningPausesTheSoundAndChoosingResumesIt) {
     pauseAllowed = 1;
     actPassRequest = 2;
-    update(kStart);
+    update(kPadStart);
     EXPECT_GT(sounds.pauses, 0);
     EXPECT_EQ(sounds.resumes, 0);
     EXPECT_EQ(menuCursor.leftX, 112.0f);
@@ -141,13 +141,13 @@ TEST_F(GameMainUpdateTest, OpeningPausesTheSoundAndChoosingResumesIt) {
     EXPECT_NEAR(menuCursor.rightX, 112.0f + 16.0f, 1e-3f);
     EXPECT_EQ(pauseRowTimer[0], 9);
     EXPECT_EQ(pauseRowTimer[1], 10);
-    update(0, kDown);
+    update(0, kPadDown);
     EXPECT_EQ(pauseRowTimer[0], 10);
     EXPECT_EQ(pauseRowTimer[1], 9);
     EXPECT_EQ(menuCursor.targetLeftY, 130.0f);
     EXPECT_GT(menuCursor.leftY, 118.0f) << "on its way down to the second row";
 
-    update(kButton1);
+    update(kPadButton1);
     EXPECT_EQ(pauseChoice, 1);
     EXPECT_GT(sounds.resumes, 0);
     EXPECT_EQ(actPassCount, 1) << "a choice returns to one act pass an update";
@@ -191,7 +191,7 @@ TEST_F(GameMainUpdateTest, PauseMenuReadsThePreviousUpdatesPoll) {
     padPressed = 0;
     gameMainUpdate(true);
     EXPECT_EQ(pauseState, kPauseClosed) << "START was not in the words yet";
-    EXPECT_EQ(padPressed, kStart);
+    EXPECT_EQ(padPressed, kPadStart);
     gameMainUpdate(true);
     EXPECT_EQ(pauseState, kPauseMenuShown);
     controller::Manager::destroy();
@@ -309,8 +309,8 @@ struct SpeedCase {
 
 TEST_F(GameMainUpdateTest, ReplayViewerHalvesAndDoublesTheActPasses) {
     const SpeedCase cases[] = {
-        {4, kLeft, 2}, {2, kLeft, 1}, {1, kLeft, 0}, {0, kLeft, 0}, {0, kRight, 1},
-        {1, kRight, 2}, {2, kRight, 4}, {4, kRight, 4}, {2, kLeft | kRight, 4},
+        {4, kPadLeft, 2}, {2, kPadLeft, 1}, {1, kPadLeft, 0}, {0, kPadLeft, 0}, {0, kPadRight, 1},
+        {1, kPadRight, 2}, {2, kPadRight, 4}, {4, kPadRight, 4}, {2, kPadLeft | kPadRight, 4},
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.pressed);
@@ -325,18 +325,18 @@ TEST_F(GameMainUpdateTest, ReplayViewerHalvesAndDoublesTheActPasses) {
 TEST_F(GameMainUpdateTest, ReplayViewerSpeedWaitsForTheStageAndTheMenus) {
     menuResultCode = 6;
     stageFrame = 10;
-    update(kRight);
+    update(kPadRight);
     EXPECT_EQ(actPassCount, 1) << "the stage has barely started";
     stageFrame = 11;
     ObjTask* menu = spawn(13, objTag("MENU"));
-    update(kRight);
+    update(kPadRight);
     EXPECT_EQ(actPassCount, 1) << "a menu is open";
     OBJtaskRelease(menu);
     menuResultCode = 3;
-    update(kRight);
+    update(kPadRight);
     EXPECT_EQ(actPassCount, 1) << "not in the viewer";
     menuResultCode = 6;
-    update(kRight);
+    update(kPadRight);
     EXPECT_EQ(actPassCount, 2);
 }
 

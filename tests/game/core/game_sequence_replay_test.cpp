@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kRight = 0x08;
+constexpr uint32_t kReplayRight = 0x08;
 // A recorded stage of the fixture's: its last frame, the clear, is not recorded.
 constexpr int kRecordedFrames = kStageFieldFrames - 1;
 
@@ -66,7 +66,7 @@ protected:
         };
         for (int k = 0; k < frames; ++k) {
             const size_t at = 5 * size_t(k);
-            put(at, kRight);
+            put(at, kReplayRight);
             put(at + 4, kReplayMarker);
         }
         for (size_t i = 0; i < kReplayEndMarkerWords; ++i) put(5 * size_t(frames) + i, kReplayMarker);

@@ -23,7 +23,7 @@ struct ProgramRun {
     int exitCode = -1;
 };
 
-std::string readFile(const std::string& path) {
+std::string programReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -41,8 +41,8 @@ ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& working
     ProgramRun run;
     const int status = std::system(command.c_str());
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.err = readFile(dir / "stderr.txt");
-    run.cabinetLog = readFile(dir / "cabinet_log.txt");
+    run.err = programReadFile(dir / "stderr.txt");
+    run.cabinetLog = programReadFile(dir / "cabinet_log.txt");
     return run;
 }
 
@@ -61,7 +61,7 @@ TEST(HalvirProgramTest, BootsToTheFrameStepAndEndsCleanly) {
     // The cabinet's application root is made for the player's files; the
     // small folder has no default "config.txt", which the log names.
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg/halvir"));
-    EXPECT_NE(readFile(dir / "xdg/halvir/Log.txt").find("resource/data/config.txt"), std::string::npos);
+    EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find("resource/data/config.txt"), std::string::npos);
 }
 
 TEST(HalvirProgramTest, TheBootResourcesBecomeReady) {
@@ -83,7 +83,7 @@ TEST(HalvirProgramTest, AMissingResourceFolderIsNamedWithHowToBuildIt) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("The resource folder " + dir.str() + "/resource is missing"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--target halvir_content"), std::string::npos);
-    EXPECT_NE(readFile(dir / "xdg/halvir/Log.txt").find("--target halvir_content"), std::string::npos);
+    EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find("--target halvir_content"), std::string::npos);
 }
 
 // Started from another folder, the game finds its volume texts through its
@@ -100,7 +100,7 @@ TEST(HalvirProgramTest, StartedFromAnotherFolderItFindsItsFilesAndWritesNothingT
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_empty(dir / "elsewhere"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "xdg/halvir/winbackup"));
-    const std::string log = readFile(dir / "xdg/halvir/Log.txt");
+    const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
     EXPECT_NE(log.find("SDL2_wheel_SoundSetVolumeBank = 199, bank = 0,"), std::string::npos) << log.substr(0, 2000);
     EXPECT_EQ(log.find("Not Find File = resource/"), std::string::npos) << log.substr(0, 2000);
 }

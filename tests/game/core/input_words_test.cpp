@@ -17,7 +17,7 @@ protected:
     void hold(int switchIndex) { cab->heldSwitches = uint16_t(1u << switchIndex); }
 };
 
-struct SwitchCase {
+struct WordSwitchCase {
     int switchIndex;
     uint8_t logical;
     uint32_t word;
@@ -25,7 +25,7 @@ struct SwitchCase {
 
 // Switch 0 is the test switch, 1 service, 2..5 the directions, 6 start,
 // 7..15 the buttons.
-constexpr SwitchCase kSwitchCases[] = {
+constexpr WordSwitchCase kSwitchCases[] = {
     {0, 14, 0x2000}, {1, 15, 0x4000}, {2, 0, 0x1},    {3, 1, 0x2},     {4, 2, 0x4},    {5, 3, 0x8},
     {6, 4, 0x8000},  {7, 5, 0x10},    {8, 6, 0x20},   {9, 7, 0x40},    {10, 8, 0x80},  {11, 9, 0x100},
     {12, 10, 0x200}, {13, 11, 0x400}, {14, 12, 0x800}, {15, 13, 0x1000},
@@ -33,7 +33,7 @@ constexpr SwitchCase kSwitchCases[] = {
 
 TEST_F(InputWordsTest, EverySwitchReachesItsLogicalButtonAndBit) {
     toolMode = true;  // the test switch would otherwise end the run
-    for (const SwitchCase& c : kSwitchCases) {
+    for (const WordSwitchCase& c : kSwitchCases) {
         hold(c.switchIndex);
         frame();
         const controller::LogicalState* state = controller::Manager::getInstance()->logicalState(c.logical);

@@ -37,17 +37,17 @@ protected:
     impl::Curl curl;
 };
 
-const std::string kAlive =
+const std::string kPeerAlive =
     R"({"client":{"serial":"A0000000001","game_id":"ABCD","game_ver":"1.00",)"
     R"("location_id":5,"create_time":"20240102030405"}})";
 
 TEST_F(HttpDataPeerTest, PeerDecodesTheRequestAndWeDecodeItsReply) {
     std::string plain;
     std::uint16_t status = 0xFFFF;
-    EXPECT_EQ(exchange("/api/server/alive", kAlive, plain, status), 0);
+    EXPECT_EQ(exchange("/api/server/alive", kPeerAlive, plain, status), 0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(plain, R"({"result":0})");
-    EXPECT_EQ(peer.lastRequest("/api/server/alive"), kAlive);
+    EXPECT_EQ(peer.lastRequest("/api/server/alive"), kPeerAlive);
     EXPECT_EQ(peer.requestCount("/api/server/alive"), 1);
     EXPECT_EQ(peer.lastError(), "");
 }
@@ -78,7 +78,7 @@ TEST_F(HttpDataPeerTest, SpoiledRepliesGiveTheirResults) {
         ASSERT_TRUE(peer.setMode(c.mode, 1));
         std::string plain;
         std::uint16_t status = 0;
-        EXPECT_EQ(exchange("/api/server/alive", kAlive, plain, status), c.result);
+        EXPECT_EQ(exchange("/api/server/alive", kPeerAlive, plain, status), c.result);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(HttpDataPeerTest, NonZeroApplicationStatusComesWithoutABody) {
     ASSERT_TRUE(peer.setAppStatus(3));
     std::string plain = "untouched";
     std::uint16_t status = 0;
-    EXPECT_EQ(exchange("/api/server/alive", kAlive, plain, status), 0);
+    EXPECT_EQ(exchange("/api/server/alive", kPeerAlive, plain, status), 0);
     EXPECT_EQ(status, 3);
     EXPECT_EQ(plain, "untouched");
 }
@@ -97,7 +97,7 @@ TEST_F(HttpDataPeerTest, PeerRefusesAPacketMadeWithAnotherKey) {
     am::abaas::HttpData stranger;
     ASSERT_EQ(stranger.setParam(1, 0, gstest::kGameId, otherKey), 0);
     Bytes packet;
-    ASSERT_EQ(stranger.makeRequestData(kAlive, packet), 0);
+    ASSERT_EQ(stranger.makeRequestData(kPeerAlive, packet), 0);
     Bytes response;
     ASSERT_EQ(curl.post(3, peer.url("/api/server/alive"), packet.data(), packet.size(), response),
               0);

@@ -29,14 +29,14 @@ namespace {
 
 using content::SpriteContent;
 
-std::string readFile(const std::string& path) {
+std::string readSheetFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
 const SpriteContent& spriteContent() {
     static const SpriteContent c =
-        content::readSpriteContent(readFile(HALVIR_CONTENT_DIR "/sprites/sprites.txt"), "sprites.txt");
+        content::readSpriteContent(readSheetFile(HALVIR_CONTENT_DIR "/sprites/sprites.txt"), "sprites.txt");
     return c;
 }
 
@@ -51,7 +51,7 @@ const std::map<int32_t, Decoded>& sheets() {
     static const std::map<int32_t, Decoded> decoded = [] {
         std::map<int32_t, Decoded> out;
         for (const content::SheetSpec& s : spriteContent().sheets) {
-            const std::string bytes = readFile(HALVIR_RESOURCE_DIR "/graphic/" + s.file);
+            const std::string bytes = readSheetFile(HALVIR_RESOURCE_DIR "/graphic/" + s.file);
             Decoded d;
             size_t count = 0;
             if (pngDecodeFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), d.rgba, count, d.width,

@@ -21,7 +21,7 @@ constexpr StageTables kSmallStage = {
 constexpr StageTables kSmallStages[kStageTableCount] = {kSmallStage, kSmallStage, kSmallStage,
                                                         kSmallStage, kSmallStage, kSmallStage};
 
-struct Shot {
+struct SmallShot {
     int32_t type, heading;
     float speed;
 };
@@ -34,8 +34,8 @@ protected:
         stageTablesUse(kSmallStages);
     }
     ObjWork* makeFighter(float x, float y, bool powerUp = false) { return eshotFixtureFighter(x, y, powerUp); }
-    static std::vector<Shot> shots() {
-        std::vector<Shot> out;
+    static std::vector<SmallShot> shots() {
+        std::vector<SmallShot> out;
         OBJtaskWalk(kEshotGroup, [&](ObjTask* task) {
             if (task->work != nullptr) out.push_back({task->work->kind, task->work->heading, task->work->speed});
         });
@@ -48,7 +48,7 @@ TEST_F(EnemySmallAirTest, Kind2FiresByRankLevel) {
     struct Case {
         int32_t level;
         float y;
-        std::vector<Shot> shots;
+        std::vector<SmallShot> shots;
     };
     const std::vector<Case> cases = {
         {0, 199.0f, {{37, 512, 1.6f}}},
@@ -65,7 +65,7 @@ TEST_F(EnemySmallAirTest, Kind2FiresByRankLevel) {
         ObjTask* task = enemySpawnKind(2, -1, 112.0f, c.y);
         ASSERT_NE(task, nullptr);
         TSKzako02Attack(task, task->work);
-        const std::vector<Shot> got = shots();
+        const std::vector<SmallShot> got = shots();
         ASSERT_EQ(got.size(), c.shots.size()) << c.level << " at " << c.y;
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].type, c.shots[i].type);
@@ -159,7 +159,7 @@ TEST_F(EnemySmallAirTest, Kind0AnswersOnlyAPoweredKillAtLevels2And3) {
         hit(task, 6, 10);
         EXPECT_EQ(task->work->lifeState, 3);
         size_t answers = 0;
-        for (const Shot& s : shots()) {
+        for (const SmallShot& s : shots()) {
             if (s.type != 150) continue;
             ++answers;
             EXPECT_EQ(s.heading, 512);
@@ -216,9 +216,9 @@ TEST_F(EnemySmallAirTest, Kind11IsSilentAtLevel0AndFiresEverySecondVolleyAt1) {
         ASSERT_NE(task, nullptr);
         enemy(task->work).volleysLeft = c.volleysLeft;
         TSKzako11Attack(task, task->work);
-        const std::vector<Shot> got = shots();
+        const std::vector<SmallShot> got = shots();
         EXPECT_EQ(got.size(), c.shots) << c.level << " " << c.volleysLeft;
-        for (const Shot& shot : got) EXPECT_EQ(shot.type, 4);
+        for (const SmallShot& shot : got) EXPECT_EQ(shot.type, 4);
         OBJtaskRelease(task);
     }
 }
@@ -278,7 +278,7 @@ TEST_F(EnemySmallAirTest, Kind14SmallPieceAnswersAPoweredKill) {
         enemy(task->work).hp = 1;
         hit(task, 6, 10);
         size_t answers = 0;
-        for (const Shot& s : shots()) answers += s.type == 150;
+        for (const SmallShot& s : shots()) answers += s.type == 150;
         EXPECT_EQ(answers, c.shots) << c.level;
     }
 }
