@@ -34,6 +34,7 @@ extern int32_t slowMotionPeriod;
 extern int32_t slowMotionPeriodInUse;
 // 1 while play is paused (menu shown or resume countdown running).
 extern uint8_t gamePaused;
+// The updates since the stage load (or the pause reset): the slow motion's beat.
 extern uint32_t gameFrameCounter;
 // Set by the game-over scene while it runs: with the continue screen, it
 // stops the play groups (1 to 5, 7 and 17).

@@ -209,7 +209,7 @@ uint64_t gameStateHash() {
                   slowMotionPeriodInUse, itemCarrierChangeTimer, itemCarrierBombTimer, enemyExplosionTimer,
                   layerTintTimer, eshotConvertCountdown, scorePopupTimer, bossPresentFlag, stageClearFlag,
                   stageProgress});
-    hasher.words({gameMode, selectedLeaderType, autoGameSystem, dramaticMode});
+    hasher.words({gameMode, selectedLeaderType, autoGameSystem, dramaticMode, int32_t(gameFrameCounter)});
     hasher.words({fshotCounters.all, fshotCounters.own, fshotCounters.gun});
     hashEnemyWords(hasher);
     hashStageField(hasher);

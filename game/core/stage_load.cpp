@@ -18,8 +18,10 @@
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scenes.h"
+#include "game/objects/bomb.h"
 #include "game/objects/eshot.h"
 #include "game/objects/fighter.h"
+#include "game/objects/fighter_counters.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_words.h"
@@ -83,12 +85,19 @@ void resetStageWords(int32_t stage) {
     slowMotionFrames = 0;
     slowMotionPeriod = 0;
     slowMotionPeriodInUse = 1;
+    // The slow motion's beat counts the updates from here, so a replay,
+    // whatever ran before it, keeps the beat of its play.
+    gameFrameCounter = 0;
     stageNumber = stage;
     stageFieldReset();
     bossPresentFlag = 0;
     stageClearFlag = 0;
     eshotCancelClear();
     eshotLaserClear();
+    // The blast box of an earlier play's last bomb, and the shield level its
+    // stage result left shown (a shield still held shows again from its timer).
+    bombSharedBox = {0.0f, 0.0f, 0.0f, 0.0f};
+    fighterSetShieldLevel(0);
     bossGaugesClear();
     enemyWordsClear();
     rankCarriersClear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/psb_object.h"
+#include "game/core/game_main.h"
 #include "game/core/obj_task.h"
 #include "game/core/obj_work.h"
 #include "game/core/play_start.h"
@@ -19,6 +20,7 @@
 #include "game/core/sound_requests.h"
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
+#include "game/objects/bomb.h"
 #include "game/records/paths.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
@@ -226,8 +228,17 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     wreckLayerValue = 300;
     stage3BossFlag = 1;
     enemyPaidScoreTotal = 99;
+    // A bomb of an earlier play left its blast at full size.
+    bombSharedBox = {0.0f, 0.0f, 320.0f, 320.0f};
+    // The updates before the stage (menus, an earlier play) differ between a play and its replay.
+    gameFrameCounter = 77;
+    fighterSetShieldLevel(100);
     const uint32_t serial = OBJworkNextSerial();
     stageLoad(1, false);
+    EXPECT_EQ(gameFrameCounter, 0u) << "the slow motion's beat starts with the stage";
+    EXPECT_EQ(bombSharedBox.halfWidth, 0.0f);
+    EXPECT_EQ(bombSharedBox.halfHeight, 0.0f);
+    EXPECT_EQ(fighterShieldLevel(), 0);
     EXPECT_EQ(enemyExplosionTimer, 0);
     EXPECT_EQ(wreckLayerValue, 0);
     EXPECT_EQ(stage3BossFlag, 0);
