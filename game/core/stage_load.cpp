@@ -21,6 +21,7 @@
 #include "game/objects/bomb.h"
 #include "game/objects/eshot.h"
 #include "game/objects/fighter.h"
+#include "game/objects/fighter_counters.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_words.h"
@@ -91,6 +92,9 @@ void resetStageWords(int32_t stage) {
     stageClearFlag = 0;
     eshotCancelClear();
     eshotLaserClear();
+    // The shield level an earlier stage's result left shown (a shield still
+    // held shows again from its timer).
+    fighterSetShieldLevel(0);
     bossGaugesClear();
     enemyWordsClear();
     rankCarriersClear();

@@ -431,6 +431,7 @@ struct StageChecker {
         const int32_t tile = d.stage == 0 ? 64 : 128;
         for (size_t n = 0; n < d.layers.size(); ++n) {
             const LayerScriptDesign& layer = d.layers[n];
+            bool across = false, down = false;
             for (size_t i = 0; i < layer.rows.size(); ++i) {
                 const ScriptRow& row = layer.rows[i];
                 const int32_t line = layer.rowLines[i];
@@ -443,7 +444,15 @@ struct StageChecker {
                     failAt(scrollFile, line, "a row due before the row above it is never reached");
                 }
                 if (row[kOp] == 5 && (row[kA] < 0 || row[kA] > 3)) failAt(scrollFile, line, "op 5 kills layer index 0 to 3");
-                if (row[kOp] >= 6 && row[kOp] <= 9) wrap(row, line, tile);
+                if (row[kOp] >= 6 && row[kOp] <= 9) {
+                    wrap(row, line, tile);
+                    (row[kOp] <= 7 ? across : down) = true;
+                    // The wraps of a layer share its one jump: with one of
+                    // each axis on, either would jump by the other's.
+                    if (across && down) {
+                        failAt(scrollFile, line, "a layer wraps across or down, not both: its wraps share one jump");
+                    }
+                }
             }
         }
     }

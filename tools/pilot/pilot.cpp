@@ -19,6 +19,7 @@
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_steps.h"
+#include "game/objects/fshot_tables.h"
 #include "game/objects/item.h"
 #include "game/stages/enemies/enemy_kinds.h"
 
@@ -40,8 +41,20 @@ constexpr int32_t kPilotPowerUpEnergy = 2500;
 // Danger in the first frames of the best way that counts as cornered.
 constexpr int kPilotCorneredFrames = 3;
 
+// A (mid-)boss's size class and up: the fire stays held for the laser.
+constexpr int32_t kPilotBossClass = 3;
+constexpr int32_t kPilotDying = 3;
+constexpr float kPilotFieldWidth = 224.0f;
+constexpr int32_t kPilotShortLaserType = 2;
+
+struct PilotTarget {
+    float x;
+    bool boss;
+};
+
+// A shot or an enemy body's box: its centre, course and half-sizes.
 struct PilotDanger {
-    float x, y, vx, vy, reach;
+    float x, y, vx, vy, halfWidth, halfHeight;
 };
 
 struct PilotWay {
@@ -78,7 +91,8 @@ void pilotAddShots(int group, float fx, float fy, std::vector<PilotDanger>& out)
         if (std::fabs(work->x - fx) > kPilotNear || std::fabs(work->y - fy) > kPilotNear) return;
         float vx = 0.0f, vy = 0.0f;
         SDL2_wheel_AngleSinCos(work->heading, &vx, &vy, work->speed);
-        out.push_back({work->x, work->y, vx, vy, pilotBoxReach(work)});
+        const float reach = pilotBoxReach(work);
+        out.push_back({work->x, work->y, vx, vy, reach, reach});
     });
 }
 
@@ -91,27 +105,50 @@ void pilotAddBodies(float fx, float fy, std::vector<PilotDanger>& out) {
         for (int32_t i = 0; i < work->hitBoxCount; ++i) {
             const HitBox& box = work->hitBoxes[i];
             const float x = work->x + box.x, y = work->y + box.y;
-            const float reach = std::max(box.halfWidth, box.halfHeight);
-            if (std::fabs(x - fx) > kPilotNear + reach || std::fabs(y - fy) > kPilotNear + reach) continue;
-            out.push_back({x, y, work->vx, work->vy, reach});
+            if (std::fabs(x - fx) > kPilotNear + box.halfWidth || std::fabs(y - fy) > kPilotNear + box.halfHeight) {
+                continue;
+            }
+            out.push_back({x, y, work->vx, work->vy, box.halfWidth, box.halfHeight});
         }
     });
 }
 
-// The enemy to sit under: the one with the most life on screen; none, -1.
-float pilotTargetX() {
-    float x = -1.0f;
-    int32_t most = 0;
+// Whether the fighter's shots can hurt an enemy now: it has boxes, is not
+// dying, its entry wait and off-screen time are over and a box reaches into
+// the screen.
+bool pilotHittable(const ObjWork* work) {
+    const EnemyFields& e = work->family.enemy;
+    if (work->hitBoxes == nullptr || work->hitBoxCount <= 0 || work->lifeState == kPilotDying) return false;
+    if (e.entryWait != 0 || e.offscreenTimer != 0 || e.hp <= 0) return false;
+    for (int32_t i = 0; i < work->hitBoxCount; ++i) {
+        const HitBox& box = work->hitBoxes[i];
+        const float x = work->x + box.x, y = work->y + box.y;
+        if (y + box.halfHeight > 0.0f && y - box.halfHeight < kFighterMaxY && x + box.halfWidth > 0.0f &&
+            x - box.halfWidth < kPilotFieldWidth) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The enemy to sit under: a boss before a mid-boss before the rest, then
+// the one with the most life. Its x, and whether it is a (mid-)boss; x -1
+// without one.
+PilotTarget pilotTarget() {
+    PilotTarget target{-1.0f, false};
+    int32_t bestClass = -1, most = 0;
     OBJtaskWalk(kEnemyGroup, [&](ObjTask* task) {
         if (!pilotLive(task)) return;
         const ObjWork* work = task->work;
-        if (work->hitBoxes == nullptr || work->y < 0.0f || work->y > kFighterMaxY) return;
-        if (work->life > most) {
-            most = work->life;
-            x = work->x;
-        }
+        if (!pilotHittable(work)) return;
+        const EnemyFields& e = work->family.enemy;
+        const int32_t sizeClass = std::clamp(e.sizeClass, 0, 4);
+        if (sizeClass < bestClass || (sizeClass == bestClass && e.hp <= most)) return;
+        bestClass = sizeClass;
+        most = e.hp;
+        target = {std::clamp(work->x, kFighterMinX, kFighterMaxX), sizeClass >= kPilotBossClass};
     });
-    return x;
+    return target;
 }
 
 // The nearest item within reach, or none.
@@ -151,12 +188,13 @@ float pilotDanger(const std::vector<PilotDanger>& dangers, float fx, float fy, f
         const float margin = kPilotMargin + kPilotMarginGrowth * float(t);
         const float weight = float(kPilotLookahead + 1 - t);
         for (const PilotDanger& d : dangers) {
-            const float dx = d.x + d.vx * float(t) - px;
-            const float dy = d.y + d.vy * float(t) - py;
-            const float reach = d.reach + margin;
-            const float dist = std::sqrt(dx * dx + dy * dy);
-            if (dist >= reach) continue;
-            const float depth = (reach - dist) * weight;
+            // How far the fighter would be outside the box (negative: inside).
+            const float ax = std::fabs(d.x + d.vx * float(t) - px) - d.halfWidth;
+            const float ay = std::fabs(d.y + d.vy * float(t) - py) - d.halfHeight;
+            const float dx = std::max(ax, 0.0f), dy = std::max(ay, 0.0f);
+            const float dist = ax < 0.0f && ay < 0.0f ? std::max(ax, ay) : std::sqrt(dx * dx + dy * dy);
+            if (dist >= margin) continue;
+            const float depth = (margin - dist) * weight;
             total += depth;
             if (t <= kPilotCorneredFrames) early += depth;
         }
@@ -175,8 +213,25 @@ float pilotPlaceCost(float fx, float fy, float step, const PilotWay& way, float 
     return cost;
 }
 
-uint32_t pilotButtons(Pilot& pilot, bool cornered) {
-    uint32_t buttons = pilot.frames % kPilotFirePeriod == kPilotFirePeriod - 1 ? 0 : kPilotShot;
+int32_t pilotVolleyHarm(bool powered, int32_t mode, int32_t type) {
+    int32_t harm = 0;
+    for (const FireRow& row : kFirePatterns[size_t(fireTableIndex(powered, mode, type))]) harm += row.damage;
+    return harm;
+}
+
+// Whether the fighter's laser harms a (mid-)boss more than its shot: a
+// volley of more damage, and (type C's ends a few frames out) one that
+// reaches it from below.
+bool pilotLaserHarmsMore() {
+    const int32_t type = std::clamp(fighterGetType(), 0, kFighterTypes - 1);
+    if (type == kPilotShortLaserType) return false;
+    const bool powered = fighterIsPowerUp();
+    return pilotVolleyHarm(powered, 1, type) > pilotVolleyHarm(powered, 0, type);
+}
+
+uint32_t pilotButtons(Pilot& pilot, bool cornered, bool laser) {
+    const bool letGo = !laser && pilot.frames % kPilotFirePeriod == kPilotFirePeriod - 1;
+    uint32_t buttons = letGo ? 0 : kPilotShot;
     if (!cornered) return buttons;
     // A press is a change from the last word: the button must have been up.
     if (fighterIsBlowArmed() && (pilot.lastWord & kPilotBlow) == 0) return buttons | kPilotBlow;
@@ -200,7 +255,8 @@ uint32_t pilotInputWord(Pilot& pilot) {
     pilotAddShots(kEshotSpecialGroup, fx, fy, dangers);
     pilotAddBodies(fx, fy, dangers);
 
-    float wantX = pilotTargetX();
+    const PilotTarget target = pilotTarget();
+    float wantX = target.x;
     float wantY = kPilotHomeY;
     float pull = 0.05f;
     if (wantX < 0.0f) wantX = (kFighterMinX + kFighterMaxX) / 2.0f;
@@ -225,7 +281,7 @@ uint32_t pilotInputWord(Pilot& pilot) {
         }
     }
     const bool cornered = bestEarly > 0.0f;
-    const uint32_t word = kPilotWays[best].bits | pilotButtons(pilot, cornered);
+    const uint32_t word = kPilotWays[best].bits | pilotButtons(pilot, cornered, target.boss && pilotLaserHarmsMore());
     pilot.lastWord = word;
     ++pilot.frames;
     return word;

@@ -20,6 +20,7 @@
 #include "game/core/sound_requests.h"
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
+#include "game/objects/bomb.h"
 #include "game/records/paths.h"
 #include "game/objects/bomb.h"
 #include "game/objects/fighter.h"
@@ -230,14 +231,17 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     wreckLayerValue = 300;
     stage3BossFlag = 1;
     enemyPaidScoreTotal = 99;
-    // What an earlier play left: the slow motion's beat and the last bomb's box.
+    // What an earlier play left: the slow motion's beat, the last bomb's
+    // blast at full size and a shield.
     slowMotionBeat = 1001;
-    bombSharedBox = {0.0f, 0.0f, 120.0f, 120.0f};
+    bombSharedBox = {0.0f, 0.0f, 320.0f, 320.0f};
+    fighterSetShieldLevel(100);
     const uint32_t serial = OBJworkNextSerial();
     stageLoad(1, false);
-    EXPECT_EQ(slowMotionBeat, 0u);
+    EXPECT_EQ(slowMotionBeat, 0u) << "the slow motion's beat starts with the stage";
     EXPECT_EQ(bombSharedBox.halfWidth, 0.0f);
     EXPECT_EQ(bombSharedBox.halfHeight, 0.0f);
+    EXPECT_EQ(fighterShieldLevel(), 0);
     EXPECT_EQ(enemyExplosionTimer, 0);
     EXPECT_EQ(wreckLayerValue, 0);
     EXPECT_EQ(stage3BossFlag, 0);

@@ -1,18 +1,23 @@
 // Each stage played by the pilot as a score-attack play on the generated
-// content: the pilot keeps the fighter through the stage's first play frames
-// (the test then clears the stage, as the replay test ends its stages, unless
-// the boss has died before: then it must have come, died and gone), and the
-// stage result counts every medal line the fighter took into the score. A
-// play prints its length and its last state hash.
+// content, from the stage start to the stage clear its boss's death brings:
+// the boss must come, die and be gone, and the stage result counts every
+// medal line the fighter took into the score. A second play in the same
+// process plays alike, and the viewer plays the recorded stage back frame by
+// frame to the same state hashes. A play prints its length, its time and
+// its last state hash.
 //
-// The stages are a table: a stage is added with its boss's kind and its play
-// frames. Where the pilot alone would lose its lives, a row keeps the fighter
-// invulnerable (the fighter's own accessor, every play frame of every run
-// alike, so the runs stay comparable).
+// The stages are a table: a stage is added with its boss's kind and the
+// play frames it may take at most. Where the pilot alone would lose its
+// lives, a row keeps the fighter invulnerable (the fighter's own accessor,
+// every play frame of every run alike, so the runs stay comparable).
 #include <array>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,16 +32,19 @@ namespace {
 struct StagePlay {
     int32_t stage;
     int32_t bossKind;
-    int playFrameLimit;  // the test clears the stage on this play frame if its boss has not
+    int playFrameLimit;  // the play fails when the stage has not cleared by then
     bool invulnerable;
-    bool playsBackExactly;  // false: the viewer's playback is known to part from the recorded play
 };
 
 constexpr StagePlay kStagePlays[] = {
-    {1, 100, 4000, true, true},
-    {2, 101, 4000, false, true},
-    {3, 102, 4000, false, true},
-    {4, 103, 4000, false, true},
+    // The pilot loses its last fighter as the boss dies (play frame 11,522);
+    // kept alive it takes longer over the boss.
+    {1, 100, 20000, true},
+    {2, 101, 16000, false},
+    {3, 102, 30000, false},
+    {4, 103, 27000, false},
+    // The pilot loses its last fighter in the boss's last form.
+    {5, 104, 38000, true},
 };
 
 // What one pilot's play of a stage showed.
@@ -50,13 +58,19 @@ struct PilotPlay {
     std::array<uint64_t, 4> counted{};
     uint64_t scoreBeforeResult = 0;
     uint64_t scoreAfterResult = 0;
+    std::string stageFileName;  // the stage file the play recorded, and its bytes
+    std::string stageFileBytes;
+    double seconds = 0.0;
 };
 
 constexpr int32_t kStageClear = 400;
 constexpr int32_t kGameOver = 500;
 constexpr int32_t kContinue = 1100;
 constexpr int kResultFrameLimit = 3000;
-constexpr int kViewerFrameLimit = 40000;
+constexpr int kViewerFrameLimit = 45000;
+// Frames outside play a stage may run besides its play frames (the stage's
+// start, the boss's death).
+constexpr int kSceneFrameLimit = 2000;
 constexpr int32_t kScoreAttack = 2;
 constexpr int32_t kReplayViewer = 6;
 constexpr int32_t kBossDying = 3;
@@ -104,7 +118,7 @@ protected:
         seqGoToSelected();
         Pilot pilot;
         int32_t lives = -1;
-        for (int i = 0; i < play.playFrameLimit * 2 && sequence->state != kStageClear; ++i) {
+        for (int i = 0; i < play.playFrameLimit + kSceneFrameLimit && sequence->state != kStageClear; ++i) {
             if (sequence->state == kGameOver || sequence->state == kContinue) {
                 FAIL() << "the pilot lost the play at play frame " << run.hashes.size() << " (lives lost "
                        << run.livesLost << ", the boss from play frame " << run.bossFirstFrame << ")";
@@ -118,13 +132,15 @@ protected:
             watchBoss(play, run);
             if (lives >= 0 && fighterGetLives() < lives) ++run.livesLost;
             lives = fighterGetLives();
-            if (int(run.hashes.size()) == play.playFrameLimit) seqStageClear();
+            if (int(run.hashes.size()) > play.playFrameLimit) break;
         }
-        ASSERT_EQ(sequence->state, kStageClear) << "the stage never cleared";
+        ASSERT_EQ(sequence->state, kStageClear) << "the stage has not cleared in " << run.hashes.size()
+                                                << " play frames (the boss from play frame " << run.bossFirstFrame << ")";
         // The stage file as the stage clear saved it; the end of a play moves the temporary folder's files on.
-        std::filesystem::create_directories(keptFolder());
-        std::filesystem::copy_file(replayStagePath(), keptFolder() + "/" + std::filesystem::path(replayStagePath()).filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        run.stageFileName = std::filesystem::path(replayStagePath()).filename().string();
+        std::ifstream stageFile(replayStagePath(), std::ios::binary);
+        run.stageFileBytes.assign(std::istreambuf_iterator<char>(stageFile), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(run.stageFileBytes.empty()) << "the stage clear saved no stage file";
         run.bossGone = bossOf(play.bossKind) == nullptr;
         if (const ObjWork* fighterWork = fighterGetWork()) {
             for (size_t line = 0; line < run.medals.size(); ++line) run.medals[line] = fighterWork->family.fighter.medals[line];
@@ -141,8 +157,23 @@ protected:
         ASSERT_EQ(sequence->state, kGameOver) << "the stage result never ended";
     }
 
-    // The stage file the play recorded, in the viewer with nobody at the controls.
-    std::vector<uint64_t> playBack(const StagePlay& play) {
+    // The stage as the pilot played it first in this process; a play's
+    // cases share it, and a case run alone plays it itself.
+    const PilotPlay* firstPlay(const StagePlay& play) {
+        static std::map<int32_t, PilotPlay> plays;
+        if (auto found = plays.find(play.stage); found != plays.end()) return &found->second;
+        PilotPlay run;
+        const auto start = std::chrono::steady_clock::now();
+        pilotPlay(play, run);
+        if (HasFatalFailure()) return nullptr;
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return &plays.emplace(play.stage, std::move(run)).first->second;
+    }
+
+    // The stage file a play recorded, in the viewer with nobody at the controls.
+    std::vector<uint64_t> playBack(const StagePlay& play, const PilotPlay& run) {
+        std::filesystem::create_directories(keptFolder());
+        std::ofstream(keptFolder() + "/" + run.stageFileName, std::ios::binary) << run.stageFileBytes;
         freshSequence();
         replayChosenFolder = keptFolder();
         replayChosenFirstStage = play.stage;
@@ -155,7 +186,6 @@ protected:
             if (HasFatalFailure()) return hashes;
             if (!inPlay()) continue;
             hashes.push_back(gameStateHash());
-            if (int(hashes.size()) == play.playFrameLimit) seqStageClear();
         }
         EXPECT_EQ(sequence->state, kViewerList) << "the viewer never went back to its list";
         return hashes;
@@ -171,19 +201,17 @@ protected:
 
 TEST_P(StagePlayTest, ThePilotPlaysTheStageAndTheResultCounts) {
     const StagePlay& play = GetParam();
-    PilotPlay first;
-    pilotPlay(play, first);
-    if (HasFatalFailure()) return;
-    std::printf("stage %d: %zu play frames, boss from play frame %d, dying from %d, lives lost %d, last hash %016" PRIx64
-                "\n",
-                play.stage, first.hashes.size(), first.bossFirstFrame, first.bossDyingFrame, first.livesLost,
-                first.hashes.back());
-    // A boss that came has died by the stage clear, or the test cleared the stage before.
-    if (int(first.hashes.size()) < play.playFrameLimit) {
-        EXPECT_GE(first.bossFirstFrame, 0) << "the stage cleared without its boss";
-        EXPECT_GT(first.bossDyingFrame, first.bossFirstFrame) << "the boss never died";
-        EXPECT_TRUE(first.bossGone);
-    }
+    const PilotPlay* played = firstPlay(play);
+    if (played == nullptr) return;
+    const PilotPlay& first = *played;
+    std::printf("stage %d: %zu play frames in %.1f s, boss from play frame %d, dying from %d, lives lost %d, last hash "
+                "%016" PRIx64 "\n",
+                play.stage, first.hashes.size(), first.seconds, first.bossFirstFrame, first.bossDyingFrame,
+                first.livesLost, first.hashes.back());
+    // The boss came, and its death cleared the stage.
+    EXPECT_GE(first.bossFirstFrame, 0) << "the stage cleared without its boss";
+    EXPECT_GT(first.bossDyingFrame, first.bossFirstFrame) << "the boss never died";
+    EXPECT_TRUE(first.bossGone);
     for (size_t line = 0; line < first.medals.size(); ++line) {
         EXPECT_EQ(first.counted[line], uint64_t(first.medals[line])) << "medal line " << line;
     }
@@ -194,9 +222,9 @@ TEST_P(StagePlayTest, ThePilotPlaysTheStageAndTheResultCounts) {
 // plays as the first: nothing of the first carries over.
 TEST_P(StagePlayTest, ThePilotPlaysTheStageAlikeTwice) {
     const StagePlay& play = GetParam();
-    PilotPlay first;
-    pilotPlay(play, first);
-    if (HasFatalFailure()) return;
+    const PilotPlay* played = firstPlay(play);
+    if (played == nullptr) return;
+    const PilotPlay& first = *played;
     PilotPlay again;
     pilotPlay(play, again);
     if (HasFatalFailure()) return;
@@ -206,14 +234,13 @@ TEST_P(StagePlayTest, ThePilotPlaysTheStageAlikeTwice) {
 
 TEST_P(StagePlayTest, TheRecordedStagePlaysBackFrameByFrame) {
     const StagePlay& play = GetParam();
-    if (!play.playsBackExactly) GTEST_SKIP() << "this stage's playback is known to part from the play";
-    PilotPlay first;
-    pilotPlay(play, first);
+    const PilotPlay* first = firstPlay(play);
+    if (first == nullptr) return;
+    const std::vector<uint64_t> played = playBack(play, *first);
     if (HasFatalFailure()) return;
-    const std::vector<uint64_t> played = playBack(play);
-    if (HasFatalFailure()) return;
-    expectSameHashes(first.hashes, played);
+    expectSameHashes(first->hashes, played);
 }
+
 
 INSTANTIATE_TEST_SUITE_P(Stages, StagePlayTest, testing::ValuesIn(kStagePlays),
                          [](const testing::TestParamInfo<StagePlay>& info) {

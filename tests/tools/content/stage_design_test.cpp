@@ -146,6 +146,8 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {0, "scroll.txt", "0 wrap-y-below 288 0 -288", "0 wrap-y-below 288 0 288", "~",
          "this wrap does not loop the picture: it jumps down by a whole 288 pixels (or a multiple), away from its "
          "limit, and not the other way"},
+        {2, "scroll.txt", "0 wrap-y-above 0 0 288\n", "0 wrap-y-above 0 0 288\n0 wrap-x-below 896 -896 0\n", "0 wrap-x-below",
+         "a layer wraps across or down, not both: its wraps share one jump"},
         {1, "scroll.txt", "0 speed 1600", "0 speed 1500", "layer 4",
          "layer 4 of stage 1 runs fast and ends at 1000: given rows are missing"},
         {1, "scroll.txt", "0 speed 150\n", "0 speed 140\n", "layer 1",

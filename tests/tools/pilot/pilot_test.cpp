@@ -21,6 +21,7 @@
 namespace {
 
 constexpr HitBox kPilotTestShotBox = {0.0f, 0.0f, 3.0f, 3.0f};
+constexpr HitBox kPilotTestWideBox = {0.0f, 0.0f, 90.0f, 30.0f};
 constexpr uint32_t kDirections = kPilotUp | kPilotDown | kPilotLeft | kPilotRight;
 
 class PilotTest : public testing::Test {
@@ -41,6 +42,16 @@ protected:
         return task->work;
     }
     static ObjWork* makeFighter(float x, float y) { return made(kFighterGroup, objTag("FIGH"), x, y); }
+    // An enemy of the size class (4 a boss) with its life in hit points.
+    static ObjWork* makeEnemy(float x, float y, int32_t hp, int32_t sizeClass) {
+        ObjWork* work = made(kEnemyGroup, kEnemyTag, x, y);
+        work->hitBoxes = &kPilotTestShotBox;
+        work->hitBoxCount = 1;
+        work->lifeState = 1;
+        enemy(work).hp = hp;
+        enemy(work).sizeClass = sizeClass;
+        return work;
+    }
     // A shot at (x, y) going along the heading (1024 a turn, 0 up) at pixels a frame.
     static void makeShot(float x, float y, int32_t heading, float speed) {
         ObjWork* work = made(kEshotGroup, kEshotTag, x, y);
@@ -116,15 +127,69 @@ TEST_F(PilotTest, ItGoesForAnItemWithinReach) {
     EXPECT_EQ(pilotInputWord(pilot) & kDirections, kPilotRight);
 }
 
+// An enemy's life is its hit points (a boss's, its forms' sum).
 TEST_F(PilotTest, ItKeepsUnderTheEnemyWithTheMostLife) {
     makeFighter(112.0f, 212.0f);
-    for (const auto& [x, life] : std::vector<std::pair<float, int32_t>>{{40.0f, 10}, {60.0f, 500}, {180.0f, 20}}) {
-        ObjWork* enemy = made(kEnemyGroup, kEnemyTag, x, 60.0f);
-        enemy->hitBoxes = &kPilotTestShotBox;
-        enemy->hitBoxCount = 1;
-        enemy->life = life;
+    for (const auto& [x, hp] : std::vector<std::pair<float, int32_t>>{{40.0f, 10}, {60.0f, 500}, {180.0f, 20}}) {
+        makeEnemy(x, 60.0f, hp, 0);
     }
     EXPECT_EQ(pilotInputWord(pilot) & kDirections, kPilotLeft);
+}
+
+// A boss before a mid-boss before the rest, whatever their life; only what
+// its shots can hurt now.
+TEST_F(PilotTest, ItAimsAtTheBossBeforeTheRestAndOnlyAtWhatItCanHurt) {
+    struct Case {
+        float bossX;
+        int32_t entryWait, offscreen, lifeState;
+        float bossY;
+        uint32_t want;
+    };
+    const Case cases[] = {
+        {40.0f, 0, 0, 1, 60.0f, kPilotLeft},      // the boss, though the big enemy has more life
+        {40.0f, 30, 0, 1, 60.0f, kPilotRight},    // still on its entry wait: the big enemy
+        {40.0f, 0, 200, 1, 60.0f, kPilotRight},   // off screen
+        {40.0f, 0, 0, 3, 60.0f, kPilotRight},     // dying
+        {40.0f, 0, 0, 1, -80.0f, kPilotRight},    // every box above the screen
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        pilot = Pilot{};
+        makeFighter(112.0f, 212.0f);
+        makeEnemy(180.0f, 60.0f, 90000, 1);
+        ObjWork* boss = makeEnemy(c.bossX, c.bossY, 500, 4);
+        enemy(boss).entryWait = c.entryWait;
+        enemy(boss).offscreenTimer = c.offscreen;
+        boss->lifeState = c.lifeState;
+        EXPECT_EQ(pilotInputWord(pilot) & kDirections, c.want) << c.entryWait << " " << c.offscreen << " " << c.lifeState;
+        TearDown();
+    }
+}
+
+// At a boss the fire is held for the laser where the fighter type's laser
+// does more damage than its shot (type A), and kept in shot mode elsewhere.
+TEST_F(PilotTest, AtABossItHoldsTheLaserWhereItHarmsMore) {
+    for (const auto& [type, laser] : std::vector<std::pair<int32_t, bool>>{{0, true}, {1, false}, {2, false}, {3, false}}) {
+        SetUp();
+        pilot = Pilot{};
+        ObjWork* work = makeFighter(112.0f, 212.0f);
+        fighter(work).type = type;
+        makeEnemy(112.0f, 60.0f, 500, 4);
+        int released = 0;
+        for (int frame = 0; frame < 18; ++frame) released += (pilotInputWord(pilot) & kPilotShot) == 0 ? 1 : 0;
+        EXPECT_EQ(released, laser ? 0 : 2) << "type " << type;
+        TearDown();
+    }
+}
+
+// A wide body counts by its box: below it and clear of it, the fighter
+// stays under its target rather than fleeing the box's width.
+TEST_F(PilotTest, AWideBodyCountsByItsBox) {
+    makeFighter(112.0f, 212.0f);
+    ObjWork* boss = makeEnemy(112.0f, 150.0f, 500, 4);
+    boss->hitBoxes = &kPilotTestWideBox;
+    boss->hitBoxCount = 1;
+    EXPECT_EQ(pilotInputWord(pilot) & kDirections, 0u);
 }
 
 // Deterministic and read-only: the same play gives the same word, and the
