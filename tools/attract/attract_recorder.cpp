@@ -48,8 +48,9 @@ bool recorderStillPlaying(const ObjTask* sequence) {
 
 // The sequence's stage start as the demo will make it: the stage loaded
 // with the recorder on, then the fighter put at its start point with one
-// more credit counted, which the demo does after its stage load and a story
-// stage start does not. Made between two frames, where the sequence's own
+// more credit counted, as the demo does after its stage load (a story
+// stage start does that only at stage 1, in the load). Made between two
+// frames, where the sequence's own
 // start would make it at the head of the next frame's act pass.
 void recorderStartStage(ObjTask* sequence) {
     replayIoMode = 1;
