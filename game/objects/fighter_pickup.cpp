@@ -30,6 +30,12 @@ constexpr int32_t kPickUpBombByLevel[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {10, 1
 constexpr int32_t kPickUpSecondChange[kPickUpRows] = {0, 30, 90, 0, 0, 0, 0, 0};
 constexpr int32_t kPickUpBonusEasy[kPickUpRows] = {0, 0, 0, 3, 3, 3, 3, 3};
 constexpr int32_t kPickUpBonusHard[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
+// The energy a pick-up brings: the power tips feed the gauge, medals a
+// little by their worth; a secret item fills it, a change into a full type
+// gives a power-up's worth.
+constexpr int32_t kPickUpEnergy[kPickUpRows] = {250, 250, 1000, 10, 10, 30, 100, 250};
+constexpr int32_t kPickUpSecretEnergy = kFighterEnergyMax;
+constexpr int32_t kPickUpChangeEnergy = 2500;
 
 constexpr uint64_t kPickUpMedalWorth[5] = {100, 100, 300, 1000, 5000};
 constexpr int32_t kPickUpMedalSe[5] = {44, 44, 44, 43, 43};
@@ -51,6 +57,7 @@ void pickUpProgress(int32_t kind) {
     const int32_t mode = std::clamp(gameMode, 0, 3);
     const bool easy = mode <= 1;
     fighterSetBonusCounter(fighterGetBonusCounter() + (easy ? kPickUpBonusEasy : kPickUpBonusHard)[row]);
+    fighterAddEnergy(kPickUpEnergy[row], 1);
     int32_t change = (easy ? kPickUpChangeEasy : kPickUpChangeHard)[row];
     if (!fighterIsBombActive()) change += kPickUpSecondChange[row];
     pickUpRaiseCarrier(itemCarrierChangeTimer, change, itemCarrierArmA);
@@ -72,6 +79,7 @@ void pickUpChange(ObjWork* item) {
         fighterSetType(type);
         charVoiceMessage(type, 1);
         TSKspltCreate(2, 0, 0, 0, item->x, item->y);
+        fighterAddEnergy(kPickUpChangeEnergy, 1);
     } else {
         SDL2_wheel_SoundPlaySE(47, false);
         fighterAddGauge(type, kFighterGaugeFull, 1);
@@ -121,6 +129,7 @@ void fighterPickUp(ObjWork* item) {
         pickUpChange(item);
     } else if (kind == 11) {
         ++f.secretItems;
+        fighterAddEnergy(kPickUpSecretEnergy, 1);
         SDL2_wheel_SoundPlaySE(49, false);
         TSKspltCreate(4, 0, 0, 0, item->x, item->y);
         fighterSetInvincible(kPickUpInvulnerable);

@@ -117,11 +117,11 @@ TEST_F(ItemTest, PickUpScoresAndFeedsBonusCarriersAndMedals) {
     struct Case {
         int32_t mode, kind;
         uint64_t worth;
-        int32_t bonus, change, bomb, medal;
+        int32_t bonus, change, bomb, medal, energy;
     };
     const Case cases[] = {
-        {2, 4, 5000, 1, 0, 30, 3},  {0, 1, 100, 3, 0, 80, 0},  {1, 2, 300, 3, 0, 80, 1},
-        {3, 3, 1000, 1, 0, 15, 2},  {2, 9, 0, 0, 210, 10, -1}, {0, 7, 0, 0, 45, 0, -1},
+        {2, 4, 5000, 1, 0, 30, 3, 250}, {0, 1, 100, 3, 0, 80, 0, 10},   {1, 2, 300, 3, 0, 80, 1, 30},
+        {3, 3, 1000, 1, 0, 15, 2, 100}, {2, 9, 0, 0, 210, 10, -1, 1000}, {0, 7, 0, 0, 45, 0, -1, 250},
     };
     for (const Case& c : cases) {
         setGameMode(c.mode);
@@ -129,6 +129,7 @@ TEST_F(ItemTest, PickUpScoresAndFeedsBonusCarriersAndMedals) {
         f().score = 0;
         std::fill(std::begin(f().medals), std::end(f().medals), 0);
         itemCarrierChangeTimer = itemCarrierBombTimer = 0;
+        fighterSetEnergy(0);
         const int32_t rate = enemyScoreRate();
         ObjTask* t = makeItem(c.kind, work()->x, work()->y);
         pass(t);
@@ -139,6 +140,7 @@ TEST_F(ItemTest, PickUpScoresAndFeedsBonusCarriersAndMedals) {
         EXPECT_EQ(fighterGetBonusCounter(), c.bonus) << c.mode << " " << c.kind;
         EXPECT_EQ(itemCarrierChangeTimer, c.change) << c.mode << " " << c.kind;
         EXPECT_EQ(itemCarrierBombTimer, c.bomb) << c.mode << " " << c.kind;
+        EXPECT_EQ(fighterGetEnergy(), c.energy) << c.mode << " " << c.kind;
         if (c.medal >= 0) EXPECT_EQ(f().medals[c.medal], 1) << c.mode << " " << c.kind;
         OBJtaskRelease(t);
     }
@@ -154,11 +156,13 @@ TEST_F(ItemTest, PickUpAt18000ArmsTheCarrier) {
 }
 
 TEST_F(ItemTest, ChangeItemSwitchesToAFullTypeOrRefillsItsGauge) {
+    fighterSetEnergy(0);
     ObjTask* t = makeItem(10, work()->x, work()->y);
     pass(t);
     const int32_t shown = item(t->work).shownType;
     TSKitemHit(t, t->work);
     EXPECT_EQ(fighterGetType(), shown);
+    EXPECT_EQ(fighterGetEnergy(), 2500) << "a change into a full type gives a power-up's worth";
     f().teamGauges[1] = 1000;
     fighterSetType(0);
     ObjTask* u = makeItem(10, work()->x, work()->y);
@@ -166,6 +170,19 @@ TEST_F(ItemTest, ChangeItemSwitchesToAFullTypeOrRefillsItsGauge) {
     TSKitemHit(u, u->work);
     EXPECT_EQ(fighterGetType(), 0);
     EXPECT_EQ(fighterGetGauge(1), kFighterGaugeFull);
+    EXPECT_EQ(fighterGetEnergy(), 2500) << "a refill gives no energy";
+}
+
+TEST_F(ItemTest, SecretItemCountsAndFillsTheEnergy) {
+    fighterSetWeaponsOn(1);
+    fighterSetEnergy(1200);
+    ObjTask* t = makeItem(11, work()->x, work()->y);
+    pass(t);
+    TSKitemHit(t, t->work);
+    ASSERT_EQ(t->state, kObjStateEnd);
+    EXPECT_EQ(fighterGetSecretItems(), 1);
+    EXPECT_EQ(fighterGetEnergy(), kFighterEnergyMax);
+    OBJtaskRelease(t);
 }
 
 }  // namespace
