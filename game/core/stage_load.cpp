@@ -22,6 +22,7 @@
 #include "game/objects/eshot.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
+#include "game/objects/popups.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_words.h"
@@ -65,7 +66,7 @@ constexpr const char* kStageMotionFiles[] = {
 constexpr uint32_t kStageReleaseTags[] = {objTag("FILD"), objTag("EFCT"), objTag("SSHT"), objTag("SMZL"),
                                           objTag("ZAKO"), objTag("FSHT"), objTag("ESHT"), objTag("ITEM"),
                                           objTag("SPLT"), objTag("BOMB"), objTag("BOSS"), objTag("ENDI"),
-                                          objTag("ZANG")};
+                                          objTag("ZANG"), objTag("QUAK")};
 
 constexpr int32_t kFieldGroup = 1;
 constexpr int32_t kPrologueSheetDrawMode = 0;
@@ -95,6 +96,8 @@ void resetStageWords(int32_t stage) {
     // The shield level an earlier stage's result left shown (a shield still
     // held shows again from its timer).
     fighterSetShieldLevel(0);
+    // The spacing of the last stage's score popups, whose popups are gone.
+    scorePopupTimer = 0;
     bossGaugesClear();
     enemyWordsClear();
     rankCarriersClear();

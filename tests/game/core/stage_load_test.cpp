@@ -17,6 +17,7 @@
 #include "game/core/play_state.h"
 #include "game/core/psb_cache.h"
 #include "game/core/replay_files.h"
+#include "game/core/screen_effects.h"
 #include "game/core/sound_requests.h"
 #include "game/core/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
@@ -25,6 +26,7 @@
 #include "game/objects/bomb.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
+#include "game/objects/popups.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/enemy_words.h"
 #include "game/stages/stage_field.h"
@@ -131,10 +133,22 @@ TEST_F(StageLoadTest, ReleaseByTagLeavesTheDisplayTheFighterTheGunUnitsAndTheSeq
                  {8, objTag("SSHT"), false},  {8, objTag("SMZL"), false},  {2, objTag("ZAKO"), false},
                  {8, objTag("FSHT"), false},  {6, objTag("ESHT"), false},  {7, objTag("ITEM"), false},
                  {4, objTag("SPLT"), false},  {8, objTag("BOMB"), false},  {3, objTag("BOSS"), false},
-                 {13, objTag("ENDI"), false}, {2, objTag("ZANG"), false}};
+                 {13, objTag("ENDI"), false}, {2, objTag("ZANG"), false}, {0, objTag("QUAK"), false}};
     for (const auto& t : tasks) ASSERT_NE(OBJtaskCreate(idle, t.group, t.tag), nullptr) << t.tag;
     stageRelease(1, false);
     for (const auto& t : tasks) EXPECT_EQ(OBJtaskCountByTag(t.group, t.tag), t.stays ? 1 : 0) << t.tag;
+}
+
+// A quake left from the last stage would start this one shaken, and a
+// playback starting at this stage has none.
+TEST_F(StageLoadTest, AQuakeFromTheLastStageEndsAtTheLoad) {
+    TSKquakeStart(60, 10.0f);
+    ASSERT_NE(quakeTask, nullptr);
+    stageLoad(1, false);
+    EXPECT_EQ(quakeTask, nullptr);
+    EXPECT_EQ(OBJtaskCountByTag(kQuakeGroup, objTag("QUAK")), 0);
+    EXPECT_EQ(quakeOffsetX, 0);
+    EXPECT_EQ(quakeOffsetY, 0);
 }
 
 TEST_F(StageLoadTest, ThePauseMenuIsOffInThePrologueAndTheAttractDemo) {
@@ -232,16 +246,18 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     stage3BossFlag = 1;
     enemyPaidScoreTotal = 99;
     // What an earlier play left: the slow motion's beat, the last bomb's
-    // blast at full size and a shield.
+    // blast at full size, a shield and the spacing of the score popups.
     slowMotionBeat = 1001;
     bombSharedBox = {0.0f, 0.0f, 320.0f, 320.0f};
     fighterSetShieldLevel(100);
+    scorePopupTimer = 2;
     const uint32_t serial = OBJworkNextSerial();
     stageLoad(1, false);
     EXPECT_EQ(slowMotionBeat, 0u) << "the slow motion's beat starts with the stage";
     EXPECT_EQ(bombSharedBox.halfWidth, 0.0f);
     EXPECT_EQ(bombSharedBox.halfHeight, 0.0f);
     EXPECT_EQ(fighterShieldLevel(), 0);
+    EXPECT_EQ(scorePopupTimer, 0);
     EXPECT_EQ(enemyExplosionTimer, 0);
     EXPECT_EQ(wreckLayerValue, 0);
     EXPECT_EQ(stage3BossFlag, 0);
