@@ -46,6 +46,8 @@ constexpr int32_t kPilotBossClass = 3;
 constexpr int32_t kPilotDying = 3;
 constexpr float kPilotFieldWidth = 224.0f;
 constexpr int32_t kPilotShortLaserType = 2;
+constexpr int32_t kPilotHiddenKind = 79;
+constexpr int32_t kPilotSecretItemKind = 11;
 
 struct PilotTarget {
     float x;
@@ -151,14 +153,30 @@ PilotTarget pilotTarget() {
     return target;
 }
 
-// The nearest item within reach, or none.
-bool pilotNearestItem(float fx, float fy, float& ix, float& iy) {
+// The hidden target on screen, or null.
+const ObjWork* pilotHiddenTarget() {
+    const ObjWork* found = nullptr;
+    OBJtaskWalk(kEnemyGroup, [&](ObjTask* task) {
+        if (found != nullptr || !pilotLive(task) || task->work->kind != kPilotHiddenKind) return;
+        const ObjWork* work = task->work;
+        if (work->lifeState == kPilotDying || work->y < 0.0f || work->y > kFighterMaxY) return;
+        if (work->x < 0.0f || work->x > kPilotFieldWidth) return;
+        found = work;
+    });
+    return found;
+}
+
+// The nearest item within reach, or none. Hunting, a secret item wins
+// wherever it is, and while the hidden target shows nothing else tempts.
+bool pilotNearestItem(float fx, float fy, bool huntSecrets, bool hiddenShows, float& ix, float& iy) {
     float best = kPilotItemReach;
     bool found = false;
     OBJtaskWalk(kItemGroup, [&](ObjTask* task) {
         if (!pilotLive(task)) return;
         const ObjWork* work = task->work;
-        const float d = SDL2_wheel_Distance(fx, fy, work->x, work->y);
+        const bool secret = huntSecrets && work->kind == kPilotSecretItemKind;
+        if (hiddenShows && !secret) return;
+        const float d = secret ? 0.0f : SDL2_wheel_Distance(fx, fy, work->x, work->y);
         if (d < best) {
             best = d;
             ix = work->x;
@@ -229,15 +247,18 @@ bool pilotLaserHarmsMore() {
     return pilotVolleyHarm(powered, 1, type) > pilotVolleyHarm(powered, 0, type);
 }
 
-uint32_t pilotButtons(Pilot& pilot, bool cornered, bool laser) {
+// A press is a change from the last word: the button must have been up.
+bool pilotCanPowerUp(const Pilot& pilot) {
+    return fighterGetEnergy() >= kPilotPowerUpEnergy && !fighterIsPowerUp() && (pilot.lastWord & kPilotPowerUp) == 0;
+}
+
+uint32_t pilotButtons(Pilot& pilot, bool cornered, bool laser, bool hidden) {
     const bool letGo = !laser && pilot.frames % kPilotFirePeriod == kPilotFirePeriod - 1;
     uint32_t buttons = letGo ? 0 : kPilotShot;
+    if (hidden && pilotCanPowerUp(pilot)) return buttons | kPilotPowerUp;
     if (!cornered) return buttons;
-    // A press is a change from the last word: the button must have been up.
     if (fighterIsBlowArmed() && (pilot.lastWord & kPilotBlow) == 0) return buttons | kPilotBlow;
-    if (fighterGetEnergy() >= kPilotPowerUpEnergy && !fighterIsPowerUp() && (pilot.lastWord & kPilotPowerUp) == 0) {
-        return buttons | kPilotPowerUp;
-    }
+    if (pilotCanPowerUp(pilot)) return buttons | kPilotPowerUp;
     return buttons;
 }
 
@@ -256,12 +277,13 @@ uint32_t pilotInputWord(Pilot& pilot) {
     pilotAddBodies(fx, fy, dangers);
 
     const PilotTarget target = pilotTarget();
-    float wantX = target.x;
+    const ObjWork* hidden = pilot.huntSecrets ? pilotHiddenTarget() : nullptr;
+    float wantX = hidden != nullptr ? std::clamp(hidden->x, kFighterMinX, kFighterMaxX) : target.x;
     float wantY = kPilotHomeY;
-    float pull = 0.05f;
+    float pull = hidden != nullptr ? 0.2f : 0.05f;
     if (wantX < 0.0f) wantX = (kFighterMinX + kFighterMaxX) / 2.0f;
     float itemX = 0.0f, itemY = 0.0f;
-    if (pilotNearestItem(fx, fy, itemX, itemY)) {
+    if (pilotNearestItem(fx, fy, pilot.huntSecrets, hidden != nullptr, itemX, itemY)) {
         wantX = itemX;
         wantY = std::clamp(itemY, kFighterMinY + 40.0f, kFighterMaxY);
         pull = 0.2f;
@@ -281,7 +303,8 @@ uint32_t pilotInputWord(Pilot& pilot) {
         }
     }
     const bool cornered = bestEarly > 0.0f;
-    const uint32_t word = kPilotWays[best].bits | pilotButtons(pilot, cornered, target.boss && pilotLaserHarmsMore());
+    const bool laser = target.boss && pilotLaserHarmsMore();
+    const uint32_t word = kPilotWays[best].bits | pilotButtons(pilot, cornered, laser, hidden != nullptr);
     pilot.lastWord = word;
     ++pilot.frames;
     return word;

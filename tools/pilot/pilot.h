@@ -12,6 +12,11 @@
 // nothing of the game: its only state is its own record, so the same play
 // gives the same words. It never presses button 3.
 //
+// Asked to, it also hunts the stage's hidden target (kind 79, which shows
+// and takes hits only while the fighter is powered up): it powers up when
+// the target is on screen, sits under it and goes for the secret item it
+// leaves, wherever that is on screen.
+//
 // Threads: main thread, between two updates of the game.
 
 #include <cstdint>
@@ -23,6 +28,7 @@ inline constexpr uint32_t kPilotShot = 0x10, kPilotPowerUp = 0x20, kPilotBlow = 
 struct Pilot {
     uint32_t lastWord = 0;   // the word given last frame (a press needs a release first)
     int32_t frames = 0;      // words given
+    bool huntSecrets = false;
 };
 
 // The frame's word; 0 without a running fighter.

@@ -127,6 +127,37 @@ TEST_F(PilotTest, ItGoesForAnItemWithinReach) {
     EXPECT_EQ(pilotInputWord(pilot) & kDirections, kPilotRight);
 }
 
+// Hunting, the hidden target (kind 79) on screen calls for a power-up and
+// leads the fighter under it past a nearer item; its secret item draws the
+// fighter from anywhere. Not hunting, the target is left alone.
+TEST_F(PilotTest, HuntingItPowersUpForTheHiddenTargetAndGoesForItsSecretItem) {
+    ObjWork* work = makeFighter(112.0f, 212.0f);
+    fighter(work).energy = 2500;
+    ObjWork* hidden = makeEnemy(40.0f, 60.0f, 2560, 0);
+    hidden->kind = 79;
+    hidden->hitBoxes = nullptr;
+    hidden->hitBoxCount = 0;
+    made(kItemGroup, kItemTag, 160.0f, 212.0f);
+
+    const uint32_t idle = pilotInputWord(pilot);
+    EXPECT_EQ(idle & kPilotPowerUp, 0u);
+    EXPECT_EQ(idle & kDirections, kPilotRight) << "not hunting, the item within reach";
+
+    Pilot hunter;
+    hunter.huntSecrets = true;
+    const uint32_t word = pilotInputWord(hunter);
+    EXPECT_NE(word & kPilotPowerUp, 0u);
+    EXPECT_EQ(word & kDirections, kPilotLeft);
+
+    hidden->y = -40.0f;
+    hunter.lastWord = 0;
+    EXPECT_EQ(pilotInputWord(hunter) & kPilotPowerUp, 0u) << "above the screen it can't be hit";
+
+    ObjWork* secret = made(kItemGroup, kItemTag, 20.0f, 40.0f);
+    secret->kind = 11;
+    EXPECT_EQ(pilotInputWord(hunter) & (kPilotLeft | kPilotUp), kPilotLeft | kPilotUp);
+}
+
 // An enemy's life is its hit points (a boss's, its forms' sum).
 TEST_F(PilotTest, ItKeepsUnderTheEnemyWithTheMostLife) {
     makeFighter(112.0f, 212.0f);
