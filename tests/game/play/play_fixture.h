@@ -102,13 +102,16 @@ protected:
     }
 
     // The root task's frame step with the controls held as the word says:
-    // the platform, the game main update, the draw store emptied, then the
-    // motions one frame on.
-    void playFrame(uint32_t word) {
+    // the platform, the game main update (the tasks' draw callbacks run in
+    // it), the root task's draw when asked (the game main's overlays, the
+    // layer sort and flush; nothing reaches a display), the draw store
+    // emptied, then the motions one frame on.
+    void playFrame(uint32_t word, bool draw = false) {
         cab->heldSwitches = switchesOf(word);
         coinFlag = 0;
         SDL2_wheel_APMUpdate(kFrameMicroseconds, attractMode);
         ASSERT_TRUE(gameMainUpdate(true));
+        if (draw) gameMainDraw();
         flushDraws();
         GameTask* root = GameTask::getInstance();
         for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) {
