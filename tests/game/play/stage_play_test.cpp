@@ -37,9 +37,7 @@ struct StagePlay {
 };
 
 constexpr StagePlay kStagePlays[] = {
-    // The pilot loses its last fighter as the boss dies (play frame 11,522);
-    // kept alive it takes longer over the boss.
-    {1, 100, 20000, true},
+    {1, 100, 20000, false},
     {2, 101, 16000, false},
     {3, 102, 30000, false},
     {4, 103, 27000, false},

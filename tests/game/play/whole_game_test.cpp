@@ -11,9 +11,9 @@
 //   the pilot hunting each stage's hidden target for its secret item; stage
 //   5's boss calls the true last boss (kind 105), whose death brings the
 //   true ending.
-// The pilot alone loses its last fighter in stages 1 and 5 (the stage plays
-// show where), so the fighter is kept invulnerable through its own accessor
-// on every play frame, in the play and in the viewer alike. Each game prints
+// The pilot alone loses its last fighter before the end (at stage 5's boss,
+// as the stage plays show), so the fighter is kept invulnerable through its
+// own accessor on every play frame, in the play and in the viewer alike. Each game prints
 // its stages' play frames, its secret items and its last hash.
 #include <array>
 #include <chrono>
