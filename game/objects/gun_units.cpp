@@ -128,6 +128,8 @@ ObjPoint gunTargetC(ObjWork* work, const ObjWork* f) {
 }
 
 // Type D: the pair orbits the fighter, turned by the pad while in shot mode.
+// The turn moves the units round the fighter, not their aim: they keep
+// heading 0 and fire up the screen wherever the orbit left them.
 ObjPoint gunTargetD(ObjWork* work, const ObjWork* f) {
     GunFields& g = gun(work);
     const bool powered = f->family.fighter.powerUp != 0;
@@ -136,7 +138,6 @@ ObjPoint gunTargetD(ObjWork* work, const ObjWork* f) {
     if (g.lastDirection >= 8 && g.lastDirection <= 10) g.turn = gunNormalise(g.turn + rate);
     const float radius = g.weaponMode == 0 ? (powered ? 43.0f : 24.0f) : (powered ? 60.0f : 33.0f);
     const float radians = gunRadians(g.turn + (g.index == 0 ? -256 : 256));
-    work->heading = g.turn;
     return {f->x + std::sin(radians) * radius, f->y - std::cos(radians) * radius};
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "game/core/collision.h"
 #include "game/objects/fshot.h"
 #include "game/objects/gun_units.h"
@@ -78,6 +81,59 @@ TEST_F(GunUnitTest, TypeDOrbitsBy24AFrameUnderThePadButNotInLaserMode) {
     fighter(f->work).weaponMode = 0;
     settle(3);
     EXPECT_EQ(gun(units[0]->work).turn, 24) << "nothing held, no turn";
+}
+
+// Whatever the pad did to the pair before (type D's orbit turns by 24 a
+// frame in shot mode), every type's gun-unit shots fly up the screen in
+// both modes, powered or not; type D's go straight up but for the powered
+// shot tables' small outward fan.
+TEST_F(GunUnitTest, EveryTypesUnitShotsFlyUpTheScreenAfterTheOrbitTurned) {
+    struct Case {
+        int32_t type, mode, powered, kind;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 4},  {0, 1, 0, 3},  {0, 0, 1, 6},  {0, 1, 1, 6},  {1, 0, 0, 10}, {1, 1, 0, 11},
+        {1, 0, 1, 13}, {1, 1, 1, 13}, {2, 0, 0, 17}, {2, 1, 0, 18}, {2, 0, 1, 20}, {2, 1, 1, 20},
+        {3, 0, 0, 25}, {3, 1, 0, 24}, {3, 0, 1, 27}, {3, 1, 1, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " mode " << c.mode << " powered " << c.powered);
+        ObjTask* f = makeFighter(c.type);
+        FighterFields& v = fighter(f->work);
+        makeUnits(f);
+        // Twenty frames of left in shot mode without firing: type D's pair
+        // turns 480 units, past a quarter turn.
+        v.fireFrame = 2;
+        v.lastDirection = 5;
+        settle(20);
+        if (c.type == 3) EXPECT_EQ(gun(units[0]->work).turn, 1024 - 480);
+        v.lastDirection = 0;
+        v.weaponMode = c.mode;
+        v.powerUp = c.powered;
+        settle(31);  // the weapon-mode change's hold runs out
+        EXPECT_EQ(countOf(kFshotGroup), 0);
+        v.fireFrame = 3;
+        settle(1);
+        const std::vector<ObjTask*> shots = tasksOf(kFshotGroup);
+        ASSERT_EQ(shots.size(), 2u);
+        for (ObjTask* s : shots) {
+            EXPECT_EQ(s->work->kind, c.kind);
+            TSKfshotUpdate(s);
+            EXPECT_LT(s->work->vy, 0.0f) << "up the screen";
+            EXPECT_LT(std::fabs(s->work->vx), std::fabs(s->work->vy)) << "more up than sideways";
+            if (c.type == 3 && c.powered == 0) EXPECT_FLOAT_EQ(s->work->vx, 0.0f) << "straight up";
+        }
+        if (c.type == 3) {
+            // The pair still stands where the orbit left it: index 0 behind
+            // and right of the fighter, index 1 ahead and left.
+            EXPECT_GT(units[0]->work->x, 112.0f);
+            EXPECT_GT(units[0]->work->y, 220.0f);
+            EXPECT_LT(units[1]->work->x, 112.0f);
+            EXPECT_LT(units[1]->work->y, 220.0f);
+        }
+        OBJtaskReleaseAll(nullptr);
+        fshotCounters = {};
+    }
 }
 
 TEST_F(GunUnitTest, TypeACirclesHalfATurnApart) {
