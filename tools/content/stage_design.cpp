@@ -19,6 +19,9 @@ struct OpName {
     int32_t operands;
 };
 
+// The field's width in hundredths of a pixel.
+constexpr int32_t kFieldAcross = 22400;
+
 constexpr OpName kMoveOps[] = {
     {"size", 1, 2}, {"layer", 2, 1}, {"noattack", 6, 1}, {"speed", 7, 1},
     {"heading", 8, 1}, {"leave", 9, 0}, {"skip", 10, 1},
@@ -207,12 +210,28 @@ struct WaveReader {
         return found->second;
     }
 
+    // An enemy placed beside the field stays there unless its script moves
+    // it across: the ground and the straight fliers never come on, never
+    // leave, and keep their edge marker lit. So a step may not carry a row
+    // that starts within the field's width out of it; `wrap` folds it back.
+    static int32_t steppedX(const StageLine& l, int32_t first, int64_t step, bool wrap) {
+        const int64_t moved = int64_t(first) + step;
+        const int32_t x = wrap ? int32_t(((moved % kFieldAcross) + kFieldAcross) % kFieldAcross) : int32_t(moved);
+        const auto within = [](int64_t v) { return v > 0 && v < kFieldAcross; };
+        if (within(first) && !within(x)) {
+            l.fail("a step carries this row off the field's side to x " + std::to_string(x) +
+                   ", where it never comes on: keep it within 0 to " + std::to_string(kFieldAcross) +
+                   " or write \"wrap\" after the step");
+        }
+        return x;
+    }
+
     void spawn(const StageLine& l) {
         if (design.waves.empty()) l.fail("a spawn line belongs to a wave");
         const int32_t offset = int32_t(parseNumber(l.fields[0].substr(1), file, l.line));
         SpawnWords words{};
         int32_t count = 1, every = 0, stepX = 0, stepY = 0;
-        bool hasKind = false, hasScript = false, hasPlace = false;
+        bool hasKind = false, hasScript = false, hasPlace = false, wrap = false;
         for (size_t i = 1; i < l.fields.size();) {
             const std::string& key = l.fields[i];
             if (key == "kind") {
@@ -237,6 +256,7 @@ struct WaveReader {
                 if (count < 1 || every < 0) l.fail("a count is at least 1, its frames apart at least 0");
             } else if (key == "step") {
                 stepX = l.number(i + 1), stepY = l.number(i + 2), i += 3;
+                if (i < l.fields.size() && l.fields[i] == "wrap") wrap = true, ++i;
             } else if (key == "extra") {
                 for (size_t k = 0; k < 4; ++k) words[kExtra0 + k] = l.number(i + 1 + k);
                 i += 5;
@@ -250,7 +270,7 @@ struct WaveReader {
             for (int32_t k = 0; k < count; ++k) {
                 SpawnWords row = words;
                 row[kRowFrame] = waveFrame + r * repeatEvery + offset + k * every;
-                row[kRowX] += k * stepX;
+                row[kRowX] = steppedX(l, words[kRowX], int64_t(k) * stepX, wrap);
                 row[kRowY] += k * stepY;
                 if (row[kRowFrame] < 0 || row[kRowFrame] >= kEndRowFrame) l.fail("a row's frame lies outside the stage");
                 design.rows.push_back({row, l.line.number, wave});

@@ -164,6 +164,13 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {1, "waves.txt", "+40 kind 2 script dive", "+40 kind 2 script dive speed 3", "~",
          "unknown word \"speed\" (kind, script, at, count, step, extra)"},
         {1, "scroll.txt", "layer 2 as 1", "layer 2 as 4", "~", "\"layer N as M\" copies a layer written above"},
+        // A step off the field's side: a row that would sit beside it for good.
+        {5, "waves.txt", "count 27 every 20 step 6400 0 wrap", "count 27 every 20 step 6400 0", "~",
+         "a step carries this row off the field's side to x 24000, where it never comes on: keep it within 0 to "
+         "22400 or write \"wrap\" after the step"},
+        {5, "waves.txt", "at 4400 -2000 count 27 every 30 step 7200 0 wrap", "at 4000 -2000 count 27 every 30 step 7200 0 wrap",
+         "~", "a step carries this row off the field's side to x 0, where it never comes on: keep it within 0 to "
+         "22400 or write \"wrap\" after the step"},
     };
     for (const BrokenStage& c : cases) {
         StageDesignFiles files = stageDesignFiles(c.stage);
@@ -267,6 +274,20 @@ TEST(StageDesign, WavesExpandRepeatsCountsAndStepsInFrameOrder) {
     EXPECT_EQ(d.rows[2].words, (content::SpawnWords{2, 3, 54, 110, -200, 0, 0, 0, 0}));
     EXPECT_EQ(d.rows.back().words, (content::SpawnWords{0, -1, content::kEndRowFrame, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(d.waves.size(), 2u);
+}
+
+TEST(StageDesign, AWrappedStepFoldsTheRowBackIntoTheFieldAcross) {
+    StageDesign d;
+    d.scripts = content::parseMoveScripts("script 3 s\n0 speed 1\nend\n", "s.txt");
+    content::parseWaves("wave a 10\n+0 kind 2 script s at 4800 -2000 count 5 every 1 step 6400 100 wrap\n"
+                        "+9 kind 2 script s at 25400 3000 count 2 every 1 step 0 -500\nend\n",
+                        "w.txt", d);
+    ASSERT_EQ(d.rows.size(), 8u);
+    const int32_t xs[] = {4800, 11200, 17600, 1600, 8000, 25400, 25400};
+    for (size_t i = 0; i < std::size(xs); ++i) {
+        EXPECT_EQ(d.rows[i].words[content::kRowX], xs[i]) << i;
+        EXPECT_EQ(d.rows[i].words[content::kRowY], i < 5 ? -2000 + 100 * int32_t(i) : 3000 - 500 * int32_t(i - 5)) << i;
+    }
 }
 
 std::string stageDesignRun(const TempDir& out) {
