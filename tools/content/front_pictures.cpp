@@ -39,8 +39,9 @@ constexpr int32_t kGameSelectItems = 2;
 // (184, 112): its panel goes to (104, 64), the upper field under the
 // score, clear of the arrows at x 200 (the pointer bobs over its left
 // edge). GAME SELECT draws both items at
-// (112, 144) with the cursor at y 144 + 117 x choice and the arrows 106
-// above it: each item stands between them. The login plates carry their
+// (112, 144) with the cursor at y 144 + 117 x choice: the items stand 117
+// apart at y 91 and 208, and the cursor's picture carries the same 53 up
+// onto the chosen one (content/sprites/sprites.txt). The login plates carry their
 // heading to the top of the window frame (y 250), the records plate to its
 // foot (y 840) under the records and their choices.
 constexpr int32_t kTutorialPivotX = -80, kTutorialPivotY = 48;

@@ -479,8 +479,8 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
     for (int32_t id = 5918; id <= 5938; ++id) placed.push_back({id, 176, 80, -80, 48, 0.9});
     for (int32_t id = 2816; id <= 2820; ++id) placed.push_back({id, 224, 288, 0, 0, 1.0});
     for (int32_t i = 0; i < 8; ++i) placed.push_back({kSpriteLoginPlate + i, 800, 64, 0, i == 4 ? -300 : 290, 0.7});
-    placed.push_back({kSpriteGameSelectItem, 200, 96, 0, 53, 0.9});
-    placed.push_back({kSpriteGameSelectItem + 1, 200, 96, 0, -64, 0.9});
+    placed.push_back({kSpriteGameSelectItem, 180, 96, 0, 53, 0.9});
+    placed.push_back({kSpriteGameSelectItem + 1, 180, 96, 0, -64, 0.9});
     placed.push_back({kSpriteLoginVeil, 8, 8, 0, 0, 1.0});
     placed.push_back({kSpriteLoginWindow, 640, 360, 0, 0, 0.95});
     placed.push_back({kSpriteLoginChoice, 400, 120, 0, 0, 0.9});

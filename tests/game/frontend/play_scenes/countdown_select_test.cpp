@@ -178,6 +178,9 @@ struct PlacedSprite {
 };
 
 constexpr int32_t kTimeLineY = 279;
+// The menu frame's top bar and trim end at y 17, its bottom trim starts at
+// y 271 (content/motion/menuframe.txt).
+constexpr int32_t kFrameTopEdge = 17, kFrameBottomEdge = 271;
 constexpr int32_t kArrowSprites[] = {1628, 1629, 1634, 1635};
 
 class SelectionsDrawTest : public SelectionsTest {
@@ -220,14 +223,15 @@ struct LayoutCase {
     int32_t CardProfile::*field;
 };
 
-// Every item on a row of its own inside the screen and above the time, the
-// cursor, its arrows and the decision's flash on the chosen one, for every
-// choice reached with the keys and both item sets.
+// Every item on a row of its own inside the menu frame's bars and above the
+// time, the cursor, its arrows and the decision's flash on the chosen one,
+// for every choice reached with the keys and both item sets.
 TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
     const LayoutCase cases[] = {
         {TSKmodeSelect, objTag("MODE"), kModeScreen, &CardProfile::configStMode},
         {TSKassistSelect, objTag("ATSL"), kAssistScreen, &CardProfile::configStAssist},
         {TSKdramaticSelect, objTag("DRAM"), kDramaticScreen, &CardProfile::configStDramatic},
+        {TSKgameSelect, objTag("TITL"), kGameScreen, &CardProfile::configGameSelect},
     };
     for (const LayoutCase& c : cases) {
         const CountdownScreen& row = kCountdownScreenTable[c.screen];
@@ -264,14 +268,20 @@ TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
                 for (size_t k = 0; k < items.size(); ++k) {
                     EXPECT_GE(items[k].left, 0) << k;
                     EXPECT_LE(items[k].right, 224) << k;
-                    EXPECT_GE(items[k].top, 0) << k;
+                    EXPECT_GT(items[k].top, kFrameTopEdge) << k;
                     EXPECT_LE(items[k].bottom, kTimeLineY) << k;
+                    EXPECT_LT(items[k].bottom, kFrameBottomEdge) << k;
                     EXPECT_FALSE(items[k].overlapsRows(*heading)) << k;
                     for (size_t j = k + 1; j < items.size(); ++j) EXPECT_FALSE(items[k].overlapsRows(items[j])) << k << " " << j;
                 }
                 EXPECT_LE(heading->bottom, kTimeLineY);
                 EXPECT_EQ(cursor->centreX(), items[size_t(choice)].centreX());
                 EXPECT_EQ(cursor->centreY(), items[size_t(choice)].centreY());
+                EXPECT_GT(cursor->top, kFrameTopEdge);
+                EXPECT_LT(cursor->bottom, kFrameBottomEdge);
+                for (size_t k = 0; k < items.size(); ++k) {
+                    if (k != size_t(choice)) EXPECT_FALSE(cursor->overlapsRows(items[k])) << k;
+                }
                 int arrows = 0;
                 for (const PlacedSprite& p : all) {
                     if (std::find(std::begin(kArrowSprites), std::end(kArrowSprites), p.frame) == std::end(kArrowSprites)) continue;
