@@ -32,13 +32,13 @@ struct DenseSecond {
 };
 
 // Found by `game_play_hash --densest` (stage 5 as a score-attack play,
-// invulnerable, 30,912 play frames to its clear; at most 789 live tasks and
-// 402 enemy shots on a frame): the 60 play frames with the most live tasks
-// summed, 720.4 a frame.
-constexpr DenseSecond kDensestSecond = {WayIn::scoreAttack, 16252};
+// invulnerable, 33,632 play frames to its clear; at most 896 live tasks and
+// 361 enemy shots on a frame): the 60 play frames with the most live tasks
+// summed, 779.7 a frame.
+constexpr DenseSecond kDensestSecond = {WayIn::scoreAttack, 11525};
 // The same scan's densest 60 play frames while kind 104 is up (from play
-// frame 21,851): 517.5 live tasks a frame.
-constexpr DenseSecond kBossFullest = {WayIn::scoreAttack, 23101};
+// frame 21,923): 706.3 live tasks a frame.
+constexpr DenseSecond kBossFullest = {WayIn::scoreAttack, 31138};
 
 constexpr int kSecond = 60;
 
