@@ -1,5 +1,5 @@
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 
 void TSKmbossDraw(ObjTask*, ObjWork* work) { bossSilhouette(work); }
 

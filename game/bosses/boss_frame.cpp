@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "game/core/game_random.h"
-#include "game/core/motion_wrappers.h"
+#include "game/base/game_random.h"
+#include "game/system/motion_wrappers.h"
 #include "game/objects/effects.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_step.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 
 namespace {
 

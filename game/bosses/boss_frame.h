@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 
 // What a frame boss gives the skeleton.
 struct BossFrameKind {

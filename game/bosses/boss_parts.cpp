@@ -1,9 +1,9 @@
 #include "game/bosses/boss_parts.h"
 
-#include "game/core/obj_ref.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
-#include "game/bosses/boss_shape.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_step_parts.h"

@@ -1,6 +1,6 @@
 #include "game/bosses/boss_stage.h"
 
-#include "game/core/sound_requests.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_step.h"

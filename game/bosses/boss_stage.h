@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "game/bosses/boss_shape.h"
-#include "game/core/collision.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/collision.h"
 
 struct BossStageRow {
     int32_t music;  // played at task age 90

@@ -1,8 +1,8 @@
 #include "game/bosses/boss_visuals.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_work.h"
+#include "game/pool/draw_store.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_work.h"
 #include "game/stages/field_layers.h"
 
 void TSKbossVisualDraw(ObjTask*, ObjWork* work) {

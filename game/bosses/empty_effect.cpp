@@ -1,10 +1,10 @@
 // Kinds 130 to 133: invisible markers that let a spawn row run a move script
 // (and its events) without an object to see or hit.
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/boss_warning.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_script.h"
 #include "game/stages/enemies/enemy_step.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 #include "game/stages/enemies/bullet_patterns.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "game/stages/rank_carriers.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 
 void mbossInit(ObjTask* task, const MbossKind& kind) {
     bossInit(task, kind.init);

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 
 struct HitBox;
 

@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/boss_stage.h"
-#include "game/core/collision.h"
-#include "game/core/game_sequence.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/collision.h"
+#include "game/session/seq_requests.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/effects.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/bullet_patterns.h"
@@ -17,7 +17,7 @@
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "game/stages/rank_carriers.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <iterator>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/mboss.h"
-#include "game/core/collision.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/collision.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_damage.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <iterator>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
-#include "game/bosses/boss_sprite.h"
-#include "game/core/collision.h"
-#include "game/core/game_sequence.h"
-#include "game/core/sound_requests.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/stages/enemies/boss_sprite.h"
+#include "game/pool/collision.h"
+#include "game/session/seq_requests.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/effects.h"
 #include "game/stages/enemies/boss_attack.h"
 #include "game/stages/enemies/bullet_patterns.h"

@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
-#include "game/bosses/boss_sprite.h"
-#include "game/core/collision.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/stages/enemies/boss_sprite.h"
+#include "game/pool/collision.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/effects.h"
 #include "game/objects/wreckage.h"
 #include "game/stages/enemies/boss_attack.h"

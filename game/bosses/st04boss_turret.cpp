@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/st04boss.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
-#include "game/objects/eshot.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter_counters.h"
 #include "game/stages/enemies/bullet_patterns.h"
 #include "game/stages/rank_carriers.h"

@@ -4,9 +4,9 @@
 
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/mboss.h"
-#include "game/core/collision.h"
-#include "game/core/game_sequence.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/collision.h"
+#include "game/session/seq_requests.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_damage.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "game/core/obj_work_views.h"
+#include "game/pool/obj_work_views.h"
 
 struct ObjTask;
 struct ObjWork;

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <iterator>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_frame.h"
 #include "game/bosses/boss_parts.h"
-#include "game/bosses/boss_shape.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/rank_carriers.h"

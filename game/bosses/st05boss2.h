@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 
 struct ObjTask;
 struct ObjWork;

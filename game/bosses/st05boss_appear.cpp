@@ -2,11 +2,11 @@
 // behind the playfield, darkening with the background, that times the
 // boss's entrance sounds and starts its music.
 #include "game/bosses/boss_kinds.h"
-#include "game/core/game_sequence.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/session/seq_requests.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_script.h"

@@ -7,19 +7,19 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/boss_parts.h"
 #include "game/bosses/mboss.h"
-#include "game/core/collision.h"
-#include "game/core/game_sequence.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/collision.h"
+#include "game/session/seq_requests.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/boss_attack.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "game/stages/rank_carriers.h"
 #include "game/stages/stage_field.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 
 namespace {
 

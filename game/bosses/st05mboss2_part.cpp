@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/sound_requests.h"
-#include "game/core/wheel_angle.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/system/sound_requests.h"
+#include "game/base/wheel_angle.h"
 #include "game/stages/enemies/bullet_patterns.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_kinds.h"

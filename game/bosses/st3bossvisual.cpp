@@ -1,13 +1,13 @@
 // Kind 125, the stage-3 boss's intro visual, made where the stage-3 hulk
 // fell: "start" once, then "loop", at the screen's centre in the
 // background's tint, half bright.
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/boss_visuals.h"
 #include "game/bosses/boss_warning.h"
-#include "game/core/game_sequence.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/session/seq_requests.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_script.h"
 #include "game/stages/enemies/enemy_step.h"

@@ -3,15 +3,15 @@
 // the arena's lights ("st4bossvisual") that play once the veil lifts.
 #include <algorithm>
 
-#include "game/bosses/boss_flags.h"
-#include "game/bosses/boss_shape.h"
+#include "game/play/boss_flags.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/boss_visuals.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_sequence.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/draw_store.h"
+#include "game/session/seq_requests.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/fighter_counters.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_script.h"

@@ -4,12 +4,12 @@
 // 480 of it. The slot stays paused: the visual counts each label's frames
 // itself and shows the slot at its count, so "start" is seen and the point
 // moves with it.
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_visuals.h"
-#include "game/core/game_sequence.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/session/seq_requests.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "game/objects/fighter_counters.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_step.h"

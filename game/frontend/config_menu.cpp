@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"

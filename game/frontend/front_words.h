@@ -3,7 +3,7 @@
 // content/words/ (generated/front_words_tables.cpp): the leaders' lines of
 // the stage results, the pilots' parting lines of the game over, the credit
 // roll of the endings, the title's notice line and the card login's texts.
-// The pilots' names are `rankingPilotNames` (game/records/save_payload.h),
+// The pilots' names are `rankingPilotNames` (game/session/save_payload.h),
 // written into the same generated file.
 //
 // Threads: constant data; main thread readers.

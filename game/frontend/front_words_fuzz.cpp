@@ -1,7 +1,7 @@
 // The fuzz build makes no content: empty words in place of the generated
 // tables.
 #include "game/frontend/front_words.h"
-#include "game/records/save_payload.h"
+#include "game/session/save_payload.h"
 
 const char leaderLineTable[kFrontWordTypes][kLeaderLineSlots][kSceneLineBytes] = {};
 const char partingLineTable[kFrontWordTypes][kPartingLineCount][kSceneLineBytes] = {};

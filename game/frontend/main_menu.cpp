@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/core/bitmap_text.h"
-#include "game/core/draw_store.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"

@@ -1,8 +1,8 @@
-#include "game/core/play_state.h"
+#include "game/base/play_state.h"
 #include "game/frontend/config_menu.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/scene_words.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/core/game_main.h"
-#include "game/core/game_random.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/screen_effects.h"
+#include "game/system/game_main_words.h"
+#include "game/base/game_random.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/system/screen_effects.h"
 #include "game/frontend/scene.h"
 
 float menuFrameGlow[kMenuFrameGlowKept][kMenuFrameGlowKept] = {};

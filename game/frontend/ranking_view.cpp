@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/core/app_switches.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_main.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
+#include "game/base/app_switches.h"
+#include "game/pool/draw_store.h"
+#include "game/system/game_main_words.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
 #include "game/frontend/sprite_font_text.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 RankingViewPage rankingViewPage;
 

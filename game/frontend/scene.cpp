@@ -1,10 +1,10 @@
 #include "game/frontend/scene.h"
 
-#include "game/core/draw_store.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/draw_store.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 
 void sceneAct(ObjTask* task, const SceneAct& act) {
     if (task->state == kObjStateInit) {
@@ -35,20 +35,5 @@ void sceneWorkFree(ObjTask* task) {
     task->work = nullptr;
 }
 
-bool sceneSlotOpen(int32_t slot) {
-    const GameTask* task = GameTask::getInstance();
-    return task != nullptr && task->motionSlots.valid(slot);
-}
-
 bool sceneLabelPlayed(int32_t slot) { return !sceneSlotOpen(slot) || SDL2_wheel_MotionGetLoopCount(slot) == 1; }
 
-void drawWorkMotion(ObjTask*, ObjWork* work) {
-    const int32_t slot = work->motionSlot0;
-    if (!sceneSlotOpen(slot)) return;
-    // The slot draws itself on its layer; the entry keeps the request's place
-    // in the frame's order.
-    SDL2_wheel_MotionSetColor(slot, kMotionSlotNeutralColor);
-    SDL2_wheel_MotionSetAlpha(slot, 1.0f);
-    SDL2_wheel_MotionSetBlend(slot, kMotionSlotBlendNormal);
-    OBJdrawMotion(work, slot, SDL2_wheel_MotionGetLayer(slot), kMotionSlotBlendNormal, 1.0f, 255, 255, 255);
-}

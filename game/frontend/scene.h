@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "game/system/work_motion.h"
+
 struct ObjTask;
 struct ObjWork;
 
@@ -30,12 +32,7 @@ void sceneAct(ObjTask* task, const SceneAct& act);
 ObjWork* sceneWorkNew(ObjTask* task, float depth, void (*draw)(ObjTask*, ObjWork*));
 // A release function for scenes that hold nothing but their work record.
 void sceneWorkFree(ObjTask* task);
-// True while the motion slot is in use.
-bool sceneSlotOpen(int32_t slot);
 // True once the slot has played its label through; a closed slot has (a
 // screen never waits on a motion that is not there).
 bool sceneLabelPlayed(int32_t slot);
 
-// The work's first motion slot on its layer, untinted and opaque; a closed
-// slot draws nothing.
-void drawWorkMotion(ObjTask* task, ObjWork* work);

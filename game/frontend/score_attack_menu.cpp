@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"

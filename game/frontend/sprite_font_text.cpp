@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_main.h"
-#include "game/core/obj_work.h"
+#include "game/pool/draw_store.h"
+#include "game/system/game_main_words.h"
+#include "game/pool/obj_work.h"
 #include "game/frontend/sprite_font_text_tables.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/records/card_login.h"
+#include "game/session/card_login.h"
 
 struct ObjTask;
 

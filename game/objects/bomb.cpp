@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_work.h"
-#include "game/core/obj_work_views.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
-#include "game/frontend/play_scenes/stage_results.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/obj_work_views.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
+#include "game/play/stage_words.h"
 #include "game/objects/effects.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 HitBox bombSharedBox = {0.0f, 0.0f, 0.0f, 0.0f};
 

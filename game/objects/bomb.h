@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "game/core/collision.h"
-#include "game/core/obj_task.h"
+#include "game/pool/collision.h"
+#include "game/pool/obj_task.h"
 
 struct ObjWork;
 

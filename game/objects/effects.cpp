@@ -2,18 +2,18 @@
 #include "game/objects/effects.h"
 
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
 #include "game/objects/effects_tables.h"
 #include "game/objects/obj_hit_end.h"
-#include "game/records/play_selection.h"
-#include "game/stages/field_layers.h"
+#include "game/session/play_selection.h"
+#include "game/play/field_layer_words.h"
 
 namespace {
 

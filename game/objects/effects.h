@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "game/core/obj_ref.h"
+#include "game/pool/obj_ref.h"
 
 struct ObjTask;
 struct ObjWork;

@@ -2,18 +2,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/game_main_passes.h"
-#include "game/core/game_random.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
+#include "game/system/game_main_words.h"
+#include "game/base/game_random.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
 #include "game/objects/effects.h"
 #include "game/objects/effects_tables.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fshot_fighter.h"
-#include "game/stages/field_layers.h"
+#include "game/play/field_layer_words.h"
 
 namespace {
 

@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_fire.h"
 #include "game/objects/fighter_hit.h"
 #include "game/objects/fighter_steps.h"
 #include "game/objects/gun_units.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
-#include "game/stages/rank_carriers.h"
+#include "game/objects/rank_words.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
-#include "game/frontend/play_scenes/stage_results.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
+#include "game/play/stage_words.h"
 #include "game/objects/fighter.h"
 #include "game/objects/gun_units.h"
 #include "game/objects/voice_message.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstddef>
 
-#include "game/core/draw_store.h"
-#include "game/core/obj_work.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/obj_work.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_steps.h"

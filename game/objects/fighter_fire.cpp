@@ -1,9 +1,9 @@
 // The fighter's volleys.
 #include "game/objects/fighter_fire.h"
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/effects.h"
 #include "game/objects/fshot.h"
 #include "game/objects/fshot_fighter.h"

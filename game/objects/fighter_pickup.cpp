@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "game/core/obj_work.h"
-#include "game/core/obj_work_views.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
-#include "game/frontend/play_scenes/stage_results.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/obj_work_views.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
+#include "game/play/stage_words.h"
 #include "game/objects/bomb.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/popups.h"
 #include "game/objects/voice_message.h"
-#include "game/records/play_selection.h"
-#include "game/stages/enemies/enemy_damage.h"
-#include "game/stages/rank_carriers.h"
+#include "game/session/play_selection.h"
+#include "game/objects/enemy_score.h"
+#include "game/objects/rank_words.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // What the replay files ask of the fighter.
-#include "game/bosses/boss_flags.h"
-#include "game/core/replay_files.h"
+#include "game/play/boss_flags.h"
+#include "game/session/replay_files.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
-#include "game/stages/enemies/enemy_words.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <array>
 #include <iterator>
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
-#include "game/core/replay_header.h"
-#include "game/core/wheel_log.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
+#include "game/session/replay_header.h"
+#include "game/base/wheel_log.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_steps.h"
 #include "game/objects/voice_message.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 
 struct ObjTask;
 struct ObjWork;

@@ -2,20 +2,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/game_main.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
-#include "game/core/wheel_angle.h"
+#include "game/system/game_main_words.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
+#include "game/base/wheel_angle.h"
 #include "game/objects/effects.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_hit.h"
 #include "game/objects/fighter_steps.h"
 #include "game/objects/voice_message.h"
-#include "game/records/play_selection.h"
-#include "game/stages/stage_field.h"
+#include "game/session/play_selection.h"
+#include "game/play/stage_words.h"
 
 namespace {
 

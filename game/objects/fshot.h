@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "game/core/obj_task.h"
+#include "game/pool/obj_task.h"
 
 struct ObjTask;
 struct ObjWork;

@@ -1,6 +1,6 @@
 #include "game/objects/fshot_fighter.h"
 
-#include "game/core/obj_work.h"
+#include "game/pool/obj_work.h"
 #include "game/objects/fighter_counters.h"
 
 bool fshotFighterAnyReady(const ObjWork* fighterWork) {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 
 struct FshotKindRow {
     int32_t sprite;

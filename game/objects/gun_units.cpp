@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
 #include "game/objects/effects.h"
 #include "game/objects/effects_sprite_ids.h"
 #include "game/objects/fshot.h"

@@ -5,23 +5,23 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/core/bitmap_text.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/frontend/play_scenes/stage_results.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/play/stage_words.h"
 #include "game/objects/effects_sprite_ids.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
 #include "game/objects/voice_message_lines.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/ranking_file.h"
-#include "game/stages/enemies/boss_library.h"
-#include "game/stages/enemies/enemy_damage.h"
-#include "game/stages/rank_carriers.h"
+#include "game/objects/boss_gauges.h"
+#include "game/objects/enemy_score.h"
+#include "game/objects/rank_words.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_work.h"
-#include "game/core/obj_work_views.h"
-#include "game/core/play_state.h"
-#include "game/core/wheel_angle.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/obj_work_views.h"
+#include "game/base/play_state.h"
+#include "game/base/wheel_angle.h"
 #include "game/objects/effects.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_pickup.h"
-#include "game/stages/field_layers.h"
+#include "game/play/field_layer_words.h"
 
 int32_t itemLiveBombs = 0;
 int32_t itemLiveChanges = 0;

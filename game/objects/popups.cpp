@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "game/core/draw_store.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
 #include "game/objects/effects_sprite_ids.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 int32_t scorePopupTimer = 0;
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "game/core/game_random.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
+#include "game/base/game_random.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message_lines.h"
 

@@ -1,13 +1,13 @@
 // Wreckage: debris that rides a background layer.
 #include "game/objects/wreckage.h"
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/screen_effects.h"
-#include "game/core/wheel_angle.h"
-#include "game/stages/field_layers.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/screen_effects.h"
+#include "game/base/wheel_angle.h"
+#include "game/play/field_layer_words.h"
 
 namespace {
 

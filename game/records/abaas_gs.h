@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "gsclient/abaas/gs_main.h"
 
 class AbaasGs : public Singleton<AbaasGs> {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <set>
 
-#include "game/core/wheel_file.h"
-#include "game/core/wheel_log.h"
+#include "game/base/wheel_file.h"
+#include "game/base/wheel_log.h"
 #include "platform/disk/whole_file.h"
 
 namespace {

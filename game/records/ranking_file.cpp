@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/core/play_state.h"
+#include "game/base/play_state.h"
 #include "game/records/paths.h"
-#include "game/records/play_records.h"
 #include "game/records/player_files.h"
 #include "game/records/ranking_record_layout.h"
 
@@ -87,36 +86,6 @@ std::unique_ptr<RankingTable> rankingLoadOrInit(const std::string& path) {
     std::printf("ranking data init.\n");
     rankingWrite(*table, path);
     return table;
-}
-
-int rankingInsert(int table, const uint64_t subScores[9], uint64_t score, uint32_t stageProgress,
-                  uint32_t trueRoute, uint32_t finished, uint32_t category, uint32_t extraWord,
-                  uint32_t leaderType, uint32_t fighterWord, uint32_t assist, bool today) {
-    RankingTable* ranking = today ? rankingTables().today.get() : rankingTables().all.get();
-    if (!ranking || table < 0 || table >= kRankingTables || category >= uint32_t(kRankingCategories)) return -1;
-    int place = 0;
-    while (place < kRankingPlaces && ranking->at(table, int(category), place).score >= score) ++place;
-    if (place == kRankingPlaces) return -1;
-    for (int p = kRankingPlaces - 1; p > place; --p) {
-        ranking->at(table, int(category), p) = ranking->at(table, int(category), p - 1);
-    }
-    RankingRecord& record = ranking->at(table, int(category), place);
-    record = RankingRecord{};
-    record.score = score;
-    std::memcpy(record.subScores, subScores, sizeof record.subScores);
-    record.stage = uint32_t(stageNumber);
-    record.stageProgress = stageProgress;
-    record.finished = finished;
-    record.category = category;
-    record.extraWord = extraWord;
-    record.leaderType = leaderType;
-    record.fighterWord = fighterWord;
-    record.trueRoute = trueRoute;
-    record.assist = assist;
-    rankingCopyName(record.name, currentPlayerName());
-    std::printf("rank in : update ranking. (%d)\n", place + 1);
-    rankingWrite(*ranking, makeAppRootPath(today ? kRankingTodayFile : kRankingAllFile));
-    return place;
 }
 
 const char* rankingTypeLabel(uint32_t leaderType) { return leaderType < 4 ? kRankingTypeLabels[leaderType] : ""; }

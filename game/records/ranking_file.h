@@ -64,12 +64,6 @@ std::string rankingEncode(const RankingTable& table);
 void rankingEncode(const RankingTable& table, std::string& bytes);
 void rankingDecode(RankingTable& table, const uint8_t* bytes, size_t size);
 
-// Enters a play into one table of the daily (today) or all-time ranking and
-// rewrites its file; the place 0..9, or -1 when the play doesn't rank.
-int rankingInsert(int table, const uint64_t subScores[9], uint64_t score, uint32_t stageProgress,
-                  uint32_t trueRoute, uint32_t finished, uint32_t category, uint32_t extraWord,
-                  uint32_t leaderType, uint32_t fighterWord, uint32_t assist, bool today);
-
 // "TYPE A" to "TYPE D"; "" for a leader type outside 0..3.
 const char* rankingTypeLabel(uint32_t leaderType);
 // Copies at most 255 bytes of a UTF-8 name and a terminating zero, never

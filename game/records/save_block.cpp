@@ -1,7 +1,7 @@
 // "save.dat", the play-time counter and the daily ranking's date.
 #include "game/records/save_block.h"
 
-#include "game/core/wheel_time.h"
+#include "game/base/wheel_time.h"
 #include "game/records/paths.h"
 #include "game/records/player_files.h"
 #include "game/records/ranking_file.h"

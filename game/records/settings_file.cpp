@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "game/core/wheel_config.h"
-#include "game/core/wheel_log.h"
+#include "game/base/wheel_config.h"
+#include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/records/player_files.h"
 #include "platform/disk/whole_file.h"

@@ -4,26 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_ref.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sprite_frames.h"
-#include "game/core/sprite_sheet.h"
+#include "game/pool/draw_store.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/screen_effects.h"
+#include "game/pool/sprite_frames.h"
+#include "game/pool/sprite_sheet.h"
 #include "game/objects/fighter_counters.h"
 #include "game/records/settings_file.h"
 #include "game/stages/stage_field.h"
 #include "game/stages/stage_tables.h"
 
-std::array<ObjPoint, 4> fieldLayerShift{};
-std::array<ObjPoint, 4> fieldLayerOffset{};
-std::array<uint8_t, 4> fieldLayerKill{};
-std::array<int32_t, 4> layerFrame{};
-FieldLayerTint fieldLayerSharedTint{255, 255, 255};
-uint8_t st03WaveFlag = 0;
-uint8_t st05bossDarken = 0;
 
 namespace {
 
@@ -220,15 +213,6 @@ const FieldLayerParams& fieldLayerParams(int32_t stage) {
     return kFieldLayerParams[size_t(std::clamp(stage, 0, kStageFields - 1))];
 }
 
-ObjPoint fieldLayerShiftOf(int32_t slot) {
-    if (slot < 1 || slot > 4) return {0.0f, 0.0f};
-    return fieldLayerShift[size_t(slot - 1)];
-}
-
-ObjPoint fieldLayerOffsetOf(int32_t slot) {
-    if (slot < 1 || slot > 4) return {0.0f, 0.0f};
-    return fieldLayerOffset[size_t(slot - 1)];
-}
 
 void fieldScrollReset() {
     fieldLayerShift = {};

@@ -2,27 +2,21 @@
 
 #include <algorithm>
 
-#include "game/core/game_main.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/obj_work_views.h"
-#include "game/core/play_state.h"
-#include "game/objects/eshot.h"
+#include "game/system/game_main_words.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/obj_work_views.h"
+#include "game/base/play_state.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/item.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/item_carrier.h"
 #include "game/stages/stage_field.h"
 
-int32_t rankCounter = 0;
-int32_t enemyAttackRank = 0;
-int32_t itemCarrierChangeTimer = 0;
-int32_t itemCarrierBombTimer = 0;
-int32_t itemCarrierCount = 0;
-int32_t itemCarrierPlayActive = 1;
 
 namespace {
 
@@ -91,11 +85,6 @@ int32_t rankSetting() {
     return std::clamp(settingsSnapshot.GAME_RANK, 0, kRankSettings - 1);
 }
 
-void rankCarrierArm(int32_t& counter, int32_t kind, int32_t itemsLive) {
-    const bool wait = itemCarrierPlayActive == 0 || itemCarrierLiveOf(kind) > 0 || itemsLive > 0;
-    counter = wait ? kItemCarrierFull - 1 : kItemCarrierFull;
-}
-
 void rankCarrierRaise(int32_t& counter, int32_t amount, void (*arm)()) {
     counter += amount;
     if (counter >= kItemCarrierFull) arm();
@@ -122,16 +111,6 @@ void rankCarriersClear() {
     itemCarrierBombTimer = 0;
     itemCarrierCount = 0;
     itemCarrierPlayActive = 1;
-}
-
-bool enemyIsSpecialMode() { return seqIsScoreAttack(); }
-
-int32_t enemyRankLevel() {
-    if (!enemyIsSpecialMode()) return std::clamp(gameMode, 0, 3);
-    if (rankCounter <= 0) return 0;
-    if (rankCounter <= 10) return 1;
-    if (rankCounter <= 30) return 2;
-    return 3;
 }
 
 int32_t enemyAttackRankBase(int32_t level, int32_t stage, int32_t setting) {
@@ -175,9 +154,6 @@ void enemyUpdateRank() {
         slowMotionPeriod = kRankCrowdSlowPeriod;
     }
 }
-
-void itemCarrierArmA() { rankCarrierArm(itemCarrierChangeTimer, kItemCarrierChangeKind, itemLiveChanges); }
-void itemCarrierArmB() { rankCarrierArm(itemCarrierBombTimer, kItemCarrierBombKind, itemLiveBombs); }
 
 float itemCarrierSpawnX(int32_t count) {
     static constexpr float kXs[4] = {112.0f, 172.0f, 112.0f, 52.0f};

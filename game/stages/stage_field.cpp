@@ -4,18 +4,18 @@
 
 #include <cstdio>
 
-#include "game/bosses/boss_flags.h"
-#include "game/core/game_sequence.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_ref.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_start.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
-#include "game/frontend/wait_motion_end.h"
+#include "game/play/boss_flags.h"
+#include "game/session/seq_requests.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/session/replay_files.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
+#include "game/system/wait_motion_end.h"
 #include "game/objects/effects.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
@@ -24,11 +24,7 @@
 #include "game/stages/field_layers.h"
 #include "game/stages/stage_tables.h"
 
-int32_t stageFrame = -1;
 uint32_t spawnCursor = 0;
-int32_t spawnSuppressed = 0;
-int32_t layerTintTimer = 0;
-int32_t stagePreloadWord = 0;
 ObjTaskFn (*stageSpawnAct)(int32_t kind) = enemyKindAct;
 
 namespace {

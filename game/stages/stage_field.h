@@ -9,22 +9,14 @@
 
 #include <cstdint>
 
+#include "game/play/stage_words.h"
+
 struct ObjTask;
 struct SpawnRow;
 
-// The stage's frame: -1 after a stage load (a training start sets its own),
-// one up a running frame. Spawn rows and scroll scripts are timed on it.
-extern int32_t stageFrame;
 // The next row of the stage's spawn table.
 extern uint32_t spawnCursor;
-// Raised by the stage result scene, lowered by the scenes after it: due rows
-// are consumed without spawning.
-extern int32_t spawnSuppressed;
-// While above 0 the background layers are drawn darkened. Counted down once
-// an act pass by the game main update.
-extern int32_t layerTintTimer;
-// The read-ahead word of the stage images.
-extern int32_t stagePreloadWord;
+
 
 // The stage load's reset: stage frame -1, cursor 0, no darkening, the layers'
 // shifts, kill flags, frames and tint.

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "game/core/stage_load.h"
-#include "game/core/wheel_file.h"
-#include "game/core/wheel_log.h"
+#include "game/stages/stage_images.h"
+#include "game/base/wheel_file.h"
+#include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/stages/stage_field.h"
 

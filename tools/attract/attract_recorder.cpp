@@ -5,17 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/core/game_sequence.h"
-#include "game/core/game_sequence_steps.h"
-#include "game/core/game_state_hash.h"
-#include "game/core/obj_task.h"
-#include "game/core/play_start.h"
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
-#include "game/core/stage_load.h"
+#include "game/flow/game_sequence.h"
+#include "game/flow/game_sequence_steps.h"
+#include "game/flow/game_state_hash.h"
+#include "game/pool/obj_task.h"
+#include "game/flow/play_start.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
+#include "game/flow/stage_load.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "tools/attract/headless_game.h"
 #include "tools/pilot/pilot.h"
 

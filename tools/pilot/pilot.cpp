@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/core/collision.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
-#include "game/objects/eshot.h"
+#include "game/pool/collision.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_steps.h"

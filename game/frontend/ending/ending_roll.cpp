@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_task.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/draw_store.h"
+#include "game/system/game_task.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/ending/ending.h"
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/frontend/scene.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/replay_files.h"
+#include "game/session/replay_files.h"
 
 inline constexpr int kReplayListSlots = 100;
 inline constexpr int kReplayListLineBytes = 256;

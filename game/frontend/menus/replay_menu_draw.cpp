@@ -1,10 +1,10 @@
 // The replay list's draw: the page, the delete prompt and the message.
 #include <cstdio>
 
-#include "game/core/bitmap_text.h"
-#include "game/core/draw_store.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "game/frontend/menus/replay_list.h"
 #include "game/frontend/menus/replay_menu.h"
 #include "game/frontend/scene_words.h"

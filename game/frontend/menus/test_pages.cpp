@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/sound_requests.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/menus/test_menu.h"

@@ -6,23 +6,23 @@
 #include <cstdio>
 #include <string>
 
-#include "game/core/app_switches.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/game_task.h"
-#include "game/core/input_words.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
-#include "game/core/stage_load.h"
+#include "game/base/app_switches.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/system/game_task.h"
+#include "game/system/input_words.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
+#include "game/flow/stage_load.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"
 #include "game/records/card_profile.h"
-#include "game/records/play_records.h"
+#include "game/session/play_records.h"
 
 CountdownState countdownState;
 int32_t assistSelectActive = 0;

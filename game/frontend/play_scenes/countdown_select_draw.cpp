@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/core/bitmap_text.h"
-#include "game/core/draw_store.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_work.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_work.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/play_scenes/countdown_select.h"
 #include "game/frontend/scene.h"

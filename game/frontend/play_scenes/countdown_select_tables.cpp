@@ -1,9 +1,9 @@
 #include "game/frontend/play_scenes/countdown_select.h"
 #include "game/frontend/front_picture_ids.h"
 #include "game/records/card_profile.h"
-#include "game/core/play_state.h"
+#include "game/base/play_state.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/core/bitmap_text.h"
-#include "game/core/draw_store.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "game/frontend/front_words.h"
 #include "game/frontend/play_scenes/game_over.h"
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/ranking_file.h"
 #include "game/records/settings_file.h"
 

@@ -1,6 +1,6 @@
 // The stage result's act: set-up, the steps, the per-frame work and the
 // release; the bonus rate and the rated bonus.
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/frontend/play_scenes/stage_results.h"
 
 #include <algorithm>
@@ -8,27 +8,27 @@
 #include <cstring>
 #include <string>
 
-#include "game/core/app_switches.h"
-#include "game/core/game_main.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/game_sequence_steps.h"
-#include "game/core/game_task.h"
-#include "game/core/input_words.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/psb_cache.h"
-#include "game/core/replay_files.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
-#include "game/core/stage_load.h"
+#include "game/base/app_switches.h"
+#include "game/system/game_main_words.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/stages/stage_field.h"
+#include "game/system/game_task.h"
+#include "game/system/input_words.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/pool/psb_cache.h"
+#include "game/session/replay_files.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
+#include "game/flow/stage_load.h"
 #include "game/frontend/ending/ending.h"
 #include "game/frontend/scene.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/enemy_words.h"
 
@@ -47,7 +47,6 @@ std::array<int32_t, 256> resultLineUsed{};
 char resultClearLabel[256] = {};
 int32_t resultStage = 0;
 uint8_t resultMotionVisible = 0;
-int32_t stageResultActive = 0;
 
 namespace {
 

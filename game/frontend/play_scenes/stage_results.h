@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/play/stage_words.h"
+
 struct ObjTask;
 struct ObjWork;
 
@@ -28,8 +30,7 @@ extern std::array<int32_t, 256> resultLineUsed;  // cleared at every play start
 extern char resultClearLabel[256];
 extern int32_t resultStage;
 extern uint8_t resultMotionVisible;
-// 1 from the scene's set-up until it ends or is released.
-extern int32_t stageResultActive;
+
 
 void TSKstageClear(ObjTask* task);
 void stageClearDrawTally(ObjTask* task, ObjWork* work);

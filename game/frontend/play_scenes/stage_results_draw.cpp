@@ -4,17 +4,17 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "game/core/bitmap_text.h"
-#include "game/core/draw_store.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_work.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_work.h"
 #include "game/frontend/ending/ending.h"
 #include "game/frontend/play_scenes/kana_font.h"
 #include "game/frontend/front_words.h"
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/frontend/scene.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 
 namespace {
 

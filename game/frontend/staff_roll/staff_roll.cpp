@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/staff_roll/staff_roll_pages.h"

@@ -2,12 +2,12 @@
 // exit, their outlined draw and what a hit on them scores.
 #include <cmath>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_ref.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/play_scenes/kana_font.h"
 #include "game/frontend/staff_roll/staff_roll.h"
 #include "game/frontend/staff_roll/staff_roll_pages.h"

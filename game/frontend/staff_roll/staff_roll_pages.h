@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 
 inline constexpr int32_t kStaffRollLineBytes = 256;
 inline constexpr int32_t kStaffRollLines = 20;

@@ -1,10 +1,10 @@
 // The partners: one stands by from the start, one more comes with each call.
 // They walk in, idle, cross the screen and stagger when the character runs
 // into them.
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "game/frontend/staff_roll/staff_roll.h"
 #include "game/frontend/staff_roll/staff_roll_pages.h"
 

@@ -1,6 +1,6 @@
 #include "game/stages/enemies/boss_attack.h"
 
-#include "game/core/obj_work.h"
+#include "game/pool/obj_work.h"
 
 void bossResetAttack(ObjWork* work) {
     EnemyFields& e = enemy(work);

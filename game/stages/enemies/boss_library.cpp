@@ -3,12 +3,11 @@
 #include <array>
 #include <cstring>
 
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_work.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_work.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
 
-BossGauge bossGauges[2] = {};
 
 namespace {
 
@@ -143,10 +142,6 @@ void bossSetMotion(ObjWork* work, int32_t state) {
     bossStartPaused(work->motionSlot0, row);
     e.motionLength = SDL2_wheel_MotionGetLength(work->motionSlot0);
     if (work->motionSlot1 != -1) bossStartPaused(work->motionSlot1, row);
-}
-
-void bossGaugesClear() {
-    for (BossGauge& gauge : bossGauges) gauge = {};
 }
 
 void bossGaugeRegister(int32_t show, int32_t maximum, const int32_t* partLives, int32_t, int32_t gauge) {

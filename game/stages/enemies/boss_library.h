@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "game/objects/boss_gauges.h"
+
 struct ObjWork;
 
 inline constexpr int32_t kBossMotionStates = 232;
@@ -30,14 +32,6 @@ const BossMotionState& bossMotionState(int32_t state);
 // one, gets the same motion paused.
 void bossSetMotion(ObjWork* work, int32_t state);
 
-struct BossGauge {
-    int32_t partLives[10];
-    int32_t maximum;
-    int32_t lastLife;
-};
-// Gauge 1 and gauge 2; the stage load clears them.
-extern BossGauge bossGauges[2];
-void bossGaugesClear();
 
 // Only with show 1: gauge 1 when gauge is not 0, else gauge 2, gets the ten
 // part lives and the maximum, last life 0.

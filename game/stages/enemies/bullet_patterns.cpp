@@ -1,9 +1,9 @@
 #include "game/stages/enemies/bullet_patterns.h"
 
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
-#include "game/objects/eshot.h"
-#include "game/records/play_selection.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
+#include "game/stages/enemies/shots/eshot.h"
+#include "game/session/play_selection.h"
 #include "game/stages/enemies/enemy_step.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "game/core/obj_ref.h"
+#include "game/pool/obj_ref.h"
 
 struct ObjWork;
 

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_ref.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
-#include "game/objects/eshot.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_hit.h"
 #include "game/objects/item.h"
 #include "game/objects/popups.h"
 #include "game/objects/wreckage.h"
-#include "game/records/play_selection.h"
-#include "game/stages/enemies/enemy_score.h"
+#include "game/session/play_selection.h"
+#include "game/objects/enemy_score.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "game/stages/enemies/enemy_words.h"
-#include "game/stages/enemies/eshot_cancel.h"
+#include "game/objects/eshot_cancel.h"
 #include "game/stages/rank_carriers.h"
 
 namespace {
@@ -200,14 +200,6 @@ void enemyDamage(ObjWork* work, ObjWork* hitter) {
     }
     if (e.hp < 1) damageKill(work, rate);
     damageShowTarget(work);
-}
-
-int32_t enemyScoreRate() {
-    return enemyScoreRateFor(gameMode, fighterGetWork() != nullptr, fighterGetCombo(), fighterGetRank());
-}
-
-int32_t enemyScoreLevel() {
-    return enemyScoreLevelFor(gameMode, fighterGetWork() != nullptr, fighterCountReady(), fighterGetBonusCounter());
 }
 
 int32_t enemyPointBlank(ObjWork* work, bool* close, int32_t radius) {

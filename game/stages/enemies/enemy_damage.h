@@ -24,11 +24,6 @@ void TSKenemyNoAttack(ObjTask* task, ObjWork* work);
 // or entryWait is above 0, hp is 0 or the enemy is dying.
 void enemyDamage(ObjWork* work, ObjWork* hitter);
 
-// The score rate in tenths (10 = x1.0) by the game mode and the fighter.
-int32_t enemyScoreRate();
-// The kill multiplier level 1..3 by ready gauges (NOVICE) or the fighter's
-// bonus counter.
-int32_t enemyScoreLevel();
 // The multiplier level of a kill: 8, or enemyScoreLevel while powered up,
 // one step up when the fighter is within radius (close set then).
 int32_t enemyPointBlank(ObjWork* work, bool* close, int32_t radius);

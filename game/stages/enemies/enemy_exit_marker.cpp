@@ -1,5 +1,5 @@
-#include "game/core/draw_store.h"
-#include "game/core/obj_work.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/obj_work.h"
 #include "game/stages/enemies/enemy_step.h"
 
 void enemyDrawExitMarker(ObjWork* work) {

@@ -1,20 +1,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
-#include "game/objects/eshot.h"
+#include "game/base/game_random.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_hit.h"
 #include "game/objects/item.h"
 #include "game/objects/wreckage.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_kinds.h"
-#include "game/stages/enemies/enemy_score.h"
+#include "game/objects/enemy_score.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "game/stages/rank_carriers.h"
 

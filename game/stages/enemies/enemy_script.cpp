@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/stage_tables.h"
 

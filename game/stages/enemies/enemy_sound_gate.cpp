@@ -1,6 +1,6 @@
 #include "game/stages/enemies/enemy_sound_gate.h"
 
-#include "game/core/sound_requests.h"
+#include "game/system/sound_requests.h"
 
 int32_t enemySoundCooldowns[kEnemySoundGates] = {};
 

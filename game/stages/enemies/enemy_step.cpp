@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/core/game_random.h"
-#include "game/core/game_task.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/wheel_angle.h"
+#include "game/base/game_random.h"
+#include "game/system/game_task.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/base/wheel_angle.h"
 #include "game/objects/effects.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
@@ -18,10 +18,10 @@
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/bullet_patterns.h"
 #include "game/stages/enemies/enemy_kinds.h"
-#include "game/stages/enemies/enemy_score.h"
+#include "game/objects/enemy_score.h"
 #include "game/stages/enemies/enemy_step_parts.h"
 #include "game/stages/enemies/enemy_words.h"
-#include "game/stages/enemies/eshot_cancel.h"
+#include "game/objects/eshot_cancel.h"
 #include "game/stages/field_layers.h"
 #include "game/stages/rank_carriers.h"
 

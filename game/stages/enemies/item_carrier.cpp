@@ -5,14 +5,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_ref.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/item.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_kinds.h"
@@ -21,7 +21,6 @@
 #include "game/stages/enemies/item_carrier.h"
 #include "game/stages/rank_carriers.h"
 
-int32_t itemCarrierLive[3];
 
 namespace {
 
@@ -158,8 +157,6 @@ void carrierFree(ObjTask* task, const CarrierKind& k) {
 }
 
 }  // namespace
-
-int32_t itemCarrierLiveOf(int32_t kind) { return kind >= 57 && kind <= 59 ? itemCarrierLive[kind - 57] : 0; }
 
 void TSKitemCarrier57Act(ObjTask* task) { carrierAct(task, kCarrierKinds[0]); }
 void TSKitemCarrier58Act(ObjTask* task) { carrierAct(task, kCarrierKinds[1]); }

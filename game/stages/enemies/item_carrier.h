@@ -8,13 +8,11 @@
 
 #include <cstdint>
 
+#include "game/objects/rank_words.h"
+
 struct ObjTask;
 struct ObjWork;
 
-// Carriers alive by kind 57..59: raised once a carrier's work exists,
-// lowered by its release. The carrier counters' arming reads them.
-extern int32_t itemCarrierLive[3];
-int32_t itemCarrierLiveOf(int32_t kind);
 
 void TSKitemCarrier57Act(ObjTask* task);
 void TSKitemCarrier58Act(ObjTask* task);

@@ -3,12 +3,12 @@
 // Its leaves block fighter shots until the opening reaches 120.
 #include <algorithm>
 
-#include "game/bosses/boss_shape.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/draw_store.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_script.h"
 #include "game/stages/enemies/enemy_step.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "game/core/collision.h"
-#include "game/core/obj_work.h"
+#include "game/pool/collision.h"
+#include "game/pool/obj_work.h"
 #include "game/stages/enemies/stage_visuals.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/bosses/boss_flags.h"
-#include "game/bosses/boss_shape.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
+#include "game/play/boss_flags.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/draw_store.h"
+#include "game/session/seq_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/enemy_script.h"
 #include "game/stages/enemies/enemy_step.h"

@@ -5,8 +5,8 @@
 
 #include "game/bosses/boss_frame.h"
 #include "game/bosses/boss_kinds.h"
-#include "game/core/draw_store.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/stages/enemies/enemy_step_parts.h"
 #include "tests/game/bosses/boss_fixture.h"
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_visuals.h"
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/stages/field_layers.h"
 #include "game/stages/stage_field.h"
 #include "tests/game/bosses/boss_fixture.h"

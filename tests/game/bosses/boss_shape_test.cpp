@@ -2,7 +2,7 @@
 // refresh's keep-last rule, the form hit points and linked parts.
 #include <gtest/gtest.h>
 
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bosses/boss_visuals.h"
-#include "game/core/draw_store.h"
+#include "game/pool/draw_store.h"
 #include "game/stages/field_layers.h"
 #include "tests/game/bosses/boss_fixture.h"
 

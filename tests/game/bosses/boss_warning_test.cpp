@@ -5,10 +5,10 @@
 // visual's change from "start" to "loop".
 #include <gtest/gtest.h>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_warning.h"
-#include "game/core/game_main.h"
-#include "game/core/motion_wrappers.h"
+#include "game/flow/game_main.h"
+#include "game/system/motion_wrappers.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
 #include "platform/arcade/cabinet.h"

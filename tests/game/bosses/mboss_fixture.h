@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 class MbossFixture : public BossFixture {

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "game/bosses/boss_shape.h"
-#include "game/core/sprite_frames.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/sprite_frames.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace spritebossfixture {

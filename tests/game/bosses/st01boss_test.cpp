@@ -7,11 +7,11 @@
 #include <map>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
-#include "game/core/draw_store.h"
-#include "game/core/sprite_frames.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/stages/enemies/enemy_damage.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_step_parts.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
-#include "game/core/collision.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/collision.h"
 #include "game/objects/effects.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/field_layers.h"

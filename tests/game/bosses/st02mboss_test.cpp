@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_sprite.h"
-#include "game/core/game_sequence.h"
+#include "game/stages/enemies/boss_sprite.h"
+#include "game/flow/game_sequence.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "tests/game/bosses/sprite_boss_fixture.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_sprite.h"
-#include "game/core/play_state.h"
+#include "game/stages/enemies/boss_sprite.h"
+#include "game/base/play_state.h"
 #include "game/objects/effects.h"
 #include "game/objects/wreckage.h"
 #include "game/stages/enemies/enemy_step.h"

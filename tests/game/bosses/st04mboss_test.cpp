@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/core/collision.h"
-#include "game/stages/stage_services.h"
+#include "game/pool/collision.h"
+#include "game/play/stage_services.h"
 #include "tests/game/bosses/mboss_fixture.h"
 
 namespace {

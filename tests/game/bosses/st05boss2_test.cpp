@@ -9,16 +9,16 @@
 #include <cmath>
 #include <map>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_parts.h"
-#include "game/bosses/boss_shape.h"
+#include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/st05boss2.h"
-#include "game/core/game_state_hash.h"
-#include "game/core/play_state.h"
-#include "game/objects/eshot.h"
+#include "game/flow/game_state_hash.h"
+#include "game/base/play_state.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_step_parts.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "game/bosses/boss_kinds.h"
-#include "game/core/obj_task.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/obj_task.h"
+#include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "tests/game/bosses/boss_fixture.h"
 

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/st05boss.h"
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
-#include "game/core/collision.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
+#include "game/pool/collision.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/enemies/enemy_words.h"
-#include "game/stages/enemies/eshot_cancel.h"
+#include "game/objects/eshot_cancel.h"
 #include "game/stages/field_layers.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace {

@@ -7,14 +7,14 @@
 
 #include <map>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/bosses/boss_kinds.h"
-#include "game/bosses/boss_shape.h"
-#include "game/core/collision.h"
-#include "game/core/game_state_hash.h"
+#include "game/stages/enemies/boss_shape.h"
+#include "game/pool/collision.h"
+#include "game/flow/game_state_hash.h"
 #include "game/stages/enemies/enemy_step_parts.h"
 #include "game/stages/stage_field.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/bosses/boss_fixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "game/bosses/tutorial.h"
-#include "game/core/app_switches.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_main.h"
-#include "game/core/input_words.h"
-#include "game/core/play_state.h"
+#include "game/base/app_switches.h"
+#include "game/pool/draw_store.h"
+#include "game/flow/game_main.h"
+#include "game/system/input_words.h"
+#include "game/base/play_state.h"
 #include "game/objects/fighter_counters.h"
 #include "game/records/settings_file.h"
 #include "game/stages/rank_carriers.h"

@@ -1,11 +1,11 @@
 // The platform glue: the exit rules, shutdown, coins and the credit and
 // sequence wrappers, against the stand-in cabinet.
-#include "game/core/apm_glue.h"
+#include "game/system/apm_glue.h"
 
 #include <gtest/gtest.h>
 
-#include "game/core/boot_loads.h"
-#include "game/core/game_task.h"
+#include "game/system/boot_loads.h"
+#include "game/system/game_task.h"
 #include "tests/game/core/glue_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/app/app_main.h"
-#include "game/core/apm_glue.h"
+#include "game/system/apm_glue.h"
 #include "platform/arcade/cabinet.h"
 #include "tests/support/temp_dir.h"
 

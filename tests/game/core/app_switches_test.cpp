@@ -1,6 +1,6 @@
 // The command-line switches: whole, case-sensitive matches anywhere in the
 // arguments, and the arcade mode derived from them.
-#include "game/core/app_switches.h"
+#include "game/base/app_switches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Bitmap text: glyph lookup, the cells it draws from and its widths.
-#include "game/core/bitmap_text.h"
+#include "game/pool/bitmap_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The boot loads: the archives are asked for only after the sound document
 // is in, and the resources are ready only after the fonts, the document and
 // all five archives.
-#include "game/core/boot_loads.h"
+#include "game/system/boot_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The collision pass: who meets whom, strict integer overlap, both callbacks
 // target first, the ground and air passes, and callbacks that change things
 // while the pass runs.
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 
 namespace {
 

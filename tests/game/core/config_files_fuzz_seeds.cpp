@@ -14,8 +14,8 @@
 
 #include "engine/input/input_map.h"
 #include "engine/input/win_input_config.h"
-#include "game/core/replay_files.h"
-#include "game/core/replay_layout.h"
+#include "game/session/replay_files.h"
+#include "game/session/replay_layout.h"
 #include "tests/game/core/config_files_fuzz.h"
 #include "tools/content/key_value_text.h"
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/input/win_input_config.h"
-#include "game/core/replay_files.h"
-#include "game/core/replay_layout.h"
-#include "game/core/sound_requests.h"
+#include "game/session/replay_files.h"
+#include "game/session/replay_layout.h"
+#include "game/system/sound_requests.h"
 #include "platform/arcade/cabinet_script.h"
 #include "platform/arcade/cabinet_settings.h"
 #include "platform/input/ini_file.h"

@@ -1,5 +1,5 @@
 // The credit line against the cabinet stand-in's states, and the coin hook.
-#include "game/core/credit_line.h"
+#include "game/system/credit_line.h"
 
 #include <memory>
 #include <string>
@@ -8,10 +8,10 @@
 #include "engine/data/psb_object.h"
 #include "engine/ui/psb_font.h"
 
-#include "game/core/apm_glue.h"
-#include "game/core/boot_loads.h"
-#include "game/core/server_keep_alive.h"
-#include "game/core/sprite_frames.h"
+#include "game/system/apm_glue.h"
+#include "game/system/boot_loads.h"
+#include "game/system/server_keep_alive.h"
+#include "game/pool/sprite_frames.h"
 #include "game/records/abaas_gs.h"
 #include "tests/engine/data/psb_document.h"
 #include "tests/game/core/game_main_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/core/draw_store.h"
+#include "game/pool/draw_store.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/raw_tex.h"
-#include "game/core/sprite_sheet.h"
+#include "game/pool/sprite_sheet.h"
 #include "tests/game/core/obj_fixture.h"
 #include "tests/game/core/sprite_target_recorder.h"
 

@@ -1,7 +1,7 @@
 // The draw warm-up on the recording display: the states of the base sheets
 // and the fonts' source images are drawn with no area, a few a frame, into
 // the target play draws them in, and nothing more once all are drawn.
-#include "game/core/draw_warm_up.h"
+#include "game/system/draw_warm_up.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include "engine/render/raw_tex.h"
 #include "engine/render/virtual_screen_driver.h"
 #include "engine/ui/psb_font.h"
-#include "game/core/sprite_draw_task.h"
-#include "game/core/sprite_frame_table.h"
-#include "game/core/sprite_frames.h"
-#include "game/core/sprite_sheet.h"
+#include "game/pool/sprite_draw_task.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
+#include "game/pool/sprite_sheet.h"
 #include "tests/engine/data/psb_document.h"
 #include "tests/engine/ui/recording_display_fixture.h"
 #include "tools/psbwriter/psb_writer.h"

@@ -1,12 +1,12 @@
 // The game main draw's own requests: backdrop, prompt, pause overlay and
 // resume countdown, menu-frame glow and the frames-per-second text.
-#include "game/core/game_main_draw.h"
+#include "game/flow/game_main_draw.h"
 
 #include <string>
 #include <vector>
 
-#include "game/core/sprite_frames.h"
-#include "game/core/sprite_sheet.h"
+#include "game/pool/sprite_frames.h"
+#include "game/pool/sprite_sheet.h"
 #include "tests/game/core/game_main_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/motion/motion.h"
 #include "engine/render/camera_2d.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/psb_cache.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/psb_cache.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/game/core/menu_frame_slots_fixture.h"
 

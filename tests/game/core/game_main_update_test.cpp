@@ -2,9 +2,9 @@
 // play freezes, the replay viewer's speed, the per-pass steps and the exit.
 #include <array>
 
-#include "game/core/collision.h"
-#include "game/core/controller_manager.h"
-#include "game/core/wheel_log.h"
+#include "game/pool/collision.h"
+#include "game/base/controller_manager.h"
+#include "game/base/wheel_log.h"
 #include "platform/clock/fake_clock.h"
 #include "tests/game/core/game_main_fixture.h"
 

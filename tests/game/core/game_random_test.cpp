@@ -1,4 +1,4 @@
-#include "game/core/game_random.h"
+#include "game/base/game_random.h"
 
 #include <gtest/gtest.h>
 

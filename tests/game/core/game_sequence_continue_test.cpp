@@ -1,15 +1,15 @@
 // The continue on the cabinet and off it, and the upload of a card user's
 // play with its retries.
-#include "game/core/game_sequence.h"
+#include "game/flow/game_sequence.h"
 
 #include <utility>
 #include <vector>
 
-#include "game/core/app_switches.h"
-#include "game/core/collision.h"
-#include "game/core/obj_ref.h"
-#include "game/core/replay_files.h"
-#include "game/core/server_keep_alive.h"
+#include "game/base/app_switches.h"
+#include "game/pool/collision.h"
+#include "game/pool/obj_ref.h"
+#include "game/session/replay_files.h"
+#include "game/system/server_keep_alive.h"
 #include "game/objects/fighter_hit.h"
 #include "game/records/abaas_gs.h"
 #include "tests/game/core/sequence_fixture.h"

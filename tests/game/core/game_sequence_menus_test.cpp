@@ -1,15 +1,15 @@
 // Off the cabinet: restarting a stage or the game, leaving a play for its
 // menu, the score-attack and training starts with their settings checked,
 // and what the sequence draws.
-#include "game/core/game_sequence.h"
+#include "game/flow/game_sequence.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "game/core/app_switches.h"
-#include "game/core/screen_effects.h"
+#include "game/base/app_switches.h"
+#include "game/system/screen_effects.h"
 #include "game/stages/stage_field.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/core/sequence_fixture.h"
 
 namespace {

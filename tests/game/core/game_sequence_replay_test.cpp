@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/core/obj_work.h"
-#include "game/core/play_start.h"
-#include "game/core/replay_header.h"
-#include "game/core/replay_layout.h"
+#include "game/pool/obj_work.h"
+#include "game/flow/play_start.h"
+#include "game/session/replay_header.h"
+#include "game/session/replay_layout.h"
 #include "game/frontend/scene_words.h"
 #include "game/records/record_fields.h"
 #include "game/frontend/menus/replay_list.h"
-#include "game/stages/stage_services.h"
+#include "game/play/stage_services.h"
 #include "tests/game/core/sequence_fixture.h"
 
 namespace {

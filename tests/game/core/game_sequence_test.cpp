@@ -1,9 +1,9 @@
 // The game-control sequence: boot, the tool-mode boot, the result-code and
 // test-menu tables and a story play from the title to the ranking.
-#include "game/core/game_sequence.h"
+#include "game/flow/game_sequence.h"
 
-#include "game/core/app_switches.h"
-#include "game/core/replay_files.h"
+#include "game/base/app_switches.h"
+#include "game/session/replay_files.h"
 #include "game/frontend/play_scenes/countdown_select.h"
 #include "tests/game/core/sequence_fixture.h"
 

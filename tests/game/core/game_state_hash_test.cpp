@@ -1,15 +1,15 @@
 // The state hash counts what a reference resolves to, never the serials,
 // which run on through the process: a play and its playback, or two plays
 // in one process, make their records with other serials.
-#include "game/core/game_state_hash.h"
+#include "game/flow/game_state_hash.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "game/core/obj_ref.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/obj_ref.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "tests/game/core/obj_fixture.h"
 
 namespace {

@@ -2,16 +2,16 @@
 // glue and a stand-in cabinet: the platform's exit request raises the
 // engine's close request once and stops the game's frame; a fresh press of
 // the exit button ends the game once.
-#include "game/core/game_task.h"
+#include "game/system/game_task.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/app/app_events.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
-#include "game/core/app_switches.h"
-#include "game/core/obj_task.h"
-#include "game/core/platform_singletons.h"
+#include "game/base/app_switches.h"
+#include "game/pool/obj_task.h"
+#include "game/base/platform_singletons.h"
 #include "tests/game/core/glue_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // util::Timer on the fake clock: start, the frozen reading while stopped, the
 // elapsed microseconds and a counter that fails.
-#include "game/core/game_timer.h"
+#include "game/base/game_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/apm_glue.h"
-#include "game/core/app_switches.h"
-#include "game/core/coin_hook.h"
-#include "game/core/controller_manager.h"
-#include "game/core/input_words.h"
-#include "game/core/platform_singletons.h"
-#include "game/core/server_keep_alive.h"
+#include "game/system/apm_glue.h"
+#include "game/base/app_switches.h"
+#include "game/system/coin_hook.h"
+#include "game/base/controller_manager.h"
+#include "game/system/input_words.h"
+#include "game/base/platform_singletons.h"
+#include "game/system/server_keep_alive.h"
 #include "game/records/abaas_gs.h"
 #include "game/records/card_profile.h"
 #include "platform/arcade/cabinet.h"

@@ -1,6 +1,6 @@
 // The input words from the cabinet's switches: the logical button map, the
 // repeat timing and the player's button assignment.
-#include "game/core/input_words.h"
+#include "game/system/input_words.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/win_app_settings.h"
 #include "engine/render/camera_2d.h"
-#include "game/core/psb_cache.h"
+#include "game/pool/psb_cache.h"
 #include "game/records/paths.h"
 #include "tests/game/core/game_main_fixture.h"
 #include "tests/game/working_folder.h"

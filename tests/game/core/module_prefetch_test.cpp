@@ -1,7 +1,7 @@
 // The mapped-file prefetch: the map listing grouped into files, every
 // readable range of this program's own files handed to the kernel, and none
 // of a file's pages mapped into the process by it.
-#include "game/core/module_prefetch.h"
+#include "game/app/module_prefetch.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

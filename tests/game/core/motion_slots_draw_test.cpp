@@ -12,9 +12,9 @@
 #include "engine/data/psb_object.h"
 #include "engine/motion/motion.h"
 #include "engine/render/camera_2d.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/psb_cache.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/psb_cache.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/engine/ui/recording_display_fixture.h"
 

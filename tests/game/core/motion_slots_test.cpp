@@ -1,7 +1,7 @@
 // The root task's motion slots through the porting layer's wrappers, over
 // motion files made by our motion builder: the slot table, loop counting,
 // speed and pause, locators, and slots made and released without leaking.
-#include "game/core/motion_slots.h"
+#include "game/system/motion_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "engine/data/psb_object.h"
 #include "engine/motion/motion.h"
 #include "engine/render/camera_2d.h"
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_task.h"
-#include "game/core/psb_cache.h"
-#include "game/core/stage_load.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/psb_cache.h"
+#include "game/flow/stage_load.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/game/working_folder.h"
 

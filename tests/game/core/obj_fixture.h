@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "game/core/draw_store.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/sprite_frames.h"
 
 inline constexpr std::array<SpriteFrame, 6> kTestFrames{{
     {},

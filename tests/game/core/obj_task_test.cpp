@@ -1,11 +1,11 @@
-#include "game/core/obj_task.h"
+#include "game/pool/obj_task.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <vector>
 
-#include "game/core/obj_work.h"
+#include "game/pool/obj_work.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/core/obj_work.h"
+#include "game/pool/obj_work.h"
 
 #include <vector>
 
-#include "game/core/obj_ref.h"
+#include "game/pool/obj_ref.h"
 #include "tests/game/core/obj_fixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <array>
 
 #include "engine/render/raw_tex.h"
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sprite_frames.h"
-#include "game/core/sprite_sheet.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/sprite_frames.h"
+#include "game/pool/sprite_sheet.h"
 
 namespace {
 

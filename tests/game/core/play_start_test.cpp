@@ -1,15 +1,15 @@
-#include "game/core/play_start.h"
+#include "game/flow/play_start.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/core/game_main.h"
-#include "game/core/obj_task.h"
-#include "game/core/replay_files.h"
+#include "game/flow/game_main.h"
+#include "game/pool/obj_task.h"
+#include "game/session/replay_files.h"
 #include "game/objects/fighter.h"
 #include "game/objects/play_record_block.h"
-#include "game/records/play_records.h"
+#include "game/session/play_records.h"
 #include "game/records/settings_file.h"
 #include "game/stages/rank_carriers.h"
 #include "tests/game/core/obj_fixture.h"

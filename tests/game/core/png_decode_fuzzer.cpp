@@ -3,7 +3,7 @@
 // "Log.txt", which the fuzzer's own folder sends nowhere.
 #include <cstdlib>
 
-#include "game/core/png_decode.h"
+#include "game/base/png_decode.h"
 #include "tests/support/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

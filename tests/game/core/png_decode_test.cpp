@@ -1,6 +1,6 @@
 // The PNG decoder on images written by libpng: what it takes, what it
 // refuses and that a refusal is logged and harmless.
-#include "game/core/png_decode.h"
+#include "game/base/png_decode.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,5 +1,5 @@
 // The PSB cache: keys, one read per file, missing files and releases.
-#include "game/core/psb_cache.h"
+#include "game/pool/psb_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/app_switches.h"
-#include "game/core/game_random.h"
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
+#include "game/base/app_switches.h"
+#include "game/base/game_random.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
 #include "game/records/paths.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 #include "platform/clock/fake_clock.h"
 #include "tests/game/working_folder.h"

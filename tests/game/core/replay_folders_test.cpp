@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <csignal>
 
-#include "game/core/obj_work.h"
+#include "game/pool/obj_work.h"
 #include "tests/game/core/replay_fixture.h"
 
 namespace {

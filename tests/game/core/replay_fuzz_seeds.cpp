@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/obj_work.h"
-#include "game/core/replay_files.h"
+#include "game/pool/obj_work.h"
+#include "game/session/replay_files.h"
 
 namespace {
 

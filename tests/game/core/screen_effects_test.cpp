@@ -1,15 +1,15 @@
-#include "game/core/screen_effects.h"
+#include "game/system/screen_effects.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_requests.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_requests.h"
+#include "game/pool/sprite_frames.h"
 #include "tests/game/core/obj_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the three attempts, the five-minute spacing, the card user's heartbeat and
 // the save on leaving for the platform test. Time is the elapsed microseconds
 // handed to each frame; only the loopback transfer itself takes real time.
-#include "game/core/server_keep_alive.h"
+#include "game/system/server_keep_alive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/sound_requests.h"
+#include "game/system/sound_requests.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_task.h"
-#include "game/core/wheel_config.h"
+#include "game/system/game_task.h"
+#include "game/base/wheel_config.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 

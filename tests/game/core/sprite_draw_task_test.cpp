@@ -1,6 +1,6 @@
 // The sprite layer's batching on the recording device: one draw call per run
 // of slots that share a texture and draw mode, in slot order.
-#include "game/core/sprite_draw_task.h"
+#include "game/pool/sprite_draw_task.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sprite sheets on the recording display: PNG files become power-of-two
 // textures with the image at the top left, refusals leave the slot empty,
 // and the sprite quad's corners, flips and colour.
-#include "game/core/sprite_sheet.h"
+#include "game/pool/sprite_sheet.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/core/sprite_sheet.h"
+#include "game/pool/sprite_sheet.h"
 
 struct RecordedQuad {
     MRawTex* sheet;

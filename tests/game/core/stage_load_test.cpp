@@ -1,7 +1,7 @@
 // Stage load and release on the recording display, over background images
 // and motion files of our own: images once per stage, motion files per
 // load, release by tag, the image release setting and the pause rule.
-#include "game/core/stage_load.h"
+#include "game/flow/stage_load.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "engine/data/psb_object.h"
-#include "game/core/game_main.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_start.h"
-#include "game/core/play_state.h"
-#include "game/core/psb_cache.h"
-#include "game/core/replay_files.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sound_requests.h"
-#include "game/core/sprite_sheet.h"
+#include "game/flow/game_main.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/flow/play_start.h"
+#include "game/base/play_state.h"
+#include "game/pool/psb_cache.h"
+#include "game/session/replay_files.h"
+#include "game/system/screen_effects.h"
+#include "game/system/sound_requests.h"
+#include "game/pool/sprite_sheet.h"
 #include "game/frontend/menu_frame.h"
 #include "game/objects/bomb.h"
 #include "game/records/paths.h"

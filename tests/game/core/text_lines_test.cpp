@@ -5,7 +5,7 @@
 
 #include "engine/ui/embed_font.h"
 #include "engine/ui/indicator.h"
-#include "game/core/game_task.h"
+#include "game/system/game_task.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/core/wheel_angle.h"
+#include "game/base/wheel_angle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The key=value readers: the line rules, the log lines of each failure, the
 // config table's edits and the parameter cache's single read.
-#include "game/core/wheel_config.h"
+#include "game/base/wheel_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The log and the file operations.
-#include "game/core/wheel_file.h"
+#include "game/base/wheel_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/wheel_log.h"
+#include "game/base/wheel_log.h"
 #include "tests/game/working_folder.h"
 
 namespace {

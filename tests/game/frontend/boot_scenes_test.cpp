@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/core/app_switches.h"
-#include "game/core/game_random.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/obj_work_views.h"
+#include "game/base/app_switches.h"
+#include "game/base/game_random.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/obj_work_views.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 #include "tests/game/frontend/scene_task_fixture.h"

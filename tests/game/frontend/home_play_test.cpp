@@ -5,8 +5,8 @@
 // program.
 #include <string>
 
-#include "game/core/game_main.h"
-#include "game/core/stage_load.h"
+#include "game/flow/game_main.h"
+#include "game/flow/stage_load.h"
 #include "game/frontend/config_menu.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/score_attack_menu.h"

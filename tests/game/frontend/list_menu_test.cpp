@@ -4,7 +4,7 @@
 // a value shows, a value outside its row's names included.
 #include "game/frontend/list_menu.h"
 
-#include "game/core/bitmap_text.h"
+#include "game/pool/bitmap_text.h"
 #include "game/frontend/menu_cursor.h"
 #include "tests/game/frontend/menus_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/obj_work_views.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/obj_work_views.h"
+#include "game/pool/sprite_frames.h"
 #include "game/frontend/front_words.h"
 #include "game/frontend/front_picture_ids.h"
 #include "game/frontend/sprite_font_text.h"

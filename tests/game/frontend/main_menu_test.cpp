@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "game/core/play_state.h"
+#include "game/base/play_state.h"
 #include "game/frontend/config_menu.h"
 #include "game/frontend/scene_words.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/save_block.h"
 #include "tests/game/frontend/menus_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/motion/motion.h"
-#include "game/core/game_random.h"
-#include "game/core/motion_wrappers.h"
+#include "game/base/game_random.h"
+#include "game/system/motion_wrappers.h"
 #include "game/frontend/menu_frame.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/game/core/menu_frame_slots_fixture.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/game_main_draw.h"
-#include "game/core/sprite_frames.h"
+#include "game/flow/game_main_draw.h"
+#include "game/pool/sprite_frames.h"
 #include "game/frontend/scene.h"
 #include "tests/game/frontend/menu_frame_fixture.h"
 

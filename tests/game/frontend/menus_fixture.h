@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sound_ids.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/draw_store.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/sound_ids.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"

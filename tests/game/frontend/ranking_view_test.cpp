@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/app_switches.h"
-#include "game/core/play_state.h"
-#include "game/core/sprite_frames.h"
+#include "game/base/app_switches.h"
+#include "game/base/play_state.h"
+#include "game/pool/sprite_frames.h"
 #include "game/frontend/scene_words.h"
 #include "tests/game/frontend/scene_task_fixture.h"
 

@@ -4,8 +4,8 @@
 // motion draw.
 #include "game/frontend/scene.h"
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
 #include "tests/game/frontend/menu_frame_fixture.h"
 
 namespace {

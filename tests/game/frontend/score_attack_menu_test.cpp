@@ -2,7 +2,7 @@
 // the assist's names, GAME START's 90-frame fade and EXIT's slide.
 #include "game/frontend/score_attack_menu.h"
 
-#include "game/core/play_state.h"
+#include "game/base/play_state.h"
 #include "tests/game/frontend/menus_fixture.h"
 
 namespace {

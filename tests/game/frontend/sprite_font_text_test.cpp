@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_main.h"
-#include "game/core/obj_work.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/flow/game_main.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/sprite_frames.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // again, a cancelled login restarts the time-out) and the login cursor.
 #include "game/frontend/title_scene.h"
 
-#include "game/core/app_switches.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/play_state.h"
+#include "game/base/app_switches.h"
+#include "game/system/motion_wrappers.h"
+#include "game/base/play_state.h"
 #include "game/frontend/menu_cursor.h"
 #include "tests/game/frontend/scene_task_fixture.h"
 

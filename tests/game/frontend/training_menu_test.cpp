@@ -3,8 +3,8 @@
 // number.
 #include "game/frontend/training_menu.h"
 
-#include "game/core/play_state.h"
-#include "game/core/screen_effects.h"
+#include "game/base/play_state.h"
+#include "game/system/screen_effects.h"
 #include "tests/game/frontend/menus_fixture.h"
 
 namespace {

@@ -8,15 +8,15 @@
 
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/system/screen_effects.h"
+#include "game/pool/sprite_frames.h"
 #include "game/objects/fshot.h"
 #include "game/objects/popups.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/stages/field_layers.h"
 
 inline void effectsFixtureIdle(ObjTask*) {}

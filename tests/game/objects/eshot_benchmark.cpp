@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/render/raw_tex.h"
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_random.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/sprite_frames.h"
-#include "game/core/sprite_sheet.h"
-#include "game/objects/eshot.h"
-#include "game/records/play_selection.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/pool/sprite_frames.h"
+#include "game/pool/sprite_sheet.h"
+#include "game/stages/enemies/shots/eshot.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
-#include "game/stages/enemies/eshot_cancel.h"
+#include "game/objects/eshot_cancel.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 
 #include <vector>
 
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
+#include "game/base/game_random.h"
+#include "game/flow/game_sequence.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
 #include "game/objects/effects.h"
-#include "game/objects/eshot.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/item.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
-#include "game/stages/enemies/eshot_cancel.h"
+#include "game/objects/eshot_cancel.h"
 
 inline void eshotFixtureClear() {
     eshotLiveCount = 0;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/render/camera_2d.h"
-#include "game/core/collision.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/psb_cache.h"
+#include "game/pool/collision.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/psb_cache.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/game/core/menu_frame_slots_fixture.h"
 #include "tests/game/objects/eshot_fixture.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/core/collision.h"
-#include "game/objects/eshot_tables.h"
+#include "game/pool/collision.h"
+#include "game/stages/enemies/shots/eshot_tables.h"
 #include "tests/game/objects/eshot_fixture.h"
 
 namespace {

@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/game_random.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
-#include "game/core/sound_requests.h"
+#include "game/base/game_random.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
+#include "game/system/sound_requests.h"
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 
 class FighterFixture : public ::testing::Test {

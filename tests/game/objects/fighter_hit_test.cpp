@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "game/core/collision.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_ref.h"
+#include "game/pool/collision.h"
+#include "game/flow/game_sequence.h"
+#include "game/pool/obj_ref.h"
 #include "game/objects/fighter_hit.h"
-#include "game/stages/enemies/eshot_cancel.h"
+#include "game/objects/eshot_cancel.h"
 #include "tests/game/objects/fighter_fixture.h"
 
 namespace {

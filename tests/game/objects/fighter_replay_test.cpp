@@ -1,7 +1,7 @@
 // The fighter's replay words and its stage snapshot.
 #include <vector>
 
-#include "game/core/replay_header.h"
+#include "game/session/replay_header.h"
 #include "tests/game/objects/fighter_fixture.h"
 
 namespace {

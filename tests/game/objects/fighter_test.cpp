@@ -2,7 +2,7 @@
 // gauges, voices at the thresholds, the bonus cut and the decay.
 #include <cmath>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 #include "game/objects/fighter_steps.h"
 #include "tests/game/objects/fighter_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 #include "game/objects/fshot.h"
 #include "game/objects/gun_units.h"
 #include "tests/game/objects/effects_fixture.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fighter_fixture.h"
-#include "game/core/draw_store.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/objects/hud.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/rank_carriers.h"

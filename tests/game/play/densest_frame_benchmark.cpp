@@ -18,8 +18,8 @@
 
 #include "engine/render/quad_batch.h"
 #include "engine/render/raw_tex.h"
-#include "game/core/game_state_hash.h"
-#include "game/core/sprite_sheet.h"
+#include "game/flow/game_state_hash.h"
+#include "game/pool/sprite_sheet.h"
 #include "tests/game/play/pilot_run.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/core/game_main.h"
-#include "game/core/game_random.h"
+#include "game/flow/game_main.h"
+#include "game/base/game_random.h"
 #include "tests/game/play/play_fixture.h"
 
 namespace {

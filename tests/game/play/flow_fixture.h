@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "game/bosses/tutorial.h"
-#include "game/core/collision.h"
-#include "game/core/game_random.h"
-#include "game/core/game_sequence.h"
-#include "game/core/obj_work_views.h"
-#include "game/core/replay_files.h"
+#include "game/pool/collision.h"
+#include "game/base/game_random.h"
+#include "game/flow/game_sequence.h"
+#include "game/pool/obj_work_views.h"
+#include "game/session/replay_files.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/play_scenes/game_over.h"

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
-#include "game/core/collision.h"
-#include "game/core/game_main.h"
-#include "game/core/game_state_hash.h"
-#include "game/core/obj_work.h"
+#include "game/pool/collision.h"
+#include "game/flow/game_main.h"
+#include "game/flow/game_state_hash.h"
+#include "game/pool/obj_work.h"
 #include "tools/pilot/pilot.h"
 #include "tests/game/play/play_fixture.h"
 

@@ -17,8 +17,8 @@
 #include <deque>
 #include <vector>
 
-#include "game/core/game_state_hash.h"
-#include "game/core/obj_task.h"
+#include "game/flow/game_state_hash.h"
+#include "game/pool/obj_task.h"
 #include "game/stages/stage_field.h"
 #include "tests/game/play/pilot_run.h"
 

@@ -23,7 +23,7 @@
 
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/frontend/scene.h"
-#include "game/core/collision.h"
+#include "game/pool/collision.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "tests/game/play/play_fixture.h"
 

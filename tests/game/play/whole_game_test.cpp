@@ -18,7 +18,7 @@
 #include <array>
 #include <chrono>
 
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/frontend/ending/ending.h"
 #include "game/frontend/play_scenes/countdown_select.h"
 #include "game/stages/rank_carriers.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "game/records/save_payload.h"
+#include "game/session/save_payload.h"
 #include "tests/game/records/gs_front_fixture.h"
 #include "tests/gsclient/peer/client_wait.h"
 #include "tests/gsclient/peer/gs_peer_process.h"

@@ -2,7 +2,7 @@
 // loopback game server: each frame is the platform update (the reader's
 // step and the keep-alive), the input words, then the login. The reader is
 // driven by the cabinet's script, the server by the peer's modes.
-#include "game/records/card_login.h"
+#include "game/session/card_login.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/coin_hook.h"
-#include "game/core/game_main.h"
-#include "game/core/input_words.h"
-#include "game/core/sound_ids.h"
-#include "game/core/sound_requests.h"
+#include "game/system/coin_hook.h"
+#include "game/flow/game_main.h"
+#include "game/system/input_words.h"
+#include "game/system/sound_ids.h"
+#include "game/system/sound_requests.h"
 #include "game/records/card_profile.h"
-#include "game/records/play_records.h"
-#include "game/records/play_selection.h"
-#include "game/records/play_upload.h"
+#include "game/session/play_records.h"
+#include "game/session/play_selection.h"
+#include "game/session/play_upload.h"
 #include "platform/arcade/apm.h"
 #include "platform/arcade/cabinet_script.h"
 #include "tests/game/core/glue_fixture.h"

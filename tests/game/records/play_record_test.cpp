@@ -1,20 +1,20 @@
 // The play records: the begin for the guest and a card user, the finish's
 // best rule into the profile, the upload's guard, and the countdown voices.
-#include "game/records/play_records.h"
+#include "game/session/play_records.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "game/core/game_main.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_ids.h"
-#include "game/core/sound_requests.h"
+#include "game/flow/game_main.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_ids.h"
+#include "game/system/sound_requests.h"
 #include "game/records/card_profile.h"
-#include "game/records/play_selection.h"
-#include "game/records/play_upload.h"
-#include "game/records/play_voice.h"
+#include "game/session/play_selection.h"
+#include "game/session/play_upload.h"
+#include "game/session/play_voice.h"
 
 namespace {
 

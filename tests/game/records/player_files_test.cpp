@@ -19,7 +19,8 @@
 #include <random>
 #include <thread>
 
-#include "game/core/wheel_config.h"
+#include "game/base/wheel_config.h"
+#include "game/session/play_records.h"
 #include "platform/clock/fake_clock.h"
 #include "tests/game/records/records_fixture.h"
 

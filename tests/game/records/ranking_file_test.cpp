@@ -1,15 +1,16 @@
 // The ranking files: the default file's bytes, load-or-init, short files,
 // insertion, names and the category of a play.
 #include "game/records/ranking_file.h"
+#include "game/session/play_records.h"
 
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstring>
 
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
-#include "game/records/play_selection.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
+#include "game/session/play_selection.h"
 #include "tests/game/records/records_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "game/records/paths.h"
-#include "game/records/play_records.h"
+#include "game/session/play_records.h"
 #include "game/records/ranking_file.h"
 #include "game/records/save_block.h"
 #include "game/records/settings_file.h"

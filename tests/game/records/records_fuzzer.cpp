@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/wheel_log.h"
+#include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/records/ranking_file.h"
 #include "game/records/save_block.h"

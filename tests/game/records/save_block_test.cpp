@@ -1,6 +1,7 @@
 // "save.dat": the block's bytes, short and missing files, the play-time
 // counter and the daily ranking's date rule over three starts.
 #include "game/records/save_block.h"
+#include "game/session/play_records.h"
 
 #include "platform/clock/fake_clock.h"
 #include "tests/game/records/records_fixture.h"

@@ -1,6 +1,6 @@
 // The user/save bodies: which savedata they carry, the six ranking ids and
 // the display text, and no rankings member while the front turns them off.
-#include "game/records/save_payload.h"
+#include "game/session/save_payload.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>

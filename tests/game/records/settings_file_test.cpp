@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "game/core/wheel_config.h"
+#include "game/base/wheel_config.h"
 #include "tests/game/records/records_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/render/raw_tex.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sprite_frames.h"
-#include "game/core/sprite_sheet.h"
+#include "game/system/screen_effects.h"
+#include "game/pool/sprite_frames.h"
+#include "game/pool/sprite_sheet.h"
 #include "tests/game/core/sprite_target_recorder.h"
 #include "tests/game/stages/stage_fixture.h"
 

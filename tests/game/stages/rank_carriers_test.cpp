@@ -2,9 +2,9 @@
 // fighter in play.
 #include <gtest/gtest.h>
 
-#include "game/core/game_main.h"
-#include "game/core/game_sequence.h"
-#include "game/objects/eshot.h"
+#include "game/flow/game_main.h"
+#include "game/flow/game_sequence.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/item.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/enemies/item_carrier.h"

@@ -1,6 +1,6 @@
 // The stage-5 field's direct entry of the true last boss: kind 105 made at
 // stage frame 22002 while st05DirectBoss2 is set, and only then.
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "tests/game/stages/stage_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/core/game_task.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/stage_load.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+#include "game/flow/stage_load.h"
 #include "game/records/paths.h"
 #include "tests/game/stages/stage_fixture.h"
 #include "tests/game/working_folder.h"

@@ -7,14 +7,14 @@
 
 #include <vector>
 
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_start.h"
-#include "game/core/play_state.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/flow/play_start.h"
+#include "game/base/play_state.h"
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/stages/field_layers.h"

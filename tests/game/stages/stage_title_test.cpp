@@ -4,8 +4,8 @@
 
 #include "engine/motion/motion.h"
 #include "engine/render/camera_2d.h"
-#include "game/core/motion_wrappers.h"
-#include "game/core/psb_cache.h"
+#include "game/system/motion_wrappers.h"
+#include "game/pool/psb_cache.h"
 #include "game/stages/stage_field.h"
 #include "game/stages/stage_tables.h"
 #include "tests/engine/motion/motion_fixture.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_sequence.h"
-#include "game/core/game_state_hash.h"
-#include "game/core/replay_files.h"
+#include "game/flow/game_sequence.h"
+#include "game/flow/game_state_hash.h"
+#include "game/session/replay_files.h"
 #include "game/records/paths.h"
 #include "tests/game/play/play_fixture.h"
 

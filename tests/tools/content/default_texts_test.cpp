@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/wheel_config.h"
+#include "game/base/wheel_config.h"
 #include "tests/tools/content/first_holding_line.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "game/frontend/front_words.h"
 #include "game/frontend/play_scenes/kana_font.h"
-#include "game/records/save_payload.h"
+#include "game/session/save_payload.h"
 #include "tools/content/front_pictures.h"
 #include "tools/content/sound_names.h"
 #include "tools/content/voice_lines.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/png_decode.h"
-#include "game/core/sprite_frame_table.h"
+#include "game/base/png_decode.h"
+#include "game/pool/sprite_frame_table.h"
 #include "sprite_extra_ids.h"
 #include "tools/content/content_context.h"
 #include "tools/content/font_face.h"

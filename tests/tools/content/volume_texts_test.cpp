@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "game/core/wheel_config.h"
+#include "game/base/wheel_config.h"
 #include "tests/tools/content/first_holding_line.h"
 #include "tools/content/sound_names.h"
 

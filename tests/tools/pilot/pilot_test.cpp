@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/collision.h"
-#include "game/core/game_sequence.h"
-#include "game/core/game_state_hash.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/wheel_angle.h"
-#include "game/objects/eshot.h"
+#include "game/pool/collision.h"
+#include "game/flow/game_sequence.h"
+#include "game/flow/game_state_hash.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/wheel_angle.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter.h"
 #include "game/objects/item.h"
 #include "game/stages/enemies/enemy_kinds.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/motion/motion.h"
-#include "game/core/psb_cache.h"
+#include "game/pool/psb_cache.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/game/core/sequence_fixture.h"
 

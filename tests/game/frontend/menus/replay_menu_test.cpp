@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/core/play_state.h"
-#include "game/core/replay_layout.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_layout.h"
 #include "game/frontend/menus/replay_list.h"
 #include "game/frontend/replay_folder_count.h"
 #include "game/records/record_fields.h"

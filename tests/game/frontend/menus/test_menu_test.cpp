@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "game/core/apm_glue.h"
+#include "game/system/apm_glue.h"
 #include "game/records/ranking_file.h"
 #include "platform/arcade/cabinet.h"
 #include "tests/game/frontend/menus_fixture.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/app_switches.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/play_state.h"
+#include "game/base/app_switches.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/base/play_state.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/play_scenes/countdown_select.h"
 #include "game/frontend/scene_words.h"

@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/core/app_switches.h"
-#include "game/core/draw_store.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/play_state.h"
-#include "game/core/sprite_frame_table.h"
-#include "game/core/sprite_frames.h"
+#include "game/base/app_switches.h"
+#include "game/pool/draw_store.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/base/play_state.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/card_profile.h"
-#include "game/records/play_selection.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "game/core/app_switches.h"
-#include "game/core/draw_store.h"
-#include "game/core/game_main.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
-#include "game/core/replay_files.h"
+#include "game/base/app_switches.h"
+#include "game/pool/draw_store.h"
+#include "game/flow/game_main.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
+#include "game/session/replay_files.h"
 #include "game/frontend/replay_folder_count.h"
 #include "game/frontend/scene_words.h"
 #include "game/records/paths.h"

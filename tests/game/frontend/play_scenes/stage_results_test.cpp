@@ -1,16 +1,16 @@
 // The stage result: the bonus rate and the rated bonus, the medal and
 // no-miss lines counted up and skipped, the leader line and the scene's
 // course from the cover to its end.
-#include "game/bosses/boss_flags.h"
+#include "game/play/boss_flags.h"
 #include "game/frontend/play_scenes/stage_results.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "game/core/game_random.h"
-#include "game/core/obj_work.h"
-#include "game/core/screen_effects.h"
+#include "game/base/game_random.h"
+#include "game/pool/obj_work.h"
+#include "game/system/screen_effects.h"
 #include "game/frontend/front_words.h"
 #include "game/frontend/scene.h"
 #include "game/stages/enemies/enemy_words.h"

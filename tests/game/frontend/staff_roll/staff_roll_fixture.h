@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/core/collision.h"
-#include "game/core/input_words.h"
-#include "game/core/obj_task.h"
-#include "game/core/obj_work.h"
-#include "game/core/play_state.h"
+#include "game/pool/collision.h"
+#include "game/system/input_words.h"
+#include "game/pool/obj_task.h"
+#include "game/pool/obj_work.h"
+#include "game/base/play_state.h"
 #include "game/frontend/staff_roll/staff_roll.h"
 #include "game/frontend/staff_roll/staff_roll_pages.h"
 #include "game/objects/popups.h"

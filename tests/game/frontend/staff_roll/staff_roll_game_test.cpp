@@ -2,7 +2,7 @@
 // character's flight, and the whole scene with its collisions.
 #include <gtest/gtest.h>
 
-#include "game/core/game_main.h"
+#include "game/flow/game_main.h"
 #include "tests/game/frontend/staff_roll/staff_roll_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // page and the way back to the main menu with the hi-score in "save.dat".
 #include <string>
 
-#include "game/core/game_main.h"
+#include "game/flow/game_main.h"
 #include "game/frontend/staff_roll/staff_roll.h"
 #include "game/frontend/staff_roll/staff_roll_pages.h"
 #include "game/records/save_block.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/obj_work.h"
+#include "game/pool/obj_work.h"
 #include "game/objects/voice_message.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_words.h"

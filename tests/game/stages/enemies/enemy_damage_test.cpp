@@ -2,7 +2,7 @@
 // hitters, the kill's pay, a boss's forms and their time-out.
 #include "tests/game/stages/enemies/enemy_fixture.h"
 
-#include "game/stages/enemies/enemy_score.h"
+#include "game/objects/enemy_score.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The score rules as tables: the rate, the multiplier level, the hit-point
 // scaling, the point-blank step, the revenge count and the true last boss's
 // condition.
-#include "game/stages/enemies/enemy_score.h"
+#include "game/objects/enemy_score.h"
 
 #include <gtest/gtest.h>
 

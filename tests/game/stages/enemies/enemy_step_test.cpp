@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/stages/enemies/boss_attack.h"
-#include "game/stages/enemies/enemy_score.h"
+#include "game/objects/enemy_score.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "game/core/collision.h"
-#include "game/core/draw_store.h"
-#include "game/core/sound_requests.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/system/sound_requests.h"
+#include "game/pool/sprite_frames.h"
 #include "game/stages/enemies/stage_visuals.h"
 #include "game/stages/field_layers.h"
 #include "game/stages/stage_field.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stages/enemies/enemy_kinds.h"
-#include "game/stages/enemies/zako_62.h"
+#include "game/stages/enemies/ground/zako_62.h"
 #include "game/stages/stage_tables.h"
 
 namespace {

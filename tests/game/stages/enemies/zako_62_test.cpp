@@ -8,15 +8,15 @@
 #include <map>
 #include <vector>
 
-#include "game/core/collision.h"
-#include "game/core/game_task.h"
-#include "game/core/play_state.h"
-#include "game/core/sound_requests.h"
+#include "game/pool/collision.h"
+#include "game/system/game_task.h"
+#include "game/base/play_state.h"
+#include "game/system/sound_requests.h"
 #include "game/objects/effects.h"
 #include "game/objects/fighter_counters.h"
 #include "game/stages/enemies/enemy_step.h"
 #include "game/stages/enemies/enemy_words.h"
-#include "game/stages/enemies/zako_62.h"
+#include "game/stages/enemies/ground/zako_62.h"
 #include "game/stages/field_layers.h"
 #include "tests/game/bosses/sprite_boss_fixture.h"
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/screen_effects.h"
-#include "game/core/sprite_frames.h"
-#include "game/stages/enemies/zako_ground.h"
+#include "game/pool/draw_store.h"
+#include "game/system/screen_effects.h"
+#include "game/pool/sprite_frames.h"
+#include "game/stages/enemies/ground/zako_ground.h"
 #include "tests/game/objects/eshot_fixture.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "game/core/draw_store.h"
+#include "game/pool/draw_store.h"
 #include "game/objects/wreckage.h"
 #include "game/stages/enemies/enemy_sound_gate.h"
 #include "tests/game/stages/enemies/zako_ground_fixture.h"

@@ -4,8 +4,8 @@
 // platforms' tables and what a full pool leaves out.
 #include <vector>
 
-#include "game/core/sprite_frames.h"
-#include "game/stages/enemies/zako_ground_large.h"
+#include "game/pool/sprite_frames.h"
+#include "game/stages/enemies/ground/zako_ground_large.h"
 #include "game/stages/stage_field.h"
 #include "tests/game/objects/eshot_fixture.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"

@@ -9,13 +9,13 @@
 #include <numbers>
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/sound_requests.h"
-#include "game/core/sprite_frame_table.h"
-#include "game/core/sprite_frames.h"
+#include "game/pool/draw_store.h"
+#include "game/system/sound_requests.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
 #include "game/objects/fighter_counters.h"
 #include "game/stages/enemies/enemy_sound_gate.h"
-#include "game/stages/enemies/zako_large.h"
+#include "game/stages/enemies/air/zako_large.h"
 #include "tests/game/objects/eshot_fixture.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"
 

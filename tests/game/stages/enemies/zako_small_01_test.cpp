@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "game/core/draw_store.h"
-#include "game/core/sprite_frame_table.h"
-#include "game/core/sprite_frames.h"
-#include "game/stages/enemies/zako_small.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
+#include "game/stages/enemies/air/zako_small.h"
 #include "tests/game/objects/eshot_fixture.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/stages/enemies/zako_small.h"
+#include "game/stages/enemies/air/zako_small.h"
 #include "tests/game/objects/eshot_fixture.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"
 

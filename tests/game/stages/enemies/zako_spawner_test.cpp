@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/stages/enemies/zako_small.h"
+#include "game/stages/enemies/air/zako_small.h"
 #include "tests/game/objects/eshot_fixture.h"
 #include "tests/game/stages/enemies/enemy_fixture.h"
 

@@ -1,0 +1,3 @@
+#include "game/play/stage_services.h"
+
+int32_t stageProgress = 0;

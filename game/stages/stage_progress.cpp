@@ -1,3 +1,0 @@
-#include "game/stages/stage_services.h"
-
-int32_t stageProgress = 0;
