@@ -210,7 +210,7 @@ void st02mbossDust(ObjWork* work) {
     for (float side : {40.0f, -42.0f}) {
         const float x = work->x + side + 10.0f * std::sin(radians);
         const float y = work->y + (down ? -70.0f : 70.0f) - 10.0f * std::cos(radians);
-        TSKeffectCreate(119, down ? 0 : 512, work->speed * 4.0f, 0, 0, ObjRef{}, x, y);
+        TSKeffectCreate(119, down ? 0 : 512, enemy(work).steerSpeed * 4.0f, 0, 0, ObjRef{}, x, y);
     }
 }
 

@@ -76,7 +76,13 @@ struct EnemyFields {
     float scriptSpeedX, scriptSpeedY;      // pixels a frame
     ObjPoint steerTarget;                  // the waypoint
     int32_t steerMode;                     // 0 none, 1 to 5
-    float steerSpeed;                      // pixels a frame along ObjWork::heading
+    // The enemy's speed, pixels a frame along ObjWork::heading: the movement
+    // script sets it, the steering of enemyStep eases it, and enemyStep moves
+    // the enemy by it. Whatever reads "the enemy's speed" (tread counters,
+    // dust) reads this. ObjWork::speed is not an enemy's speed: only the kinds
+    // that drive their own vx and vy (kind 62's hover, the item carriers)
+    // keep their own velocity's length there, and enemyStep never reads it.
+    float steerSpeed;
     ObjPoint drawOffset;                   // the quake's offset while following a layer
     int32_t followedLayer;                 // 0 none, 1 to 4
     int32_t sinkHeading;

@@ -9,7 +9,7 @@
 // - a file of the wrong size is logged with its size and kept beside as
 //   "<name>.damaged" (a newer one replaces an older), and the defaults are
 //   used as for a missing file;
-// - writes replace the file whole (game/core's writeFileReplacing).
+// - writes replace the file whole (game/base's writeFileReplacing).
 //
 // Threads: main thread only.
 

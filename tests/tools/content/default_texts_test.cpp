@@ -1,5 +1,5 @@
 // The default settings file and the opening's cue frames, read with the
-// game's own key=value readers (game/core/wheel_config): every key, its
+// game's own key=value readers (game/base/wheel_config): every key, its
 // default, and each key read from its own line.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where the game's key=value readers (game/core/wheel_config) find a key:
+// Where the game's key=value readers (game/base/wheel_config) find a key:
 // the first counted line (ended by a line feed) without ";" that holds the
 // key anywhere. The tests check that this is the key's own line.
 

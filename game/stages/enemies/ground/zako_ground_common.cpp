@@ -178,7 +178,7 @@ bool zakoGroundRun(ObjTask* task, const ZakoGroundKind& row, bool* firstFrame) {
     work->hitBoxes = boxed ? row.boxes : nullptr;
     work->hitBoxCount = boxed ? row.boxCount : 0;
     if ((row.flags & kZakoGroundAgeless) == 0) ++work->age;
-    e.treadCounter += work->speed * row.treadFactor;
+    e.treadCounter += e.steerSpeed * row.treadFactor;
     return true;
 }
 
