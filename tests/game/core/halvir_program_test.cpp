@@ -193,9 +193,13 @@ TEST(HalvirProgramTest, EachKeyMissingFromTheSettingsIsLoggedOnce) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::map<std::string, int> logged;
     std::istringstream log(programReadFile(dir / "xdg/halvir/Log.txt"));
+    // "<key> config read error"; the small folder's missing volume texts log
+    // "file:<path> param:<key> config read error" lines of their own.
     const std::string tail = " config read error";
     for (std::string line; std::getline(log, line);) {
-        if (line.size() > tail.size() && line.ends_with(tail)) ++logged[line.substr(0, line.size() - tail.size())];
+        if (line.size() <= tail.size() || !line.ends_with(tail)) continue;
+        const std::string key = line.substr(0, line.size() - tail.size());
+        if (key.find(' ') == std::string::npos) ++logged[key];
     }
     EXPECT_GT(logged.size(), 40u);
     EXPECT_EQ(logged.count("BGM_VOLUME"), 0u);
