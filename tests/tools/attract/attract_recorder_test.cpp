@@ -1,7 +1,8 @@
 // The recorder run again, in a working folder where the build's recording
-// left its root (the rankings and replay folders its plays wrote), records
-// the same five replays and hashes, byte for byte, as the build's own run:
-// generated content is the same from any starting state.
+// left its root (the rankings and replay folders its plays wrote) and with
+// the settings an older build or a person left there, records the same five
+// replays and hashes, byte for byte, as the build's own run: generated
+// content is the same from any starting state.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,8 +33,14 @@ TEST(AttractRecorderTest, ASecondRecordingAfterTheBuildsGivesTheSameBytes) {
     TempDir dir;
     const fs::path builtRoot = fs::path(HALVIR_ATTRACT_HASHES) / "root";
     ASSERT_TRUE(fs::is_directory(builtRoot));
+    fs::create_directories(dir / "hashes/root");
     fs::copy(builtRoot, dir / "hashes/root", fs::copy_options::recursive);
-    // A stray file of an earlier run must not outlive the recording either.
+    // Another difficulty than the defaults' (which changes every replay) and
+    // a damaged daily ranking, as an earlier run could leave them.
+    std::string settings = recorderReadFile(dir / "hashes/root/config.txt");
+    const size_t rank = settings.find("GAME_RANK=1\n");
+    ASSERT_NE(rank, std::string::npos) << settings;
+    dir.write("hashes/root/config.txt", settings.replace(rank, 12, "GAME_RANK=3\n"));
     dir.write("hashes/root/ranking_today_100.dat", "stale");
     const std::string command = std::string("'") + HALVIR_ATTRACT_PROGRAM + "' --game '" + HALVIR_GAME_FOLDER +
                                 "' --out '" + (dir / "out") + "' --hashes '" + (dir / "hashes") + "' > '" +
