@@ -61,6 +61,9 @@ int AppMain(int argc, char** argv) {
     hdOutput = true;
     configEnsureFile();
     configLoad();
+    // Written back whole at once: the game's initialisation reads the file
+    // again, and a key the file lacked would be logged a second time.
+    configSave();
     if (switches.fullscreen || gameSettings.FULLSCREEN != 0) toggleFullscreen();
     MLooper& looper = *MLooper::getInstance();
     looper.setIntegerStep(1);
