@@ -9,6 +9,7 @@
 #include "game/base/app_switches.h"
 #include "game/system/screen_effects.h"
 #include "game/stages/stage_field.h"
+#include "game/objects/rank_words.h"
 #include "game/play/stage_services.h"
 #include "tests/game/core/sequence_fixture.h"
 

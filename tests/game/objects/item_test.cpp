@@ -4,6 +4,7 @@
 
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/objects/fighter_pickup.h"
+#include "game/objects/enemy_score.h"
 #include "game/objects/item.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/rank_carriers.h"
