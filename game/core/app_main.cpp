@@ -15,6 +15,7 @@
 #include "game/core/apm_glue.h"
 #include "game/core/app_start.h"
 #include "game/core/app_switches.h"
+#include "game/core/fatal_report.h"
 #include "game/core/game_main.h"
 #include "game/core/game_task.h"
 #include "game/core/game_timer.h"
@@ -38,6 +39,7 @@ int refuseToStart(const std::string& problem) {
 }  // namespace
 
 int AppMain(int argc, char** argv) {
+    installFatalReport();
     installDataFileKey();
     const AppSwitches switches = readAppSwitches(argc, argv);
     applyAppSwitches(switches);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "engine/base/fatal_stop.h"
 #include "game/core/draw_store_state.h"
 #include "game/core/obj_work.h"
 #include "game/core/sprite_frames.h"
@@ -57,8 +57,9 @@ int32_t truncInt(float value) {
 
 DrawObj* OBJdrawObjAlloc(ObjWork* owner, int32_t subtype, int32_t type) {
     if (drawStore.count >= DRAWOBJ_STORE_MAX) {
-        std::printf("DRAWOBJ_STORE_MAX over !!!!! \r\n");
-        std::exit(1);
+        constexpr const char* kStoreFull = "DRAWOBJ_STORE_MAX over !!!!! \r\n";
+        std::fputs(kStoreFull, stdout);
+        fatalStopExit(kStoreFull, 1);
     }
     DrawObj* entry = &drawStore.entries[drawStore.count++];
     OBJdrawObjReset(entry);
