@@ -21,6 +21,7 @@
 #include "game/app/module_prefetch.h"
 #include "game/app/resource_folder.h"
 #include "game/base/wheel_log.h"
+#include "game/app/fatal_report.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 
@@ -38,6 +39,7 @@ int refuseToStart(const std::string& problem) {
 }  // namespace
 
 int AppMain(int argc, char** argv) {
+    installFatalReport();
     installDataFileKey();
     const AppSwitches switches = readAppSwitches(argc, argv);
     applyAppSwitches(switches);

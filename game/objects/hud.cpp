@@ -127,7 +127,11 @@ void hudDrawGauges(ObjWork* work) {
     }
     hudGauge(work, kSpriteHudGaugeEnergy, kHudEnergy, fighterGetEnergy(), kFighterEnergyMax, 1.0f);
     hudGauge(work, kSpriteHudGaugeBonus, kHudBonus, fighterGetBonusCounter(), fighterBonusCap(), 1.0f);
-    // A boss gauge shows once registered, filled to the life it last saw.
+    // A boss gauge shows while its fight is on, filled to the life it last
+    // saw: from the boss's first step until the boss-present flag goes, at
+    // its death or when it leaves (as a mid-boss that gives up shows none).
+    // The gauge's words stay until the next stage load, but not on screen.
+    if (bossPresentFlag == 0) return;
     for (int32_t g = 0; g < 2; ++g) {
         const BossGauge& boss = bossGauges[g];
         if (boss.maximum > 0) hudGauge(work, kSpriteHudGaugeBoss + g, kHudBoss[g], boss.lastLife, boss.maximum, 1.0f);

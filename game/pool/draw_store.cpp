@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "game/pool/draw_store_state.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/sprite_frames.h"
+#include "engine/base/fatal_stop.h"
 
 DrawStoreState drawStore;
 
@@ -57,8 +57,9 @@ int32_t truncInt(float value) {
 
 DrawObj* OBJdrawObjAlloc(ObjWork* owner, int32_t subtype, int32_t type) {
     if (drawStore.count >= DRAWOBJ_STORE_MAX) {
-        std::printf("DRAWOBJ_STORE_MAX over !!!!! \r\n");
-        std::exit(1);
+        constexpr const char* kStoreFull = "DRAWOBJ_STORE_MAX over !!!!! \r\n";
+        std::fputs(kStoreFull, stdout);
+        fatalStopExit(kStoreFull, 1);
     }
     DrawObj* entry = &drawStore.entries[drawStore.count++];
     OBJdrawObjReset(entry);

@@ -76,7 +76,8 @@ void OBJdrawSetFlushHooks(const DrawFlushHooks* hooks);
 extern DrawTileLayerFn tileLayerDrawer;
 
 // The next store entry, reset and given to the owner; ends the process when
-// the store is full. Does not queue it.
+// the store is full (a fatal stop: the message on the standard output, and
+// with the frame on the standard error and in "Log.txt"). Does not queue it.
 DrawObj* OBJdrawObjAlloc(ObjWork* owner, int32_t subtype, int32_t type);
 void OBJdrawObjReset(DrawObj* entry);
 // Resets every entry of this frame that the owner queued.

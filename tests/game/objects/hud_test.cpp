@@ -135,7 +135,7 @@ TEST_F(HudTest, DrawsEachGaugeDimmedAndFilledToItsValue) {
     EXPECT_GE(halves, 1);
 }
 
-TEST_F(HudTest, DrawsABossGaugeOnlyOnceRegistered) {
+TEST_F(HudTest, DrawsABossGaugeOnlyOnceRegisteredAndWhileItsFightIsOn) {
     const auto count = [this](float scale) {
         drawn();
         int n = 0;
@@ -143,11 +143,28 @@ TEST_F(HudTest, DrawsABossGaugeOnlyOnceRegistered) {
             if (OBJdrawStoreEntry(k)->type == kDrawSprite && OBJdrawStoreEntry(k)->scaleX == scale) ++n;
         return n;
     };
-    bossGaugesClear();
-    EXPECT_EQ(count(0.25f), 0);
-    bossGauges[1].maximum = 4000;
-    bossGauges[1].lastLife = 1000;
-    EXPECT_EQ(count(0.25f), 1);
+    struct Case {
+        const char* name;
+        bool registered;
+        int32_t bossPresent;
+        int gauges;
+    };
+    const Case cases[] = {
+        {"not registered", false, 2, 0},
+        {"a mid-boss fighting", true, 1, 1},
+        {"a boss fighting", true, 2, 1},
+        {"the boss dead or gone", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        bossGaugesClear();
+        if (c.registered) {
+            bossGauges[1].maximum = 4000;
+            bossGauges[1].lastLife = 1000;
+        }
+        bossPresentFlag = c.bossPresent;
+        EXPECT_EQ(count(0.25f), c.gauges) << c.name;
+    }
+    bossPresentFlag = 0;
     bossGaugesClear();
 }
 
