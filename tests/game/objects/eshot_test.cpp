@@ -302,7 +302,9 @@ TEST_F(EnemyShotUpdateTest, TrailsStartAtTheShotAndTurnOnlyWithIt) {
         for (int i = 0; i < OBJdrawStoreCount(); ++i) {
             const DrawObj& e = *OBJdrawStoreEntry(i);
             EXPECT_LT(std::abs(e.dstX - 112) + std::abs(e.dstY - 120), 60) << c.type << " entry " << i;
-            if (!c.turned) EXPECT_FLOAT_EQ(e.angle, 0.0f) << c.type << " entry " << i;
+            if (!c.turned) {
+                EXPECT_FLOAT_EQ(e.angle, 0.0f) << c.type << " entry " << i;
+            }
         }
         OBJdrawRequestsClear();
         OBJdrawFlush();
