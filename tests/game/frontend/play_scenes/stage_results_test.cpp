@@ -87,6 +87,8 @@ TEST_F(StageResultsTest, BonusRateByPlayKindModeAndMisses) {
         {0, 2, 0, 0, 0, 20}, {0, 3, 0, 0, 8, 10}, {0, 3, 0, 0, 3, 14}, {0, 2, 1, 0, 0, 30},
         {0, 3, 1, 0, 2, 26}, {2, 0, 0, 0, 0, 30}, {2, 3, 1, 0, 3, 21}, {6, 1, 0, 4, 1, 27},
         {6, 1, 0, 3, 1, 14}, {0, 7, 0, 0, 0, 10},
+        // Past 2^30 misses the step times the count no longer fits 32 bits.
+        {2, 0, 0, 0, (1 << 30) + 10, 10}, {0, 2, 0, 0, INT32_MAX, 10}, {0, 3, 1, 0, 1 << 30, 10},
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.mode << " " << int(c.trueRoute) << " " << c.misses);
