@@ -229,7 +229,8 @@ TEST_F(RankingViewTest, RowsShowTheChosenRankingWithItsMarks) {
 TEST_F(RankingViewTest, TheArcadePageLinesNeverCoverEachOther) {
     arcadeMode = true;
     create(0);
-    constexpr float kScreenTop = 108.0f, kScale = 3.0f, kNameHeight = 16.0f / kScale, kLine = 8.0f;
+    // A name's letters reach from 12 window pixels above its y to 10 below.
+    constexpr float kScreenTop = 108.0f, kScale = 3.0f, kNameAbove = 12.0f, kNameBelow = 10.0f, kLine = 8.0f;
     for (int32_t frame = 0; frame < 240; frame += 30) {
         SCOPED_TRACE(frame);
         rankingViewPage.frames = frame;
@@ -238,7 +239,9 @@ TEST_F(RankingViewTest, TheArcadePageLinesNeverCoverEachOther) {
         for (int i = 0; i < OBJdrawStoreCount(); ++i) {
             const DrawObj* e = OBJdrawStoreEntry(i);
             if (e->type == kDrawBitmapText) spans.emplace_back(e->y, e->y + kLine);
-            if (e->type == kDrawFontText) spans.emplace_back((e->y - kScreenTop) / kScale, (e->y - kScreenTop) / kScale + kNameHeight);
+            if (e->type == kDrawFontText) {
+                spans.emplace_back((e->y - kNameAbove - kScreenTop) / kScale, (e->y + kNameBelow - kScreenTop) / kScale);
+            }
         }
         std::sort(spans.begin(), spans.end());
         ASSERT_GE(spans.size(), size_t(kRankingPlacesArcade * 3));
@@ -287,7 +290,7 @@ TEST_F(RankingViewTest, HelpLinesTakeTurnsOnTheArcadePlatform) {
             }
         }
         EXPECT_EQ(help, c.lines);
-        EXPECT_FLOAT_EQ(columnHead, c.arcade ? 57.0f : 76.0f);
+        EXPECT_FLOAT_EQ(columnHead, c.arcade ? 54.0f : 76.0f);
     }
     arcadeMode = false;
 }
