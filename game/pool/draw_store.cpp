@@ -1,5 +1,6 @@
 #include "game/pool/draw_store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -177,6 +178,13 @@ void OBJdrawText(ObjWork* owner, const char* text, float x, float y, int32_t lay
     entry->x = x;
     entry->y = y;
     entry->layer = layer;
+    entry->alpha = 1.0f;
+}
+
+void OBJdrawTextFaded(ObjWork* owner, const char* text, float x, float y, int32_t layer, float alpha) {
+    if (alpha <= 0.0f) return;
+    OBJdrawText(owner, text, x, y, layer);
+    drawStore.entries[drawStore.count - 1].alpha = std::min(alpha, 1.0f);
 }
 
 void OBJdrawFontText(ObjWork* owner, int32_t fontIndex, const char* text, float x, float y, float alpha, int r,

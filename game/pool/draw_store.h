@@ -94,6 +94,8 @@ void OBJdrawRect(ObjTask* task, ObjWork* owner, const void* tileList, int32_t la
 void OBJdrawMotion(ObjWork* owner, int32_t motionSlot, int32_t layer, int32_t blend, float alpha, int r, int g,
                    int b);
 void OBJdrawText(ObjWork* owner, const char* text, float x, float y, int32_t layer);
+// The same faded: alpha 0.0 (nothing) to 1.0 (opaque).
+void OBJdrawTextFaded(ObjWork* owner, const char* text, float x, float y, int32_t layer, float alpha);
 void OBJdrawFontText(ObjWork* owner, int32_t fontIndex, const char* text, float x, float y, float alpha, int r,
                      int g, int b, int32_t fontSize);
 
