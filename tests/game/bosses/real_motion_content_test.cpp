@@ -18,6 +18,7 @@
 
 #include "engine/motion/motion.h"
 #include "game/play/boss_flags.h"
+#include "game/play/field_layer_words.h"
 #include "game/flow/game_sequence.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_slots.h"
@@ -219,6 +220,11 @@ TEST_P(RealMotionContentTest, BeatenFormByFormItReachesItsEndOnLabelsAndLocators
     bool dying = false;
     int sinceHit = 0, frames = 0;
     for (; frames < k.frameBound && boss->state == kObjStateRun; ++frames) {
+        // A ground vehicle rides its layer: the ground scrolls down under it
+        // as the stage's does, and its script holds it against that.
+        if ((boss->flags & kEnemyFollowsLayer) != 0 && enemy(work).followedLayer >= 1) {
+            fieldLayerShift[size_t(enemy(work).followedLayer - 1)] = {0.0f, 0.6f};
+        }
         runEnemiesFrame();
         ++stageFrame;
         if (boss->state != kObjStateRun) break;
