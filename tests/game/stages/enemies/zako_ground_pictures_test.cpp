@@ -5,6 +5,7 @@
 // where it is and a turret at each aim slot it draws; its gun points are the
 // content's marker anchors, apart from each other; the large kinds' boxes
 // lie inside their pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -116,6 +117,38 @@ TEST_F(ZakoGroundPicturesTest, EveryGroundKindShowsItsBodyAndTurretsWhereItIs) {
         EXPECT_TRUE(seen) << "kind " << c.kind;
     }
     EXPECT_GE(found, 12) << "the stages bring most ground kinds";
+}
+
+TEST_F(ZakoGroundPicturesTest, AMovingTanksTreadsRunAcrossItsBodyFrames) {
+    // The first kind-20 row of the stages whose script drives it: its body
+    // frame changes as its tread counter grows with the script's speed.
+    for (int32_t stage = 1; stage <= 5; ++stage) {
+        const SpawnRow* rows = stageSpawnTable(stage);
+        for (int32_t i = 0; rows != nullptr && i < stageSpawnRowCount(stage); ++i) {
+            if (rows[i].kind != 20) continue;
+            OBJtaskReleaseAll(nullptr);
+            SpawnRow row = rows[i];
+            row.x = 11200;
+            row.y = 12000;
+            stageNumber = stage;
+            stageSpawnRow(row, true);
+            std::vector<int32_t> bodies;
+            for (int32_t f = 0; f < 90 && !enemies().empty(); ++f) {
+                runFrames(1);
+                if (enemies().empty() || enemy(enemies().front()->work).steerSpeed <= 0.0f) continue;
+                ObjWork* work = enemies().front()->work;
+                const int before = OBJdrawStoreCount();
+                work->draw(enemies().front(), work);
+                if (OBJdrawStoreCount() > before + 1) bodies.push_back(OBJdrawStoreEntry(before + 1)->frameId);
+            }
+            if (bodies.size() < 30) continue;
+            std::sort(bodies.begin(), bodies.end());
+            bodies.erase(std::unique(bodies.begin(), bodies.end()), bodies.end());
+            EXPECT_GE(bodies.size(), 2u) << "stage " << stage << " row " << i;
+            return;
+        }
+    }
+    GTEST_SKIP() << "no stage drives a kind-20 tank";
 }
 
 TEST_F(ZakoGroundPicturesTest, TheStage3HulksEighteenTurretsAreDrawn) {
