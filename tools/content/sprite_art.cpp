@@ -1,6 +1,7 @@
 // The drawing styles of the sprite groups.
 #include "tools/content/sprite_art.h"
 
+#include "tools/content/sprite_art_ground.h"
 #include "tools/content/sprite_art_kinds.h"
 #include "tools/content/sprite_art_marks.h"
 #include "tools/content/sprite_art_scenes.h"
@@ -387,7 +388,9 @@ constexpr Style kStyles[] = {
     {"window", drawWindow}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit},
     {"flame", drawFlame}, {"burner", drawBurner}, {"ring", drawRing}, {"burst", drawBurst}, {"tag", drawTag},
     {"cursor", drawCursor}, {"figure", drawFigure}, {"sky", drawSky}, {"door", drawDoor}, {"block", drawBlock},
-    {"satellite", drawSatellite}, {"heavy", drawHeavy},
+    {"satellite", drawSatellite}, {"heavy", drawHeavy}, {"tracked", drawTracked}, {"turret", drawTurret},
+    {"pad", drawPad}, {"twin", drawTwin}, {"pit", drawPit}, {"crawler", drawCrawler}, {"emitter", drawEmitter},
+    {"train", drawTrain}, {"burning", drawBurning}, {"tankhull", drawTankHull},
 };
 
 }  // namespace
