@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,10 @@
 #include "game/frontend/scene_words.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
+#include "game/objects/fighter_counters.h"
+#include "tests/game/draw_list_check.h"
 #include "tests/game/working_folder.h"
 
 namespace {
@@ -199,6 +204,38 @@ TEST_F(GameOverTest, ThePromptPrintsTheButtonNumbers) {
     scene->state = kOverNoRoom;
     EXPECT_EQ(drawnTexts(scene),
               (std::vector<std::string>{"REPLAYS CANNOT BE SAVED", "PLEASE DELETE THE FILE", "OK=16 BUTTON"}));
+}
+
+// With the generated pictures: the parting line's frame stands clear of the
+// pilot's face, behind the line's two rows at the bottom, and the prompt's
+// texts show whole inside the screen.
+TEST_F(GameOverTest, TheLineFrameLeavesTheFaceClearAndThePromptReadable) {
+    OBJsetFrameTable(spriteFrameTable);
+    start();
+    runTo(kOverPrompt);
+    ASSERT_EQ(scene->state, kOverPrompt);
+    overTextAlpha = 1.0f;
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    gameOverDraw(scene, scene->work);
+    const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+    const std::vector<std::string> found = drawcheck::faults("GAME OVER, SAVE REPLAY?", all);
+    EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+    const auto find = [&all](const std::string& what) {
+        return std::find_if(all.begin(), all.end(), [&what](const drawcheck::Drawn& d) { return d.what == what; });
+    };
+    const auto frame = find("sprite 2686");
+    const auto face = find("sprite " + std::to_string(3454 + std::clamp(fighterGetType(), 0, 3)));
+    ASSERT_NE(frame, all.end());
+    ASSERT_NE(face, all.end());
+    EXPECT_FALSE(drawcheck::overlaps(*frame, *face)) << drawcheck::describe(*frame) << " / " << drawcheck::describe(*face);
+    // The line's rows: glyphs 12 pixels high centred on y 266 and 278.
+    EXPECT_LE(frame->y, 260);
+    EXPECT_GE(frame->y + frame->h, 284);
+    EXPECT_LE(frame->x, 10);
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    OBJsetFrameTable({});
 }
 
 TEST(GameOverVoices, PartingVoicesByTypeAndPick) {
