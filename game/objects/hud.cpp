@@ -41,24 +41,25 @@ constexpr const char* kHudModeNames[4] = {"NOVICE", "CASUAL", "ORIGINAL", "EXPER
 struct HudPlace {
     float x, y;
 };
-// Top rows: the score and HI, the mode line, multiplier and mode name (its
-// right edge at kHudRightEdge), the lives, the boss gauges. The message
+// Top rows, the right-hand texts ending at kHudRightEdge: the score and the
+// mode name; the mode line and HI; the lives and the multiplier; then the
+// boss gauges. A score of all 16 digits still leaves each row's texts apart. The message
 // window sits below them, so it never hides the fighter. Bottom rows: the
 // energy and bonus gauges, then the four team gauges on the last line. The
 // viewer's input display and help lines stand above the gauges.
 constexpr float kHudRightEdge = 222.0f;
 constexpr HudPlace kHudScore = {2.0f, 1.0f};
-constexpr HudPlace kHudHigh = {106.0f, 1.0f};
+constexpr float kHudModeNameY = 1.0f;
 constexpr HudPlace kHudMode = {2.0f, 10.0f};
-constexpr float kHudModeNameY = 10.0f;
-constexpr HudPlace kHudRate = {66.0f, 10.0f};
+constexpr float kHudHighY = 10.0f;
+constexpr HudPlace kHudRate = {66.0f, 19.0f};
 constexpr HudPlace kHudGauges[4] = {{28.0f, 282.0f}, {84.0f, 282.0f}, {140.0f, 282.0f}, {196.0f, 282.0f}};
 constexpr HudPlace kHudEnergy = {36.0f, 271.0f};
 constexpr HudPlace kHudBonus = {188.0f, 271.0f};
 // The 2500 mark: a quarter along the 64-pixel energy gauge.
 constexpr int32_t kHudEnergyMark = 2500;
 constexpr float kHudEnergyWidth = 64.0f;
-constexpr HudPlace kHudLives = {2.0f, 20.0f};
+constexpr HudPlace kHudLives = {2.0f, 19.0f};
 constexpr HudPlace kHudBoss[2] = {{64.0f, 32.0f}, {64.0f, 42.0f}};
 constexpr HudPlace kHudWindow = {112.0f, 74.0f};
 constexpr HudPlace kHudPortrait = {36.0f, 74.0f};
@@ -124,6 +125,10 @@ void hudText(ObjWork* work, const std::string& text, HudPlace at) {
     if (!text.empty()) OBJdrawText(work, text.c_str(), at.x, at.y, kHudLayer);
 }
 
+void hudRight(ObjWork* work, const char* text, float y) {
+    OBJdrawText(work, text, kHudRightEdge - float(SDL2_wheel_TextWidth(text)), y, kHudLayer);
+}
+
 void hudCentred(ObjWork* work, const char* text, float y) {
     OBJdrawText(work, text, kHudScreenCentreX - float(SDL2_wheel_TextWidth(text) / 2), y, kHudLayer);
 }
@@ -171,12 +176,11 @@ void hudDrawGauges(ObjWork* work) {
 void hudDrawTop(ObjWork* work) {
     const uint64_t score = fighterGetScore();
     hudText(work, hudScoreText(score), kHudScore);
-    hudText(work, hudHighText(std::max(score, hudHighScore())), kHudHigh);
+    hudRight(work, hudHighText(std::max(score, hudHighScore())).c_str(), kHudHighY);
     const int32_t mode = std::clamp(gameMode, 0, 3);
     hudText(work, hudModeLine(mode, fighterGetCombo(), rankCounter), kHudMode);
     hudText(work, hudRateText(mode, enemyScoreRate()), kHudRate);
-    const char* name = kHudModeNames[mode];
-    hudText(work, name, {kHudRightEdge - float(SDL2_wheel_TextWidth(name)), kHudModeNameY});
+    hudRight(work, kHudModeNames[mode], kHudModeNameY);
     char lives[16];
     std::snprintf(lives, sizeof lives, "x%d", fighterGetLives());
     hudText(work, lives, kHudLives);

@@ -96,9 +96,9 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
         std::string text;
         float x, y;
     } want[] = {{hudScoreText(fighterGetScore()), 2.0f, 1.0f},
-                {hudHighText(std::max(fighterGetScore(), hudHighScore())), 106.0f, 1.0f},
+                {"ORIGINAL", 158.0f, 1.0f},  // its right edge 2 pixels in
                 {" RANK 09", 2.0f, 10.0f},
-                {"ORIGINAL", 158.0f, 10.0f}};  // its right edge 2 pixels in
+                {"HI      123450", 110.0f, 10.0f}};
     for (const auto& w : want) {
         const HudDrawn* d = find(all, w.text);
         ASSERT_NE(d, nullptr) << w.text;

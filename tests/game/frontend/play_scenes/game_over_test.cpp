@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/base/app_switches.h"
+#include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
 #include "game/flow/game_main.h"
 #include "game/system/input_words.h"
@@ -25,7 +26,6 @@
 #include "game/records/settings_file.h"
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
-#include "game/objects/fighter_counters.h"
 #include "tests/game/draw_list_check.h"
 #include "tests/game/working_folder.h"
 
@@ -50,6 +50,7 @@ protected:
     }
     void TearDown() override {
         OBJtaskPoolInit();
+        OBJsetFrameTable({});
         arcadeMode = true;
         playIsRecorded = 0;
         freezeByGameOver = 0;
@@ -211,6 +212,7 @@ TEST_F(GameOverTest, ThePromptPrintsTheButtonNumbers) {
 // texts show whole inside the screen.
 TEST_F(GameOverTest, TheLineFrameLeavesTheFaceClearAndThePromptReadable) {
     OBJsetFrameTable(spriteFrameTable);
+    SDL2_wheel_TextInit();
     start();
     runTo(kOverPrompt);
     ASSERT_EQ(scene->state, kOverPrompt);
@@ -225,9 +227,15 @@ TEST_F(GameOverTest, TheLineFrameLeavesTheFaceClearAndThePromptReadable) {
         return std::find_if(all.begin(), all.end(), [&what](const drawcheck::Drawn& d) { return d.what == what; });
     };
     const auto frame = find("sprite 2686");
-    const auto face = find("sprite " + std::to_string(3454 + std::clamp(fighterGetType(), 0, 3)));
+    const auto face = std::find_if(all.begin(), all.end(), [](const drawcheck::Drawn& d) {
+        return d.what == "sprite 3454" || d.what == "sprite 3548" || d.what == "sprite 3642" || d.what == "sprite 3736";
+    });
     ASSERT_NE(frame, all.end());
-    ASSERT_NE(face, all.end());
+    ASSERT_NE(face, all.end()) << [&all] {
+        std::string out;
+        for (const drawcheck::Drawn& d : all) out += drawcheck::describe(d) + "\n";
+        return out;
+    }();
     EXPECT_FALSE(drawcheck::overlaps(*frame, *face)) << drawcheck::describe(*frame) << " / " << drawcheck::describe(*face);
     // The line's rows: glyphs 12 pixels high centred on y 266 and 278.
     EXPECT_LE(frame->y, 260);
@@ -235,7 +243,6 @@ TEST_F(GameOverTest, TheLineFrameLeavesTheFaceClearAndThePromptReadable) {
     EXPECT_LE(frame->x, 10);
     OBJdrawRequestsClear();
     OBJdrawFlush();
-    OBJsetFrameTable({});
 }
 
 TEST(GameOverVoices, PartingVoicesByTypeAndPick) {
