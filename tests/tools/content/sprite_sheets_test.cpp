@@ -498,8 +498,11 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
     placed.push_back({kSpriteGameSelectItem + 1, 180, 96, 0, -64, 0.9});
     placed.push_back({kSpriteLoginVeil, 8, 8, 0, 0, 1.0});
     placed.push_back({kSpriteLoginWindow, 640, 360, 0, 0, 0.95});
-    placed.push_back({kSpriteLoginChoice, 400, 120, 0, 0, 0.9});
-    placed.push_back({kSpriteLoginCursor, 408, 128, 0, 0, 0.05});
+    // The three choices stand at x 500, 960 and 1420 inside the window drawn
+    // twice its size (x 320 to 1600): 340 wide, the outer ones keep 10
+    // pixels from its edges.
+    placed.push_back({kSpriteLoginChoice, 340, 120, 0, 0, 0.9});
+    placed.push_back({kSpriteLoginCursor, 348, 128, 0, 0, 0.05});
     for (const Placed& p : placed) {
         const Row r = row(p.id);
         EXPECT_EQ(r[3], p.w) << p.id;

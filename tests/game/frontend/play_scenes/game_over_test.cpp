@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/base/app_switches.h"
+#include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
 #include "game/flow/game_main.h"
 #include "game/system/input_words.h"
@@ -24,6 +26,9 @@
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 #include "tests/game/frontend/scene_task_fixture.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
+#include "tests/game/draw_list_check.h"
 #include "tests/game/working_folder.h"
 
 namespace {
@@ -47,6 +52,7 @@ protected:
     }
     void TearDown() override {
         OBJtaskPoolInit();
+        OBJsetFrameTable({});
         arcadeMode = true;
         playIsRecorded = 0;
         freezeByGameOver = 0;
@@ -231,6 +237,42 @@ TEST_F(GameOverTest, AClearedPlaysScoreLinesFadeInAsTheySlide) {
         }
         EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0);
     }
+}
+
+// With the generated pictures: the parting line's frame stands clear of the
+// pilot's face, behind the line's two rows at the bottom, and the prompt's
+// texts show whole inside the screen.
+TEST_F(GameOverTest, TheLineFrameLeavesTheFaceClearAndThePromptReadable) {
+    OBJsetFrameTable(spriteFrameTable);
+    SDL2_wheel_TextInit();
+    start();
+    runTo(kOverPrompt);
+    ASSERT_EQ(scene->state, kOverPrompt);
+    overTextAlpha = 1.0f;
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    gameOverDraw(scene, scene->work);
+    const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+    const std::vector<std::string> found = drawcheck::faults("GAME OVER, SAVE REPLAY?", all);
+    EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+    const auto find = [&all](const std::string& what) {
+        return std::find_if(all.begin(), all.end(), [&what](const drawcheck::Drawn& d) { return d.what == what; });
+    };
+    const auto frame = find("sprite 2686");
+    const auto face = std::find_if(all.begin(), all.end(), [](const drawcheck::Drawn& d) {
+        return d.what == "sprite 3454" || d.what == "sprite 3548" || d.what == "sprite 3642" || d.what == "sprite 3736";
+    });
+    ASSERT_NE(frame, all.end());
+    ASSERT_NE(face, all.end()) << [&all] {
+        std::string out;
+        for (const drawcheck::Drawn& d : all) out += drawcheck::describe(d) + "\n";
+        return out;
+    }();
+    EXPECT_FALSE(drawcheck::overlaps(*frame, *face)) << drawcheck::describe(*frame) << " / " << drawcheck::describe(*face);
+    // The line's rows: glyphs 12 pixels high centred on y 266 and 278.
+    EXPECT_LE(frame->y, 260);
+    EXPECT_GE(frame->y + frame->h, 284);
+    EXPECT_LE(frame->x, 10);
     OBJdrawRequestsClear();
     OBJdrawFlush();
 }
@@ -258,6 +300,8 @@ TEST_F(GameOverMotionTest, TheMotionShowsOnlyUntilThePrompt) {
     over->release = sceneWorkFree;  // nothing to write
     OBJtaskReleaseAll(nullptr);
     freezeByGameOver = 0;
+}
+
 }
 
 TEST(GameOverVoices, PartingVoicesByTypeAndPick) {
