@@ -302,8 +302,6 @@ TEST_F(GameOverMotionTest, TheMotionShowsOnlyUntilThePrompt) {
     freezeByGameOver = 0;
 }
 
-}
-
 TEST(GameOverVoices, PartingVoicesByTypeAndPick) {
     EXPECT_EQ(overPartingVoice(0, 0), 284);
     EXPECT_EQ(overPartingVoice(0, 5), 279);
