@@ -98,10 +98,12 @@ void st05gunPatternTwo(St05Gun& g) {
         st05gunRing(g, 1, 133, aim - 10 * g.i, (g.i % 3 + 12) * 15, count);
         st05gunSound(19);
     }
-    st05gunShot(g, 3, 158, 496 + randRange(32), (randRange(10) + 10) * 10);
+    const int32_t speed = (randRange(10) + 10) * 10;
+    st05gunShot(g, 3, 158, 496 + randRange(32), speed);
     st05gunSound(19);
     if (g.level == 3 && g.i % 2 == 0) {
-        st05gunShot(g, 2, 0, aim + randRange(32) - 16, (randRange(10) + 10) * 10);
+        const int32_t aimedSpeed = (randRange(10) + 10) * 10;
+        st05gunShot(g, 2, 0, aim + randRange(32) - 16, aimedSpeed);
         st05gunSound(18);
     }
 }
@@ -182,7 +184,8 @@ void st05gunPatternEight(St05Gun& g) {
         for (int32_t t = 6; t <= 13; ++t) {
             const bool even = t % 2 == 0;
             const int32_t d = g.level >= 2 ? -8 : g.level == 1 ? (even ? 0 : -16) : (even ? 8 : -24);
-            st05gunShot(g, t, 0, g.e.aimWords[t] + randRange(16) + d, (randRange(10) + 19) * 5);
+            const int32_t speed = (randRange(10) + 19) * 5;
+            st05gunShot(g, t, 0, g.e.aimWords[t] + randRange(16) + d, speed);
             st05gunSound(19);
         }
     }
@@ -235,8 +238,10 @@ void st05gunPatternTwelve(St05Gun& g, ObjTask* task) {
         g.e.spinPhase = 512;
     }
     if (g.i % st05gunPick(g.level, 4, 3, 2, 1) != 0) return;
-    st05gunFan(g, 1, 34, st05gunAimFrom(g, 1) + randRange(300) - 150, (randRange(5) + 22) * 5, 2, 256);
-    st05gunShot(g, 2, 11, st05gunAimFrom(g, 2) + randRange(300) - 150, (randRange(10) + 25) * 5);
+    const int32_t fanSpeed = (randRange(5) + 22) * 5;
+    st05gunFan(g, 1, 34, st05gunAimFrom(g, 1) + randRange(300) - 150, fanSpeed, 2, 256);
+    const int32_t shotSpeed = (randRange(10) + 25) * 5;
+    st05gunShot(g, 2, 11, st05gunAimFrom(g, 2) + randRange(300) - 150, shotSpeed);
 }
 
 // A turret's outward direction from the boss centre, 0 up.

@@ -166,8 +166,10 @@ void itemSecretStep(ObjWork* work) {
         work->speed += 0.1f;
         work->heading = SDL2_wheel_AngleClamp(work->heading, 900, 8);
     }
-    TSKeffectCreate(77, 512, 2.0f + float(randRange(3)), 501, 0, ObjRef{},
-                    work->x + float(randRangeCentered(17)), work->y + float(randRangeCentered(17)));
+    const float y = work->y + float(randRangeCentered(17));
+    const float x = work->x + float(randRangeCentered(17));
+    const float speed = 2.0f + float(randRange(3));
+    TSKeffectCreate(77, 512, speed, 501, 0, ObjRef{}, x, y);
 }
 
 void itemGroundStep(ObjWork* work) {

@@ -378,6 +378,44 @@ TEST_F(St04bossTest, TheBlockChargeByRankLevel) {
     }
 }
 
+// The block as form 3 drops it, run by the enemy pass: every charge arms
+// its volley, aimed fans from rank level 1 and corner bursts from level 2.
+TEST_F(St04bossTest, EveryChargeOfTheDroppedBlockFiresByRankLevel) {
+    const struct {
+        int32_t level;
+        bool aimed, corners;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, true, true}};
+    for (const auto& c : cases) {
+        gameMode = c.level;
+        makeFighter(112.0f, 250.0f);
+        ObjTask* boss = parkedBoss();
+        EnemyFields& e = enemy(boss->work);
+        e.phase = 9;
+        e.step = 1;
+        e.motionEnded = 1;
+        e.attackPattern = 0;
+        runFrame(boss);
+        ASSERT_EQ(blocks(), 1);
+        EnemyFields& b = enemy(block()->work);
+        int charges = 0;
+        int32_t last = b.subState;
+        for (int f = 0; f < 1500; ++f) {
+            runEnemiesFrame();
+            if (last != 2 && b.subState == 2) ++charges;
+            last = b.subState;
+        }
+        EXPECT_GE(charges, 4) << "level " << c.level;
+        // A whole charge: three calls of five fans of 1, 2 and 3 bullets
+        // (two more each at level 3); forty from the corners at its first.
+        const size_t aimed = shotsOf(12).size(), corners = shotsOf(44).size();
+        EXPECT_EQ(aimed > 0, c.aimed) << "level " << c.level << ": " << aimed << " aimed";
+        EXPECT_EQ(corners > 0, c.corners) << "level " << c.level << ": " << corners << " from the corners";
+        if (c.aimed) EXPECT_GE(aimed, size_t(30 * (charges - 1))) << "level " << c.level << ": a charge held fire";
+        if (c.corners) EXPECT_GE(corners, size_t(40 * (charges - 1))) << "level " << c.level;
+        nextCase();
+    }
+}
+
 TEST_F(St04bossTest, DyingRaisesTheSignalAndDropsTheBeams) {
     makeSequence();
     ObjTask* boss = parkedBoss();
