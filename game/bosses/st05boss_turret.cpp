@@ -70,7 +70,6 @@ void st05gunSplitters(const St05Gun& g, int32_t angle, int32_t speed, int32_t pa
 
 void st05gunPatternOne(St05Gun& g) {
     const int32_t p = g.i < 40 ? (g.level <= 1 ? 4 : 3) : (g.level <= 1 ? 2 : 1);
-    const int32_t aim = st05gunKept(g, 2);
     if (g.i % p != 0) return;
     const ObjPoint at = bossTurret(g.gun.work, 2);
     const float radius = float(st05gunPick(g.level, 10, 15, 20, 20));
@@ -80,6 +79,8 @@ void st05gunPatternOne(St05Gun& g) {
         const float x = at.x + std::sin(a) * radius, y = at.y - std::cos(a) * radius;
         const bool early = g.i < 40;
         const int32_t offset = early ? (randRange(20) - 10) * 5 : (randRange(5) - 2) * 5;
+        // Each fan aims afresh from its own point on the ring.
+        const int32_t aim = enemyAngleToPlayer(x, y);
         enemyShotFan(early ? 39 : 6, (aim + offset) & 1023, early ? 200.0f : 300.0f, count, 100, g.gun.owner, x,
                      y);
     }
@@ -277,7 +278,12 @@ void st05gunPatternFifteen(St05Gun& g) {
     }
     if (g.i >= 200) {
         const ObjPoint at = bossTurret(g.gun.work, 3);
-        for (float side : {-4.0f, 4.0f}) enemyShot(158, (spin + 384) & 1023, 160.0f, g.gun.owner, at.x + side, at.y);
+        // 4 pixels to each side, the sides turned with the spin.
+        for (int32_t side : {-256, 256}) {
+            const float a = float(spin + side) * kSt05gunTurn;
+            enemyShot(158, (spin + 384) & 1023, 160.0f, g.gun.owner, at.x + std::sin(a) * 4.0f,
+                      at.y - std::cos(a) * 4.0f);
+        }
         st05gunSound(18);
         if (g.i % st05gunPick(g.level, 5, 4, 3, 1) == 0) {
             for (int32_t t : {4, 5}) {
