@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "game/play/boss_flags.h"
 #include "game/bosses/boss_parts.h"
@@ -277,6 +278,33 @@ TEST_F(St04bossTest, PatternFourSalvosAndTheBurstSignal) {
         EXPECT_EQ(fired, salvos[level]) << "level " << level;
         st4BurstSignal = 0;
         nextCase();
+    }
+}
+
+// Every call that fires plays a beam sound with its shots, the arc of form
+// 3 and the aimed streams of the curtain's middle included.
+TEST_F(St04bossTest, EveryFiringCallPlaysABeamSound) {
+    makeFighter();
+    const struct {
+        int32_t pattern, i, type;
+    } cases[] = {{3, 100, 30}, {3, 1, 139}, {15, 1, 139}, {15, 0, 159}, {1, 0, 139}, {8, 1, 9}};
+    for (const auto& c : cases) {
+        int firing = 0;
+        for (int32_t level = 0; level <= 3; ++level) {
+            gameMode = level;
+            ObjTask* boss = parkedBoss();
+            const std::map<int32_t, int> fired = call(boss, c.pattern, c.i);
+            if (fired.count(c.type) == 0) {
+                nextCase();
+                continue;
+            }
+            ++firing;
+            const std::set<int32_t>& heard = shots.back().sounds;
+            EXPECT_TRUE(heard.count(18) || heard.count(19))
+                << "pattern " << c.pattern << " shot " << c.i << " level " << level;
+            nextCase();
+        }
+        EXPECT_GT(firing, 0) << "pattern " << c.pattern << " shot " << c.i << " fired at no level";
     }
 }
 
