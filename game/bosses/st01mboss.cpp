@@ -10,6 +10,7 @@
 #include "game/session/seq_requests.h"
 #include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_damage.h"
+#include "game/stages/enemies/enemy_step.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void st01mbossModeOne(const BossGun& gun, int32_t i, int32_t level) {
         SDL2_wheel_SoundPlaySE(kSt01mbossBeamS, false);
     }
     if (e.volleysLeft != 1 || i % 3 != 0) return;
-    const int32_t aim = bossAimFrom(work, 0);
+    // The centre gun's heading rounds down, as every enemy's aim does.
+    const ObjPoint at = bossTurret(work, 0);
+    const int32_t aim = enemyAngleToPlayer(at.x, at.y);
     if (i == 0) e.aimWords[0] = aim;
     const St01mbossFanRow& centre = kSt01mbossModeOneCentre[level];
     if (centre.count > 0) bossFan(gun, 0, 158, aim, centre.speed, centre.count, centre.step);
