@@ -425,21 +425,28 @@ TEST_F(St04bossTest, EveryChargeOfTheDroppedBlockFiresByRankLevel) {
         runFrame(boss);
         ASSERT_EQ(blocks(), 1);
         EnemyFields& b = enemy(block()->work);
-        int charges = 0;
+        // Charges whose aimed fans or corner bursts stayed silent.
+        int charges = 0, silentAimed = 0, silentCorners = 0;
+        size_t aimedAtStart = 0, cornersAtStart = 0;
         int32_t last = b.subState;
         for (int f = 0; f < 1500; ++f) {
             runEnemiesFrame();
-            if (last != 2 && b.subState == 2) ++charges;
+            if (last != 2 && b.subState == 2) {
+                ++charges;
+                aimedAtStart = shotsOf(12).size();
+                cornersAtStart = shotsOf(44).size();
+            }
+            if (last == 2 && b.subState != 2) {
+                if (shotsOf(12).size() == aimedAtStart) ++silentAimed;
+                if (shotsOf(44).size() == cornersAtStart) ++silentCorners;
+            }
             last = b.subState;
         }
         EXPECT_GE(charges, 4) << "level " << c.level;
-        // A whole charge: three calls of five fans of 1, 2 and 3 bullets
-        // (two more each at level 3); forty from the corners at its first.
-        const size_t aimed = shotsOf(12).size(), corners = shotsOf(44).size();
-        EXPECT_EQ(aimed > 0, c.aimed) << "level " << c.level << ": " << aimed << " aimed";
-        EXPECT_EQ(corners > 0, c.corners) << "level " << c.level << ": " << corners << " from the corners";
-        if (c.aimed) EXPECT_GE(aimed, size_t(30 * (charges - 1))) << "level " << c.level << ": a charge held fire";
-        if (c.corners) EXPECT_GE(corners, size_t(40 * (charges - 1))) << "level " << c.level;
+        EXPECT_EQ(silentAimed, c.aimed ? 0 : charges - (b.subState == 2 ? 1 : 0)) << "level " << c.level;
+        EXPECT_EQ(silentCorners, c.corners ? 0 : charges - (b.subState == 2 ? 1 : 0)) << "level " << c.level;
+        EXPECT_EQ(shotsOf(12).empty(), !c.aimed) << "level " << c.level;
+        EXPECT_EQ(shotsOf(44).empty(), !c.corners) << "level " << c.level;
         nextCase();
     }
 }
