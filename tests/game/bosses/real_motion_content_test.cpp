@@ -274,6 +274,39 @@ TEST_F(RealMotionProbeTest, AMissingLabelObjectOrLocatorIsSeen) {
     task->releaseMotionSlot(slot);
 }
 
+// The stage-5 boss's appear effect as its spawn row brings it, over the
+// generated "st05boss": the effect's motion runs on, frame by frame, as the
+// stage-2 boss's visual does, so its picture shows and not only its sounds.
+TEST_F(RealMotionProbeTest, TheStageFiveAppearEffectPlaysItsMotion) {
+    loadPSBObject(std::string(HALVIR_RESOURCE_DIR) + "/motion/st05boss.psb");
+    stageTablesUse(nullptr);
+    stageNumber = 5;
+    const SpawnRow* rows = stageSpawnTable(5);
+    ObjTask* appear = nullptr;
+    for (int32_t i = 0; rows != nullptr && i < stageSpawnRowCount(5) && appear == nullptr; ++i) {
+        if (rows[i].kind != 128) continue;
+        stageFrame = rows[i].frame;
+        stageSpawnRow(rows[i], true);
+        OBJtaskWalk(kEnemyGroup, [&](ObjTask* t) {
+            if (t->work != nullptr && t->work->kind == 128) appear = t;
+        });
+    }
+    ASSERT_NE(appear, nullptr) << "no kind-128 row on stage 5";
+    if (appear->state == kObjStateInit) appear->act(appear);
+    const int32_t slot = appear->work->motionSlot0;
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(task->slotMotion(slot)->hasMotion()) << "no st05boss/appear";
+    const int32_t length = task->getMotionLength(slot);
+    ASSERT_GT(length, 2);
+    std::set<int32_t> frames;
+    for (int f = 0; f < 200 && appear->state == kObjStateRun; ++f) {
+        appear->act(appear);
+        frames.insert(task->getMotionFrame(slot));
+    }
+    EXPECT_GE(int(frames.size()), std::min(length, 200) - 1) << "the slot stood at " << *frames.begin();
+    stageTablesUse(kEnemyStages);
+}
+
 std::string realMotionKindName(const ::testing::TestParamInfo<RealMotionKind>& info) {
     return "Kind" + std::to_string(info.param.kind);
 }

@@ -9,11 +9,17 @@
 //   continue;
 // - a score-attack play of stage 1 chosen on its menu, lost the same way
 //   (no continue), its ranking page and back to the main menu;
+// - a score-attack play of stage 2 lost at its mid-boss, shown in the
+//   ranking with "2 MBOSS";
 // - training from a start point: the stage begins there, its boss comes, the
 //   pilot plays it and the return button leads back to the training menu.
 // Each flow is played twice from a fresh sequence to the same hash on every
 // play frame; a recorded play is watched in the viewer to the same hashes.
 // Each test prints its play frames and its last hash.
+#include <algorithm>
+#include <string>
+
+#include "game/play/stage_services.h"
 #include "tests/game/play/flow_fixture.h"
 
 namespace {
@@ -226,6 +232,50 @@ TEST_F(ScoreAttackFlowTest, StageOneIsLostRankedAndWatched) {
     expectSameHashes(first.hashes, again.hashes);
     EXPECT_EQ(again.hashes.size(), first.hashes.size());
     expectSameHashes(first.hashes, watch(first.keptFolder, 1, 20000), first.recorded);
+}
+
+// SCORE ATTACK on stage 2, flown untouched to its mid-boss and lost there:
+// the game over keeps the play's progress, and the ranking view shows the
+// stage with "MBOSS" on the play's row.
+class ScoreAttackMidBossFlowTest : public FlowPlayTest {};
+
+TEST_F(ScoreAttackMidBossFlowTest, AGameOverAtTheStageTwoMidBossShowsItInTheRanking) {
+    FlowRun run;
+    toMainMenu(run);
+    if (HasFatalFailure()) return;
+    idle(12);
+    tap(kDownSwitch);
+    tap(kButton1Switch);
+    ASSERT_TRUE(runTo(kScoreAttackMenuWait, 60));
+    idle(12);
+    tap(kDownSwitch);
+    setValue(scoreAttackMenu.values[1], 2);
+    if (HasFatalFailure()) return;
+    tap(kUpSwitch);
+    tap(kButton1Switch);
+    ASSERT_TRUE(runTo(kPlaying, 200));
+    ASSERT_EQ(stageNumber, 2);
+    ASSERT_TRUE(runWhile([] { return !kindOn(81); },
+                         [] {
+                             if (inPlay()) fighterSetInvincible(60);
+                             return uint16_t(0);
+                         },
+                         6000))
+        << "no stage-2 mid-boss";
+    EXPECT_EQ(stageProgress, 1);
+    const bool lost = runWhile([] { return seqTask->state != kGameOverState; },
+                               [] { return switchesOfWord(flowSeekerWord()); }, 8000);
+    ASSERT_TRUE(lost) << "the fighter was still flying";
+    EXPECT_EQ(stageNumber, 2);
+    keepTheReplay(run);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(runTo(kRankingFromMenuWait, 300)) << testing::PrintToString(run.states);
+    idle(kRankingInputLock + 2);
+    EXPECT_EQ(rankingViewPage.category, 2 + 3);
+    EXPECT_GE(sequence->actWords[kSeqActBestPlace], 0) << "the play did not rank";
+    const bool shown = std::any_of(run.texts.begin(), run.texts.end(),
+                                   [](const std::string& text) { return text.find("2 MBOSS") != std::string::npos; });
+    EXPECT_TRUE(shown) << "no \"2 MBOSS\" among " << run.texts.size() << " texts";
 }
 
 // TRAINING from a start point: the stage starts at the point's stage frame,
