@@ -210,6 +210,7 @@ protected:
     }
     void TearDown() override {
         bossGaugesClear();
+        bossPresentFlag = 0;
         HudTest::TearDown();
     }
     std::vector<std::string> faults(const std::string& screen) {
@@ -231,6 +232,7 @@ TEST_F(HudScreenTest, EveryTextAndGaugeLiesInsideTheScreenAndStaysReadable) {
     fighterAddScore(9999999999999999ull);
     bossGauges[0].maximum = bossGauges[1].maximum = 4000;
     bossGauges[0].lastLife = bossGauges[1].lastLife = 3000;
+    bossPresentFlag = 1;  // the boss gauges show only while their boss is on
     const struct {
         const char* screen;
         int32_t mode, energy, phase, result;
