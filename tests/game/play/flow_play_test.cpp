@@ -184,9 +184,11 @@ TEST_F(CabinetStoryFlowTest, ACoinPaysForTheContinueUntilTheCountdownRunsOut) {
 // SCORE ATTACK, stage 1 chosen on its menu, lost without a continue; the
 // game over keeps the replay, the ranking opens on the stage's page with the
 // play marked, button 1 goes back to the main menu.
-class ScoreAttackFlowTest : public FlowPlayTest {
+class ScoreAttackStart : public FlowPlayTest {
 protected:
-    void play(FlowRun& run) {
+    // From the title through the main menu's SCORE ATTACK, with the stage
+    // chosen on its second row, into the stage's play.
+    void startScoreAttack(FlowRun& run, int32_t stage) {
         toMainMenu(run);
         if (HasFatalFailure()) return;
         idle(12);
@@ -195,12 +197,20 @@ protected:
         ASSERT_TRUE(runTo(kScoreAttackMenuWait, 60));
         idle(12);
         tap(kDownSwitch);
-        setValue(scoreAttackMenu.values[1], 1);
+        setValue(scoreAttackMenu.values[1], stage);
         if (HasFatalFailure()) return;
         tap(kUpSwitch);
         tap(kButton1Switch);
         ASSERT_TRUE(runTo(kPlaying, 200));
-        ASSERT_EQ(stageNumber, 1);
+        ASSERT_EQ(stageNumber, stage);
+    }
+};
+
+class ScoreAttackFlowTest : public ScoreAttackStart {
+protected:
+    void play(FlowRun& run) {
+        startScoreAttack(run, 1);
+        if (HasFatalFailure()) return;
         ASSERT_EQ(gameMode, 2);
         const bool lost = runWhile([] { return seqTask->state != kGameOverState; },
                                    [] { return switchesOfWord(flowSeekerWord()); }, 8000);
@@ -237,24 +247,12 @@ TEST_F(ScoreAttackFlowTest, StageOneIsLostRankedAndWatched) {
 // SCORE ATTACK on stage 2, flown untouched to its mid-boss and lost there:
 // the game over keeps the play's progress, and the ranking view shows the
 // stage with "MBOSS" on the play's row.
-class ScoreAttackMidBossFlowTest : public FlowPlayTest {};
+class ScoreAttackMidBossFlowTest : public ScoreAttackStart {};
 
 TEST_F(ScoreAttackMidBossFlowTest, AGameOverAtTheStageTwoMidBossShowsItInTheRanking) {
     FlowRun run;
-    toMainMenu(run);
+    startScoreAttack(run, 2);
     if (HasFatalFailure()) return;
-    idle(12);
-    tap(kDownSwitch);
-    tap(kButton1Switch);
-    ASSERT_TRUE(runTo(kScoreAttackMenuWait, 60));
-    idle(12);
-    tap(kDownSwitch);
-    setValue(scoreAttackMenu.values[1], 2);
-    if (HasFatalFailure()) return;
-    tap(kUpSwitch);
-    tap(kButton1Switch);
-    ASSERT_TRUE(runTo(kPlaying, 200));
-    ASSERT_EQ(stageNumber, 2);
     ASSERT_TRUE(runWhile([] { return !kindOn(81); },
                          [] {
                              if (inPlay()) fighterSetInvincible(60);
