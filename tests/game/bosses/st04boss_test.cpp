@@ -63,6 +63,17 @@ protected:
         boss->work->y = 80.0f;
         return boss;
     }
+    // The parked boss at form three's first step with its motion played out:
+    // its next frame drops the falling block.
+    ObjTask* bossAboutToDrop() {
+        ObjTask* boss = parkedBoss();
+        EnemyFields& e = enemy(boss->work);
+        e.phase = 9;
+        e.step = 1;
+        e.motionEnded = 1;
+        e.attackPattern = 0;
+        return boss;
+    }
     // An attack that never ends nor fires while a test watches the steps.
     static void holdAttack(EnemyFields& e) {
         e.attackPattern = 99;
@@ -309,12 +320,8 @@ TEST_F(St04bossTest, EveryFiringCallPlaysABeamSound) {
 }
 
 TEST_F(St04bossTest, FormThreeDropsOneBlock) {
-    ObjTask* boss = parkedBoss();
+    ObjTask* boss = bossAboutToDrop();
     EnemyFields& e = enemy(boss->work);
-    e.phase = 9;
-    e.step = 1;
-    e.motionEnded = 1;
-    e.attackPattern = 0;
     runFrame(boss);
     EXPECT_EQ(e.attackPattern, 15);
     EXPECT_EQ(e.step, 2);
@@ -416,12 +423,7 @@ TEST_F(St04bossTest, EveryChargeOfTheDroppedBlockFiresByRankLevel) {
     for (const auto& c : cases) {
         gameMode = c.level;
         makeFighter(112.0f, 250.0f);
-        ObjTask* boss = parkedBoss();
-        EnemyFields& e = enemy(boss->work);
-        e.phase = 9;
-        e.step = 1;
-        e.motionEnded = 1;
-        e.attackPattern = 0;
+        ObjTask* boss = bossAboutToDrop();
         runFrame(boss);
         ASSERT_EQ(blocks(), 1);
         EnemyFields& b = enemy(block()->work);
