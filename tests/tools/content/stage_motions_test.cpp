@@ -99,7 +99,10 @@ std::vector<StageObjects> stageObjects() {
 void collectStageLocators(const PSBValue& layers, std::set<std::string>& out) {
     for (uint32_t i = 0; i < layers.getCount(); ++i) {
         const PSBValue layer = layers.at(i);
-        if (layer.get("type").toInt() == 2) out.insert(layer.get("label").toString());
+        // A group that holds layers is no point the game reads.
+        if (layer.get("type").toInt() == 2 && layer.get("children").getCount() == 0) {
+            out.insert(layer.get("label").toString());
+        }
         collectStageLocators(layer.get("children"), out);
     }
 }
