@@ -220,7 +220,8 @@ void readLayerOptions(MotionReader& r, MotionLayerSpec& layer, const std::vector
         } else if (f[i] == "in" && i + 1 < f.size()) {
             layer.parent = f[++i];
             const std::vector<MotionLayerSpec>& earlier = r.layers();
-            if (std::none_of(earlier.begin(), earlier.end(), [&](const MotionLayerSpec& l) { return l.label == layer.parent; })) {
+            const auto named = [&](const MotionLayerSpec& l) { return l.label == layer.parent; };
+            if (std::none_of(earlier.begin(), earlier.end(), named)) {
                 at.fail("no earlier layer " + layer.parent + " to be in");
             }
         } else {

@@ -106,7 +106,8 @@ TEST(StageMotionRulesTest, TheParameterTheGameSetsDrivesALayer) {
                                        "layer hull p in swell\nkey 0\n",
                               rules),
               "");
-    EXPECT_EQ(stageRulesFault(points + "parameter force 0 255\nlayer swell - by force\nkey 0\nlayer hull p in swell\nkey 0\n",
+    EXPECT_EQ(stageRulesFault(points + "parameter force 0 255\nlayer swell - by force\nkey 0\n"
+                                       "layer hull p in swell\nkey 0\n",
                               rules),
               "motion/b.txt:11: boss/idle: has no parameter strength, which the game sets");
     EXPECT_EQ(stageRulesFault(points + "parameter strength 0 255\nlayer hull p\nkey 0\n", rules),
