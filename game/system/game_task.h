@@ -128,6 +128,9 @@ public:
     void setMotionPosition(int32_t slot, float x, float y);
     void setMotionAngle(int32_t slot, float degrees);
     void setMotionOpacity(int32_t slot, uint32_t opacity);
+    // A value of the motion's variable store: its parameters of that name
+    // (those that drive layers included) take it.
+    void setMotionVariable(int32_t slot, const std::string& name, float value);
     void showMotion(int32_t slot);
     void hideMotion(int32_t slot);
     int32_t getMotionLength(int32_t slot) const;

@@ -176,6 +176,10 @@ void GameTask::setMotionOpacity(int32_t slot, uint32_t opacity) {
     if (MMotion* motion = slotMotion(slot)) motion->setOpacity(opacity);
 }
 
+void GameTask::setMotionVariable(int32_t slot, const std::string& name, float value) {
+    if (MMotion* motion = slotMotion(slot)) motion->setVariable(name, value);
+}
+
 void GameTask::showMotion(int32_t slot) {
     MMotion* motion = slotMotion(slot);
     if (!motion) return;

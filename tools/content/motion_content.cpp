@@ -198,9 +198,41 @@ void expectNewLayer(MotionReader& r, const std::string& label, const LinePlace& 
     }
 }
 
+void readParameter(MotionReader& r, const std::vector<std::string>& f, const LinePlace& at) {
+    expectFields(f, 4, at);
+    if (!r.inMotion || !r.rig.empty()) at.fail("a parameter needs a motion line before it");
+    if (r.motion().parameter(f[1])) at.fail("parameter " + f[1] + " is already in motion " + r.motion().label);
+    MotionParameterSpec p{f[1], parseDecimal(f[2], at), parseDecimal(f[3], at)};
+    if (p.to <= p.from) at.fail("a parameter runs from a value up to a larger one");
+    r.motion().parameters.push_back(std::move(p));
+}
+
+// The options after a layer's picture: add, by PARAMETER, in PARENT.
+void readLayerOptions(MotionReader& r, MotionLayerSpec& layer, const std::vector<std::string>& f,
+                      const LinePlace& at) {
+    for (size_t i = 3; i < f.size(); ++i) {
+        if (f[i] == "add") {
+            layer.additive = true;
+        } else if (f[i] == "by" && i + 1 < f.size()) {
+            layer.parameter = f[++i];
+            if (!r.rig.empty()) at.fail("a rig's layers follow the time, not a parameter");
+            if (!r.motion().parameter(layer.parameter)) at.fail("no parameter " + layer.parameter + " in this motion");
+        } else if (f[i] == "in" && i + 1 < f.size()) {
+            layer.parent = f[++i];
+            const std::vector<MotionLayerSpec>& earlier = r.layers();
+            const auto named = [&](const MotionLayerSpec& l) { return l.label == layer.parent; };
+            if (std::none_of(earlier.begin(), earlier.end(), named)) {
+                at.fail("no earlier layer " + layer.parent + " to be in");
+            }
+        } else {
+            at.fail("layer takes a label, a picture and maybe add, by PARAMETER, in PARENT");
+        }
+    }
+}
+
 void readLayer(MotionReader& r, const std::vector<std::string>& f, const LinePlace& at) {
     if (!r.inMotion && r.rig.empty()) at.fail("a layer needs a motion or rig line before it");
-    if (f.size() != 3 && !(f.size() == 4 && f[3] == "add")) at.fail("layer takes a label, a picture and maybe add");
+    if (f.size() < 3) at.fail("layer takes a label, a picture and maybe add, by PARAMETER, in PARENT");
     expectNewLayer(r, f[1], at);
     MotionLayerSpec layer;
     layer.label = f[1];
@@ -208,7 +240,7 @@ void readLayer(MotionReader& r, const std::vector<std::string>& f, const LinePla
         if (!r.spec.picture(f[2])) at.fail("no picture " + f[2]);
         layer.picture = f[2];
     }
-    layer.additive = f.size() == 4;
+    readLayerOptions(r, layer, f, at);
     r.layers().push_back(std::move(layer));
     r.inLayer = true;
 }
@@ -266,8 +298,9 @@ void readKey(MotionReader& r, const std::vector<std::string>& f, const LinePlace
     key.hidden = key.hold = false;
     key.ease = MotionEase::kLinear;
     key.time = parseDecimal(f[1], at);
-    if (key.time < 0 || (r.rig.empty() && key.time > float(r.motion().length))) {
-        at.fail("the key lies outside the motion");
+    if (key.time < 0 || (r.rig.empty() && key.time > r.motion().keySpan(r.layer()))) {
+        at.fail(r.layer().parameter.empty() ? "the key lies outside the motion"
+                                            : "the key lies outside its parameter's span");
     }
     if (!keys.empty() && key.time <= keys.back().time) at.fail("keys must come in ascending time");
     for (size_t i = 2; i < f.size(); ++i) {
@@ -309,6 +342,8 @@ void readFile(MotionReader& r, std::string_view file, int depth) {
             readRig(r, f, at);
         } else if (word == "use") {
             readUse(r, f, at);
+        } else if (word == "parameter") {
+            readParameter(r, f, at);
         } else if (word == "layer") {
             readLayer(r, f, at);
         } else if (word == "key") {
@@ -320,6 +355,22 @@ void readFile(MotionReader& r, std::string_view file, int depth) {
 }
 
 }  // namespace
+
+const MotionParameterSpec* MotionSpec::parameter(std::string_view id) const {
+    for (const MotionParameterSpec& p : parameters) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+float MotionSpec::keySpan(const MotionLayerSpec& layer) const {
+    const MotionParameterSpec* p = layer.parameter.empty() ? nullptr : parameter(layer.parameter);
+    return p ? p->to - p->from : float(length);
+}
+
+bool MotionSpec::holdsLayers(const MotionLayerSpec& layer) const {
+    return std::any_of(layers.begin(), layers.end(), [&](const MotionLayerSpec& l) { return l.parent == layer.label; });
+}
 
 const MotionPicture* MotionFileSpec::picture(std::string_view name) const {
     for (const MotionPicture& p : pictures) {

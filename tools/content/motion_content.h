@@ -21,10 +21,18 @@
 //                                         wraps it to frame 0 at its end
 //   same LABEL as OTHER [OLD=NEW ...]     a copy of an earlier motion of the
 //                                         object with pictures swapped
-//   layer LABEL PICTURE|- [add]           a layer of the motion, drawn over
+//   parameter ID FROM TO                  an outside value of the motion
+//                                         (the game sets it by ID), FROM..TO
+//   layer LABEL PICTURE|- [add] [by ID] [in PARENT]
+//                                         a layer of the motion, drawn over
 //                                         the layers before it; "-" draws
-//                                         nothing (a locator); "add" blends
-//                                         additively
+//                                         nothing (a locator, or a group when
+//                                         other layers are in it); "add"
+//                                         blends additively; "by ID": its keys
+//                                         are placed on the parameter's value
+//                                         less FROM, not on the time; "in
+//                                         PARENT": it moves, turns, zooms and
+//                                         fades with an earlier layer
 //   key TIME [hide|hold] VALUE...         a keyframe of the layer
 //   rig NAME                              the layers and keys below, up to the
 //                                         next object, motion or rig line, are
@@ -76,9 +84,17 @@ struct MotionKey {
 
 struct MotionLayerSpec {
     std::string label;
-    std::string picture;  // empty: a locator
+    std::string picture;  // empty: a locator or a group
     bool additive = false;
+    std::string parameter;  // the parameter that places its keys; empty: the time
+    std::string parent;     // the layer it is in; empty: the motion's top level
     std::vector<MotionKey> keys;
+};
+
+// An outside value; keys of the layers it drives lie on 0..to - from.
+struct MotionParameterSpec {
+    std::string id;
+    float from = 0, to = 1;
 };
 
 struct MotionSpec {
@@ -88,7 +104,14 @@ struct MotionSpec {
     std::string label;
     int32_t length = 0;
     bool loops = false;
+    std::vector<MotionParameterSpec> parameters;
     std::vector<MotionLayerSpec> layers;  // the first drawn lowest
+
+    const MotionParameterSpec* parameter(std::string_view id) const;
+    // The keys' span of the layer: its parameter's, else the motion's length.
+    float keySpan(const MotionLayerSpec& layer) const;
+    // True when another layer is in this one.
+    bool holdsLayers(const MotionLayerSpec& layer) const;
 };
 
 struct MotionFileSpec {

@@ -31,6 +31,28 @@ std::optional<PoseValues> poseAt(const MotionLayerSpec& layer, float time) {
                       a.colour.value_or(0x808080)};
 }
 
+// The layer's values at the motion's start (end false) or end, carried by
+// the layers it is in; a layer driven by a parameter is shown at the
+// parameter's least value and at its greatest.
+std::optional<PoseValues> poseOf(const MotionSpec& m, const MotionLayerSpec& layer, bool end) {
+    std::optional<PoseValues> v = poseAt(layer, end ? m.keySpan(layer) : 0.0f);
+    if (!v || layer.parent.empty()) return v;
+    const auto parent = std::find_if(m.layers.begin(), m.layers.end(),
+                                     [&](const MotionLayerSpec& l) { return l.label == layer.parent; });
+    if (parent == m.layers.end()) return v;
+    const std::optional<PoseValues> p = poseOf(m, *parent, end);
+    if (!p) return std::nullopt;
+    const float turn = p->angle * std::numbers::pi_v<float> / 180.0f;
+    const float x = v->x * p->zoomX, y = v->y * p->zoomY;
+    v->x = p->x + x * std::cos(turn) - y * std::sin(turn);
+    v->y = p->y + x * std::sin(turn) + y * std::cos(turn);
+    v->angle += p->angle;
+    v->zoomX *= p->zoomX;
+    v->zoomY *= p->zoomY;
+    v->opacity *= p->opacity;
+    return v;
+}
+
 void drawLayer(Image& canvas, int32_t left, int32_t top, int32_t panel, const Image& atlas, const AtlasRect& cell,
                const PoseValues& v, bool additive) {
     const float turn = v.angle * std::numbers::pi_v<float> / 180.0f;
@@ -96,11 +118,11 @@ Image drawMotionPoses(const MotionFileSpec& spec, const PictureAtlas& atlas, int
         const int32_t left = (i % kColumns) * panel;
         for (int32_t half = 0; half < 2; ++half) {
             const int32_t top = ((i / kColumns) * 2 + half) * panel;
-            const float time = half == 0 ? 0.0f : float(m.length);
             for (const MotionLayerSpec& layer : m.layers) {
-                const std::optional<PoseValues> v = poseAt(layer, time);
+                const std::optional<PoseValues> v = poseOf(m, layer, half == 1);
                 if (!v) continue;
                 if (layer.picture.empty()) {
+                    if (m.holdsLayers(layer)) continue;
                     markLocator(canvas, left, top, panel, *v);
                 } else if (const auto cell = atlas.places.find(layer.picture); cell != atlas.places.end()) {
                     drawLayer(canvas, left, top, panel, atlas.image, cell->second, *v, layer.additive);

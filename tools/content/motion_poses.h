@@ -3,7 +3,9 @@
 // object drawn whole, at its first frame (top row) and its last (bottom
 // row), over a dark backdrop with the locators marked, so a person sees the
 // machine and where its guns fire from. Keys are followed linearly (the
-// easings are left out) and the layers drawn in order, additive ones added.
+// easings are left out) and the layers drawn in order, additive ones added;
+// a layer in another moves with it, and one a parameter drives is drawn at
+// the parameter's least value (top) and its greatest (bottom).
 //
 // Threads: plain functions.
 

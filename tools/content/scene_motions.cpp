@@ -94,7 +94,9 @@ mb::Content keyContent(const MotionLayerSpec& layer, const MotionKey& key, Motio
     return c;
 }
 
-mb::Layer layer(const MotionLayerSpec& spec, int32_t length) {
+// A layer's frames over its keys' span (the motion's length, or its
+// parameter's).
+mb::Layer layer(const MotionLayerSpec& spec, float length) {
     mb::Layer out{.label = spec.label, .type = spec.picture.empty() ? mb::kGroup : mb::kSprite};
     if (spec.keys.front().time > 0) out.frames.push_back(mb::emptyFrame(0));
     for (size_t i = 0; i < spec.keys.size(); ++i) {
@@ -109,19 +111,37 @@ mb::Layer layer(const MotionLayerSpec& spec, int32_t length) {
         }
     }
     // A frame list holds at least two frames; the last key holds to the end.
-    if (out.frames.size() < 2 || out.frames.back().time < float(length)) {
+    if (out.frames.size() < 2 || out.frames.back().time < length) {
         const MotionKey& key = spec.keys.back();
-        out.frames.push_back(key.hidden ? mb::emptyFrame(float(length))
-                                        : mb::holdFrame(float(length), keyContent(spec, key, MotionEase::kLinear)));
+        out.frames.push_back(key.hidden ? mb::emptyFrame(length)
+                                        : mb::holdFrame(length, keyContent(spec, key, MotionEase::kLinear)));
+    }
+    return out;
+}
+
+// The layers in `parent` (the top level for an empty one), each with the
+// layers in it. The document draws its first layer on top; the content
+// lists them from the bottom up.
+std::vector<mb::Layer> layersIn(const MotionSpec& spec, const std::string& parent) {
+    std::vector<mb::Layer> out;
+    for (auto it = spec.layers.rbegin(); it != spec.layers.rend(); ++it) {
+        if (it->parent != parent) continue;
+        mb::Layer l = layer(*it, spec.keySpan(*it));
+        for (size_t p = 0; p < spec.parameters.size(); ++p) {
+            if (spec.parameters[p].id == it->parameter) l.parameterize = int(p);
+        }
+        l.children = layersIn(spec, it->label);
+        out.push_back(std::move(l));
     }
     return out;
 }
 
 mb::Timeline timeline(const MotionSpec& spec) {
     mb::Timeline t{.loopTime = spec.loops ? 0.0f : -1.0f, .lastTime = float(spec.length), .bounds = kBounds};
-    // The document draws its first layer on top; the content lists them
-    // from the bottom up.
-    for (auto it = spec.layers.rbegin(); it != spec.layers.rend(); ++it) t.layers.push_back(layer(*it, spec.length));
+    for (const MotionParameterSpec& p : spec.parameters) {
+        t.parameters.push_back({.id = p.id, .rangeBegin = p.from, .rangeEnd = p.to, .division = p.to - p.from});
+    }
+    t.layers = layersIn(spec, "");
     return t;
 }
 

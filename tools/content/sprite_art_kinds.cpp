@@ -296,20 +296,22 @@ void drawHeavy(Cell& c, const PlacedSprite& s) {
     const Point m = kindsCentre(c);
     const float scale = 0.55f + 0.45f * kindsHash(s.rangeSerial, 9);
     if (s.count == 16) {
-        // A turret turned to one of sixteen directions: base ring, housing, barrels.
+        // A turret turned to one of sixteen directions: base ring, housing,
+        // barrels. Cell k points k * 64 heading units clockwise from straight
+        // up, the way the game picks the cell from a turret's heading.
         const float r = std::min(w, h) * 0.3f * scale;
         const float aim = float(s.index) * kKindsPi / 8;
         const int32_t barrels = 1 + s.rangeSerial % 3;
         for (int32_t k = 0; k < barrels; ++k) {
             const float off = (float(k) - float(barrels - 1) * 0.5f) * r * 0.35f;
-            const Point a = turned({m.x + off, m.y}, m, aim), b = turned({m.x + off, m.y + r * 1.6f}, m, aim);
+            const Point a = turned({m.x + off, m.y}, m, aim), b = turned({m.x + off, m.y - r * 1.6f}, m, aim);
             c.fill([&](Point p) { return segmentDistance(p, a, b, r * 0.16f) - 0.8f; }, kKindsInk);
             c.fill([&](Point p) { return segmentDistance(p, a, b, r * 0.16f); }, kKindsSteelDark);
         }
         c.fill([&](Point p) { return circleDistance(p, m, r) - 1; }, kKindsInk);
         c.paint([&](Point p) { return circleDistance(p, m, r); },
                 [&](Point p) { return mix(kKindsSteel, kKindsOlive, std::clamp((p.y - m.y + r) / (2 * r), 0.f, 1.f)); });
-        c.fill([&](Point p) { return circleDistance(p, turned({m.x, m.y + r * 0.4f}, m, aim), r * 0.2f); }, kKindsRed);
+        c.fill([&](Point p) { return circleDistance(p, turned({m.x, m.y - r * 0.4f}, m, aim), r * 0.2f); }, kKindsRed);
         return;
     }
     if (s.count == 14) {

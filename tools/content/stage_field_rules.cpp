@@ -21,7 +21,7 @@ struct FieldPicture {
     std::array<int32_t, 4> tiles;
 };
 constexpr FieldPicture kFieldPictures[kStageCount] = {
-    {64, 3, 3, {20, 20, 36, 36}},      {128, 2, 2, {64, 64, 64, 64}},     {128, 6, 2, {210, 210, 210, 210}},
+    {64, 4, 3, {20, 20, 36, 36}},      {128, 2, 2, {64, 64, 64, 64}},     {128, 6, 2, {210, 210, 210, 210}},
     {128, 20, 2, {300, 300, 300, 300}}, {128, 2, 2, {136, 136, 136, 136}}, {128, 24, 2, {1128, 1128, 1128, 1128}},
 };
 
@@ -155,8 +155,7 @@ std::array<LayerRun, 4> playLayers(const StageDesign& d, int32_t end) {
             run.wrapped[size_t(f)] = s.move(sine);
             run.dx[size_t(f)] = s.offX - x0, run.dy[size_t(f)] = s.offY - y0;
             run.alive[size_t(f)] = 1;
-            // A picture narrower than the field can never cover it.
-            if (run.bareFrame >= 0 || p.columns * p.tile < kFieldW) continue;
+            if (run.bareFrame >= 0) continue;
             coveredSpan(p, p.tiles[n], s, run);
             if (run.left > 0.0f || run.right < float(kFieldW) || run.top > 0.0f || run.bottom < float(kFieldH)) {
                 run.bareFrame = f;

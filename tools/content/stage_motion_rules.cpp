@@ -55,6 +55,9 @@ void readRuleLine(StageMotionRules& r, const std::vector<std::string>& f, const 
     } else if (word == "pictures") {
         expectCount(f, 4, at);
         r.pictures.push_back({f[1], f[2], ruleNumber(f[3], at), at.line.number});
+    } else if (word == "parameter") {
+        expectCount(f, 4, at);
+        r.parameters.push_back({f[1], f[2], f[3], at.line.number});
     } else {
         at.fail("unknown rule " + word);
     }
@@ -66,10 +69,13 @@ void readRuleLine(StageMotionRules& r, const std::vector<std::string>& f, const 
                        std::string(message));
 }
 
+// A layer that draws nothing and holds no layers is a point the game reads.
+bool isLocator(const MotionSpec& m, const MotionLayerSpec& l) { return l.picture.empty() && !m.holdsLayers(l); }
+
 void checkLocators(const StageMotionRules& rules, const MotionSpec& m) {
     std::set<std::string> found;
     for (const MotionLayerSpec& l : m.layers) {
-        if (l.picture.empty()) found.insert(l.label);
+        if (isLocator(m, l)) found.insert(l.label);
     }
     const std::set<std::string> wanted(rules.locators.begin(), rules.locators.end());
     for (const std::string& name : wanted) {
@@ -79,7 +85,7 @@ void checkLocators(const StageMotionRules& rules, const MotionSpec& m) {
         if (!wanted.count(name)) failAt(m, "locator " + name + " is one the game does not read");
     }
     for (const MotionLayerSpec& l : m.layers) {
-        if (!l.picture.empty()) continue;
+        if (!isLocator(m, l)) continue;
         const bool below = std::find(rules.below.begin(), rules.below.end(), l.label) != rules.below.end();
         const bool steady = std::find(rules.steady.begin(), rules.steady.end(), l.label) != rules.steady.end();
         for (const MotionKey& k : l.keys) {
@@ -153,6 +159,15 @@ void checkStageMotion(const StageMotionRules& rules, const MotionFileSpec& spec,
             failAt(*it->second,
                    "draws " + std::to_string(count) + " picture layers, not " + std::to_string(rule.count));
         }
+    }
+    for (const MotionParameterRule& rule : rules.parameters) {
+        const auto it = byName.find(rule.object + "/" + rule.label);
+        if (it == byName.end()) throw ruleAt(rule.line, "no label " + rule.object + "/" + rule.label);
+        const MotionSpec& m = *it->second;
+        if (!m.parameter(rule.id)) failAt(m, "has no parameter " + rule.id + ", which the game sets");
+        const bool drives = std::any_of(m.layers.begin(), m.layers.end(),
+                                        [&](const MotionLayerSpec& l) { return l.parameter == rule.id; });
+        if (!drives) failAt(m, "no layer follows the parameter " + rule.id);
     }
 }
 

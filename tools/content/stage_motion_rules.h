@@ -19,6 +19,9 @@
 //   below NAME...                       locators on the lower half (y >= 0)
 //   steady NAME                         the locator keeps one place in each label
 //   pictures OBJECT LABEL COUNT         the label draws COUNT picture layers
+//   parameter OBJECT LABEL ID           the label has the parameter ID (the
+//                                       game sets it by name) and it drives
+//                                       a layer
 //
 // Threads: plain functions.
 
@@ -45,6 +48,11 @@ struct MotionPictureRule {
     int line = 0;
 };
 
+struct MotionParameterRule {
+    std::string object, label, id;
+    int line = 0;
+};
+
 struct StageMotionRules {
     std::string file;  // the motion file's base name
     int line = 0;      // its "file" line
@@ -55,6 +63,7 @@ struct StageMotionRules {
     std::vector<std::string> below;
     std::vector<std::string> steady;
     std::vector<MotionPictureRule> pictures;
+    std::vector<MotionParameterRule> parameters;
 };
 
 // Reads the rules text; throws ContentError naming `file` and the line.

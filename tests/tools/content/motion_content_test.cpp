@@ -67,6 +67,35 @@ TEST(MotionContentTest, CopiesSwapPicturesAndIncludesShareScenes) {
     EXPECT_EQ(spec.motion("thing", "one")->layers[0].picture, "dot");
 }
 
+TEST(MotionContentTest, LayersFollowAParameterOrSitInAnother) {
+    const MotionFileSpec spec = readFrom({{"motion/a.txt", std::string(kPictures) +
+                                                               "object thing\n"
+                                                               "motion run 60 loop\n"
+                                                               "parameter strength 10 265\n"
+                                                               "layer swell - by strength\n"
+                                                               "key 0 opa=0\n"
+                                                               "key 255 opa=255\n"
+                                                               "layer glow dot add in swell\n"
+                                                               "key 0 y=-20\n"
+                                                               "key 60 y=20\n"}});
+    const content::MotionSpec* run = spec.motion("thing", "run");
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->parameters.size(), 1u);
+    EXPECT_EQ(run->parameters[0].id, "strength");
+    EXPECT_EQ(run->parameters[0].from, 10.0f);
+    EXPECT_EQ(run->parameters[0].to, 265.0f);
+    const content::MotionLayerSpec& swell = run->layers[0];
+    const content::MotionLayerSpec& glow = run->layers[1];
+    EXPECT_EQ(swell.parameter, "strength");
+    EXPECT_EQ(run->keySpan(swell), 255.0f);
+    EXPECT_TRUE(run->holdsLayers(swell));
+    EXPECT_EQ(glow.parent, "swell");
+    EXPECT_TRUE(glow.additive);
+    EXPECT_EQ(glow.parameter, "");
+    EXPECT_EQ(run->keySpan(glow), 60.0f);
+    EXPECT_FALSE(run->holdsLayers(glow));
+}
+
 TEST(MotionContentTest, BadLinesNameTheirFileAndLine) {
     const struct {
         const char* text;
@@ -86,6 +115,18 @@ TEST(MotionContentTest, BadLinesNameTheirFileAndLine) {
         {"object o\nmotion m 10\nlayer l -\nkey 0 spin=3\n", "motion/a.txt:4: unknown key value spin"},
         {"object o\nsame n as m\n", "motion/a.txt:2: no earlier motion m of object o"},
         {"object o\nmotion m 10\nlayer l -\n", "motion/a.txt: layer l of m has no keys"},
+        {"object o\nparameter p 0 1\n", "motion/a.txt:2: a parameter needs a motion line before it"},
+        {"object o\nmotion m 10\nparameter p 5 5\n",
+         "motion/a.txt:3: a parameter runs from a value up to a larger one"},
+        {"object o\nmotion m 10\nparameter p 0 1\nparameter p 0 2\n",
+         "motion/a.txt:4: parameter p is already in motion m"},
+        {"object o\nmotion m 10\nlayer l - by p\n", "motion/a.txt:3: no parameter p in this motion"},
+        {"object o\nmotion m 10\nlayer l - in k\n", "motion/a.txt:3: no earlier layer k to be in"},
+        {"object o\nmotion m 10\nlayer l - over k\n",
+         "motion/a.txt:3: layer takes a label, a picture and maybe add, by PARAMETER, in PARENT"},
+        {"object o\nmotion m 10\nparameter p 0 100\nlayer l - by p\nkey 101\n",
+         "motion/a.txt:5: the key lies outside its parameter's span"},
+        {"object o\nrig r\nlayer l - by p\n", "motion/a.txt:3: a rig's layers follow the time, not a parameter"},
     };
     for (const auto& c : cases) {
         try {

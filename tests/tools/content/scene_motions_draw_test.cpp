@@ -1,7 +1,8 @@
 // The motion files of boot, the scenes and the stages drawn the way a game
 // slot draws them: registered with a motion layer over the recording device (their
 // texture uploaded), every label of every object played from its start to
-// its end on the layer driver, the layer drawn every frame. Nothing on the
+// its end on the layer driver (with what the game sets from outside at its
+// most), the layer drawn every frame. Nothing on the
 // way may write a trace line, every label shows a picture of the file, the
 // labels played once end there and the looping ones go on.
 #include <gtest/gtest.h>
@@ -52,6 +53,10 @@ protected:
         player.setPosition(960.0f, 540.0f);
         player.play(label, kMotionPlayForce);
         ASSERT_TRUE(player.hasMotion());
+        // What the game sets from outside (the wave's strength) at its most.
+        for (const MMotionParameter& p : player.parameters()) {
+            player.setVariable(p.id, std::max(p.rangeBegin, p.rangeEnd));
+        }
         const int frames = int(player.lastTime()) + 1;
         bool pictureShown = false;
         bool itemQueued = false;

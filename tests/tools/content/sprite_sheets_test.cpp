@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -266,6 +267,30 @@ TEST(SpriteFrameTable, GunMarkersCarryTheGunPoints) {
             EXPECT_LE(r[4], 8);
         }
         EXPECT_GT(row(k.body)[3], 8) << "kind " << k.kind << " body";
+    }
+}
+
+// The mid-bosses' turrets of sixteen directions (kind 81's, kind 82's large
+// and small ones): the game draws cell heading * 16 / 1024 of a turret, 0
+// up and clockwise, so the weight of cell k's picture (its barrels) leans
+// k * 64 heading units from straight up.
+TEST(SpriteFrameTable, MidBossTurretsPointAsTheGameCountsHeadings) {
+    for (const int32_t first : {5752, 5845, 5863}) {
+        for (int32_t k = 0; k < 16; k += 2) {
+            const Row r = row(first + k);
+            const std::vector<uint8_t> cell = pixels(first + k);
+            double sum = 0, x = 0, y = 0;
+            for (int32_t py = 0; py < r[4]; ++py) {
+                for (int32_t px = 0; px < r[3]; ++px) {
+                    const double a = cell[(size_t(py) * size_t(r[3]) + size_t(px)) * 4 + 3];
+                    sum += a, x += a * (px + 0.5 - r[3] / 2.0), y += a * (py + 0.5 - r[4] / 2.0);
+                }
+            }
+            ASSERT_GT(sum, 0) << first + k;
+            const double heading = std::atan2(x, -y) * 512.0 / 3.14159265358979;
+            const double off = std::remainder(heading - k * 64.0, 1024.0);
+            EXPECT_LT(std::abs(off), 16.0) << "frame " << first + k << " leans to heading " << heading;
+        }
     }
 }
 

@@ -172,6 +172,11 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {2, "scroll.txt", "0 place 128 4192", "0 place 0 4192", "layer 1",
          "layer 1 leaves the field bare at stage frame 4810: its tiles cover x 0.1 to 384.1, y -160.4 to 735.6; they "
          "must cover 0 to 224, 0 to 288"},
+        // The prologue's resting layer, its picture 256 pixels across,
+        // moved 40 to the left.
+        {0, "scroll.txt", "layer 2\n0 place 0 0", "layer 2\n0 place 40 0", "layer 2\n0 place 40",
+         "layer 2 leaves the field bare at stage frame 0: its tiles cover x -40.0 to 216.0, y 0.0 to 320.0; they "
+         "must cover 0 to 224, 0 to 288"},
         {4, "scroll.txt", "0 wrap-y-above 227 0 8064", "0 wrap-y-above 0 0 8064", "+220 kind 27 script pillbox",
          "kind 27 at frame 13420 rides layer 1, which wraps at stage frame 13702 while it is on the field at (64.0, "
          "205.6): the wrap throws it", "waves.txt"},

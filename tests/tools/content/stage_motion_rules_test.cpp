@@ -96,6 +96,26 @@ TEST(StageMotionRulesTest, StillPointsAndPictureCountsAreHeld) {
               "motion/b.txt:11: boss/idle: locator turret00 moves, but the game reads it while the label is paused");
 }
 
+// A parameter the game sets must be the label's and drive a layer; a group
+// that holds layers is no locator.
+TEST(StageMotionRulesTest, TheParameterTheGameSetsDrivesALayer) {
+    const char* rules =
+        "file b boss\nlabel boss idle 5 10 loop\nlocator turret00\nlocator turret01\nparameter boss idle strength\n";
+    const std::string points = "motion idle 8 loop\nuse points\n";
+    EXPECT_EQ(stageRulesFault(points + "parameter strength 0 255\nlayer swell - by strength\nkey 0\n"
+                                       "layer hull p in swell\nkey 0\n",
+                              rules),
+              "");
+    EXPECT_EQ(stageRulesFault(points + "parameter force 0 255\nlayer swell - by force\nkey 0\n"
+                                       "layer hull p in swell\nkey 0\n",
+                              rules),
+              "motion/b.txt:11: boss/idle: has no parameter strength, which the game sets");
+    EXPECT_EQ(stageRulesFault(points + "parameter strength 0 255\nlayer hull p\nkey 0\n", rules),
+              "motion/b.txt:11: boss/idle: no layer follows the parameter strength");
+    EXPECT_EQ(stageRulesFault(points + "parameter strength 0 255\nlayer swell - by strength\nkey 0\n", rules),
+              "motion/b.txt:11: boss/idle: locator swell is one the game does not read");
+}
+
 TEST(StageMotionRulesTest, BadRuleLinesNameTheirLine) {
     const struct {
         const char* text;

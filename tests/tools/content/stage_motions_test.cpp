@@ -99,7 +99,10 @@ std::vector<StageObjects> stageObjects() {
 void collectStageLocators(const PSBValue& layers, std::set<std::string>& out) {
     for (uint32_t i = 0; i < layers.getCount(); ++i) {
         const PSBValue layer = layers.at(i);
-        if (layer.get("type").toInt() == 2) out.insert(layer.get("label").toString());
+        // A group that holds layers is no point the game reads.
+        if (layer.get("type").toInt() == 2 && layer.get("children").getCount() == 0) {
+            out.insert(layer.get("label").toString());
+        }
         collectStageLocators(layer.get("children"), out);
     }
 }
@@ -295,21 +298,29 @@ const std::vector<MMotionLayerNode>& stageNodesAfter(MMotionPlayer& player, cons
     return player.nodes();
 }
 
-TEST(StageMotionFilesTest, TheWavesOneLayerTakesTheStrengthTheGameHandsIt) {
+// The game hands the wave its strength (0..255) as the parameter "wave":
+// nothing shows at 0, and both picture layers (the haze and the band in the
+// swell) grow more opaque as it rises, the band whole at 255.
+TEST(StageMotionFilesTest, TheWavesLayersFollowTheStrengthTheGameHandsIt) {
     ThrowingPSBFatal fatal;
     StageMotionFile& file = stageMotion("3boss_b_wave");
     ASSERT_GE(file.id, 0);
-    for (const uint32_t strength : {0u, 1u, 128u, 255u}) {
+    std::map<std::string, uint32_t> before;
+    for (const uint32_t strength : {0u, 16u, 128u, 255u}) {
         SCOPED_TRACE(strength);
         MMotionPlayer player(file.manager, "3boss_b_wave");
-        player.setOpacity(strength);
-        int pictures = 0;
+        player.setVariable("wave", float(strength));
+        std::map<std::string, uint32_t> opacity;
         for (const MMotionLayerNode& node : stageNodesAfter(player, "anime_1", 30)) {
-            if (&node == &player.nodes()[0] || node.type != 0) continue;
-            ++pictures;
-            EXPECT_EQ(node.state.opacity, strength);
+            if (&node != &player.nodes()[0] && node.type == 0) opacity[node.label] = node.state.opacity;
         }
-        EXPECT_EQ(pictures, 1);
+        ASSERT_EQ(opacity.size(), 2u);
+        for (const auto& [label, value] : opacity) {
+            if (strength == 0) EXPECT_EQ(value, 0u) << label;
+            else EXPECT_GT(value, before[label]) << label;
+        }
+        if (strength == 255) EXPECT_EQ(opacity["wave"], 255u);
+        before = opacity;
     }
 }
 

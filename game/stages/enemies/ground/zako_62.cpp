@@ -43,6 +43,8 @@ constexpr int32_t kZako62RunMotion = 74;
 constexpr int32_t kZako62DeathMotion = 47;
 constexpr int32_t kZako62Music = 0;
 constexpr int32_t kZako62MusicAge = 320;
+// The wave motion's parameter that its swell follows.
+constexpr const char* kZako62WaveParameter = "wave";
 // Turret k's marker frame; its sixteen direction frames follow it.
 constexpr int32_t kZako62Markers[kZako62Turrets] = {5017, 5035, 5053, 5071, 5089, 5107, 5125, 5143, 5161,
                                                     4855, 4873, 4891, 4909, 4927, 4945, 4963, 4981, 4999};
@@ -82,18 +84,18 @@ void zako62OpenWave() {
     if (GameTask* game = GameTask::getInstance()) game->setMotionPosition(zako62WaveSlot, 112.0f, 144.0f);
 }
 
-// A frame of the wave: its loop count, one frame on, and its opacity when
-// that changed.
+// A frame of the wave: its loop count, one frame on, and its strength
+// (0..255) handed to the layers that follow it when that changed.
 void zako62StepWave() {
     GameTask* game = GameTask::getInstance();
     if (zako62WaveSlot < 0 || game == nullptr) return;
     game->updateMotionLoop(zako62WaveSlot);
     const int32_t length = std::max(game->getMotionLength(zako62WaveSlot), 1);
     game->setMotionFrame(zako62WaveSlot, (game->getMotionFrame(zako62WaveSlot) + 1) % length);
-    const int32_t opacity = int32_t(zako62WaveIntensity * 255.0f);
-    if (opacity != zako62WaveShown) {
-        game->setMotionOpacity(zako62WaveSlot, uint32_t(opacity));
-        zako62WaveShown = opacity;
+    const int32_t strength = int32_t(zako62WaveIntensity * 255.0f);
+    if (strength != zako62WaveShown) {
+        game->setMotionVariable(zako62WaveSlot, kZako62WaveParameter, float(strength));
+        zako62WaveShown = strength;
     }
     game->refreshMotion(zako62WaveSlot);
 }

@@ -21,7 +21,8 @@ inline constexpr int32_t kZako62Boxes = kZako62Turrets + 1;  // the turrets, the
 inline constexpr int32_t kZako62FormFrames = 7200;
 
 // The wave motion's slot (-1 none), made by the first hulk and shared by
-// any other; its intensity 0..1 and the opacity last handed to it (-1 none).
+// any other; its intensity 0..1 and the strength (intensity x 255,
+// truncated) last handed to its parameter "wave" (-1 none).
 extern int32_t zako62WaveSlot;
 extern float zako62WaveIntensity;
 extern int32_t zako62WaveShown;
