@@ -497,12 +497,14 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
     placed.push_back({kSpriteGameSelectItem, 180, 96, 0, 53, 0.9});
     placed.push_back({kSpriteGameSelectItem + 1, 180, 96, 0, -64, 0.9});
     placed.push_back({kSpriteLoginVeil, 8, 8, 0, 0, 1.0});
-    placed.push_back({kSpriteLoginWindow, 640, 360, 0, 0, 0.95});
-    // The three choices stand at x 500, 960 and 1420 inside the window drawn
-    // twice its size (x 320 to 1600): 340 wide, the outer ones keep 10
-    // pixels from its edges.
-    placed.push_back({kSpriteLoginChoice, 340, 120, 0, 0, 0.9});
-    placed.push_back({kSpriteLoginCursor, 348, 128, 0, 0, 0.05});
+    // The window, drawn twice its size, spans x 140 to 1780: wide enough for
+    // the records' right-hand blocks (to x 1646) and the page arrows (x 151
+    // to 1751 at their farthest) inside its rim.
+    placed.push_back({kSpriteLoginWindow, 820, 360, 0, 0, 0.95});
+    // The three choices stand at x 500, 960 and 1420: 300 wide, so that the
+    // longest first-screen line fits.
+    placed.push_back({kSpriteLoginChoice, 300, 120, 0, 0, 0.9});
+    placed.push_back({kSpriteLoginCursor, 308, 128, 0, 0, 0.05});
     for (const Placed& p : placed) {
         const Row r = row(p.id);
         EXPECT_EQ(r[3], p.w) << p.id;
