@@ -513,6 +513,26 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
         EXPECT_EQ(r[10], p.pivotY) << p.id;
         EXPECT_GE(opaqueShare(p.id), p.opaqueMin) << p.id;
     }
+    // The leader screen's backgrounds carry the four types in a row where
+    // the cursor steps (x 64 + 32 x type): each mark shows its letter in
+    // white, the gaps between them don't.
+    for (int32_t id = 3062; id <= 3065; ++id) {
+        const std::vector<uint8_t> p = pixels(id);
+        const auto whiteIn = [&p](int32_t left, int32_t right) {
+            int white = 0;
+            for (int32_t y = 226; y < 236; ++y) {
+                for (int32_t x = left; x < right; ++x) {
+                    const uint8_t* q = &p[(size_t(y) * 224 + size_t(x)) * 4];
+                    white += q[0] > 200 && q[1] > 200 && q[2] > 200 && q[3] > 200 ? 1 : 0;
+                }
+            }
+            return white;
+        };
+        for (int32_t type = 0; type < 4; ++type) {
+            EXPECT_GT(whiteIn(60 + 32 * type, 68 + 32 * type), 4) << id << " type " << type;
+            EXPECT_EQ(whiteIn(77 + 32 * type, 81 + 32 * type), 0) << id << " after type " << type;
+        }
+    }
     // The credit roll's pictures carry their words.
     for (int32_t id : {3309, 3310, 3311}) EXPECT_GT(opaqueShare(id), 0.05) << id;
 }
