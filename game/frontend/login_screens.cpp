@@ -11,6 +11,7 @@
 #include "game/system/credit_line.h"
 #include "game/pool/draw_store.h"
 #include "game/system/game_task.h"
+#include "game/system/screen_effects.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/obj_work_views.h"
 #include "game/pool/sprite_frames.h"
@@ -315,7 +316,7 @@ constexpr std::array<LoginScreen, 16> kLoginScreens = {{
 float loginTextTop(float top) {
     GameTask* task = GameTask::getInstance();
     MPSBFont* font = task != nullptr ? task->fonts[kLoginFont] : nullptr;
-    return top + (font == nullptr ? kLoginLineHeight : font->getMaxSize().height);
+    return top + std::trunc((font == nullptr ? kLoginLineHeight : font->getMaxSize().height) * 0.5f);
 }
 
 float loginTextWidth(const char* text) {
@@ -352,9 +353,9 @@ void titleVersionDraw(ObjTask* task, ObjWork* work) {
         OBJdrawFontText(work, kLoginFont, notice, kLoginCentreX - loginTextWidth(notice) * 0.5f, 1040.0f, alpha, 255,
                         255, 255, 1);
     }
-    // A font line's y is its baseline: the version's glyphs stand 4 pixels
-    // below the top edge, moved down by the font's height.
-    const float y = loginTextTop(4.0f);
+    // The version's glyphs stand 4 pixels below the top edge and shake with
+    // the screen (the quake's vertical offset; 0 when no quake runs).
+    const float y = loginTextTop(4.0f) + float(quakeOffsetY);
     OBJdrawFontText(work, kLoginFont, kTitleVersion, kLoginOutputW - 4.0f - loginTextWidth(kTitleVersion), y, alpha,
                     255, 255, 255, 1);
     aimeLoginDraw(work);

@@ -41,18 +41,19 @@ constexpr const char* kHudModeNames[4] = {"NOVICE", "CASUAL", "ORIGINAL", "EXPER
 struct HudPlace {
     float x, y;
 };
-// Top rows, the right-hand texts ending at kHudRightEdge: the score and the
-// mode name; the mode line and HI; the lives and the multiplier; then the
-// boss gauges. A score of all 16 digits still leaves each row's texts apart. The message
-// window sits below them, so it never hides the fighter. Bottom rows: the
-// energy and bonus gauges, then the four team gauges on the last line. The
-// viewer's input display and help lines stand above the gauges.
+// Top rows: the score and HI on the first, where the game over and the staff
+// roll put their own copies of the line; the mode line with the mode's name
+// at the right; the lives with the multiplier at the right; then the boss
+// gauges. Each row's texts stand apart at every score of 12 digits. The
+// message window sits below them, so it never hides the fighter. Bottom
+// rows: the energy and bonus gauges, then the four team gauges on the last
+// line. The viewer's input display and help lines stand above the gauges.
 constexpr float kHudRightEdge = 222.0f;
 constexpr HudPlace kHudScore = {2.0f, 1.0f};
-constexpr float kHudModeNameY = 1.0f;
+constexpr HudPlace kHudHigh = {106.0f, 1.0f};
 constexpr HudPlace kHudMode = {2.0f, 10.0f};
-constexpr float kHudHighY = 10.0f;
-constexpr HudPlace kHudRate = {66.0f, 19.0f};
+constexpr float kHudModeNameY = 10.0f;
+constexpr float kHudRateY = 19.0f;
 constexpr HudPlace kHudGauges[4] = {{28.0f, 282.0f}, {84.0f, 282.0f}, {140.0f, 282.0f}, {196.0f, 282.0f}};
 constexpr HudPlace kHudEnergy = {36.0f, 271.0f};
 constexpr HudPlace kHudBonus = {188.0f, 271.0f};
@@ -60,6 +61,9 @@ constexpr HudPlace kHudBonus = {188.0f, 271.0f};
 constexpr int32_t kHudEnergyMark = 2500;
 constexpr float kHudEnergyWidth = 64.0f;
 constexpr HudPlace kHudLives = {2.0f, 19.0f};
+// While the stage result or the game over runs, the result panel's level
+// (0 to 100) fades the bottom gauges out of the scene's way.
+constexpr float kHudPanelFull = 100.0f;
 constexpr HudPlace kHudBoss[2] = {{64.0f, 32.0f}, {64.0f, 42.0f}};
 constexpr HudPlace kHudWindow = {112.0f, 74.0f};
 constexpr HudPlace kHudPortrait = {36.0f, 74.0f};
@@ -146,26 +150,29 @@ void hudGauge(ObjWork* work, int32_t frame, HudPlace at, int32_t value, int32_t 
 
 // The energy gauge: its 2500 mark over it (lit once the energy reaches it,
 // a power-up's threshold) and, when full, the full picture blinking over it.
-void hudDrawEnergy(ObjWork* work) {
+void hudDrawEnergy(ObjWork* work, float shown) {
     const int32_t energy = fighterGetEnergy();
-    hudGauge(work, kSpriteHudGaugeEnergy, kHudEnergy, energy, kFighterEnergyMax, 1.0f);
+    hudGauge(work, kSpriteHudGaugeEnergy, kHudEnergy, energy, kFighterEnergyMax, shown);
     if (energy >= kFighterEnergyMax && (hudDisplay.flashCountdown & 8) == 0) {
         OBJdrawSprite(work, kSpriteHudGaugeEnergyFull, kHudEnergy.x, kHudEnergy.y, kHudLayer + 2, 1.0f, 1.0f, 0.0f,
-                      1.0f, kDrawBlendNormal);
+                      shown, kHudBlendAlpha);
     }
     const float markX =
         kHudEnergy.x + kHudEnergyWidth * (float(kHudEnergyMark) / float(kFighterEnergyMax) - 0.5f);
     OBJdrawSprite(work, kSpriteHudGaugeMark, markX, kHudEnergy.y, kHudLayer + 2, 1.0f, 1.0f, 0.0f,
-                  energy >= kHudEnergyMark ? 1.0f : 0.5f, kHudBlendAlpha);
+                  (energy >= kHudEnergyMark ? 1.0f : 0.5f) * shown, kHudBlendAlpha);
 }
 
 void hudDrawGauges(ObjWork* work) {
-    for (int32_t k = 0; k < 4; ++k) {
-        const bool lit = (hudDisplay.typeFlash[k] & 2) == 0;
-        hudGauge(work, kSpriteHudGaugeFighter + k, kHudGauges[k], fighterGetGauge(k), kHudGaugeFull, lit ? 1.0f : 0.5f);
+    const float shown = 1.0f - float(std::clamp(hudDisplay.panelLevel, 0, 100)) / kHudPanelFull;
+    if (shown > 0.0f) {
+        for (int32_t k = 0; k < 4; ++k) {
+            const float lit = (hudDisplay.typeFlash[k] & 2) == 0 ? 1.0f : 0.5f;
+            hudGauge(work, kSpriteHudGaugeFighter + k, kHudGauges[k], fighterGetGauge(k), kHudGaugeFull, lit * shown);
+        }
+        hudDrawEnergy(work, shown);
+        hudGauge(work, kSpriteHudGaugeBonus, kHudBonus, fighterGetBonusCounter(), fighterBonusCap(), shown);
     }
-    hudDrawEnergy(work);
-    hudGauge(work, kSpriteHudGaugeBonus, kHudBonus, fighterGetBonusCounter(), fighterBonusCap(), 1.0f);
     // A boss gauge shows while its fight is on, filled to the life it last
     // saw: from the boss's first step until the boss-present flag goes, at
     // its death or when it leaves (as a mid-boss that gives up shows none).
@@ -180,11 +187,15 @@ void hudDrawGauges(ObjWork* work) {
 void hudDrawTop(ObjWork* work) {
     const uint64_t score = fighterGetScore();
     hudText(work, hudScoreText(score), kHudScore);
-    hudRight(work, hudHighText(std::max(score, hudHighScore())).c_str(), kHudHighY);
+    // A score past 12 digits moves HI left, so it stays on the screen.
+    const std::string high = hudHighText(std::max(score, hudHighScore()));
+    const float highX = std::min(kHudHigh.x, kHudRightEdge - float(SDL2_wheel_TextWidth(high.c_str())));
+    hudText(work, high, {highX, kHudHigh.y});
     const int32_t mode = std::clamp(gameMode, 0, 3);
     hudText(work, hudModeLine(mode, fighterGetCombo(), rankCounter), kHudMode);
-    hudText(work, hudRateText(mode, enemyScoreRate()), kHudRate);
     hudRight(work, kHudModeNames[mode], kHudModeNameY);
+    const std::string rate = hudRateText(mode, enemyScoreRate());
+    if (!rate.empty()) hudRight(work, rate.c_str(), kHudRateY);
     char lives[16];
     std::snprintf(lives, sizeof lives, "x%d", fighterGetLives());
     hudText(work, lives, kHudLives);
@@ -296,6 +307,9 @@ void TSKinfoDrawInput(ObjWork* work) {
 }
 
 void TSKinfoDraw(ObjTask*, ObjWork* work) {
+    // The assist and leader screens fill the play screen with their own
+    // plates, titles and countdown.
+    if (assistSelectActive != 0 || playerSelectActive != 0) return;
     hudDrawTop(work);
     hudDrawGauges(work);
     hudDrawMessage(work);

@@ -21,3 +21,8 @@ extern int32_t stagePreloadWord;
 void seqResetPreload();
 // The stage result scene: 1 from the scene's set-up until it ends or is released.
 extern int32_t stageResultActive;
+// The assist and the leader selections between the prologue and the first
+// stage: 1 from the screen's set-up until its release. The head-up display
+// steps aside while either is up.
+extern int32_t assistSelectActive;
+extern int32_t playerSelectActive;

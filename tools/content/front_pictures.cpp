@@ -13,6 +13,7 @@
 #include "tools/content/front_text_art.h"
 #include "tools/content/front_words.h"
 #include "tools/content/raster.h"
+#include "tools/content/subtitle_art.h"
 
 namespace content {
 namespace {
@@ -47,6 +48,13 @@ constexpr int32_t kGameSelectItems = 2;
 constexpr int32_t kTutorialPivotX = -80, kTutorialPivotY = 48;
 constexpr std::array<int32_t, kGameSelectItems> kGameSelectPivotY = {53, -64};
 constexpr int32_t kPlatePivotY = 290, kRecordsPlatePivotY = -300;
+// The leader screen's four types in a row under the name plate (y 207 to
+// 225), where its pulsing cursor steps: x 64 + 32 x type, the cursor's bar
+// at y 237 to 243 just under them. The type backgrounds (drawn whole at the
+// screen's centre) carry the row, the shown type's mark in its trim.
+constexpr int32_t kLeaderBackgrounds = 3062;
+constexpr int32_t kLeaderMarkLeft = 53, kLeaderMarkStep = 32, kLeaderMarkTop = 225;
+constexpr int32_t kLeaderMarkW = 22, kLeaderMarkH = 12;
 
 constexpr Rgba kGlassTop{0.05f, 0.09f, 0.16f, 0.88f};
 constexpr Rgba kGlassBottom{0.02f, 0.04f, 0.09f, 0.88f};
@@ -353,6 +361,21 @@ void drawGameSelectItems(const PictureTable& table, SpriteLayout& layout, std::m
     }
 }
 
+void drawLeaderTypeMarks(const SpriteLayout& layout, std::map<int32_t, Image>& sheets, FontFace& latin) {
+    const auto w = float(kLeaderMarkW), h = float(kLeaderMarkH);
+    for (int32_t shown = 0; shown < 4; ++shown) {
+        const FrameRow& r = layout.rows[size_t(kLeaderBackgrounds + shown)];
+        for (int32_t type = 0; type < 4; ++type) {
+            Cell mark(sheets.at(r[kSheet]), r[kX] + kLeaderMarkLeft + kLeaderMarkStep * type, r[kY] + kLeaderMarkTop,
+                      kLeaderMarkW, kLeaderMarkH);
+            const Rgba edge = type == shown ? kFrontTrims[size_t(type)] : withAlpha(kFrontEdge, 0.5f);
+            mark.fill([&](Point p) { return roundBoxDistance(p, w, h, 0.5f, 3.0f); }, kGlassTop);
+            mark.fill([&](Point p) { return std::abs(roundBoxDistance(p, w, h, 0.5f, 3.0f)) - 0.5f; }, edge);
+            drawLabel(mark, latin, std::string(1, char('A' + type)));
+        }
+    }
+}
+
 void drawLoginPanels(const PictureTable& table, const SpriteContent& content, SpriteLayout& layout,
                      std::map<int32_t, Image>& sheets, FontFace& japanese) {
     Cell veil = frontCell(sheets, layout, extraFirstId(content, "login_veil"));
@@ -441,6 +464,7 @@ void drawFrontPictures(const ContentContext& context, const SpriteContent& conte
     drawCreditPictures(table, layout, sheets, latin);
     drawGameSelectItems(table, layout, sheets, latin, extraFirstId(content, "game_select_item"));
     drawLoginPanels(table, content, layout, sheets, japanese);
+    drawLeaderTypeMarks(layout, sheets, latin);
 }
 
 }  // namespace content

@@ -25,8 +25,6 @@
 #include "game/session/play_records.h"
 
 CountdownState countdownState;
-int32_t assistSelectActive = 0;
-int32_t playerSelectActive = 0;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "game/play/stage_words.h"  // assistSelectActive, playerSelectActive
+
 struct ObjTask;
 struct ObjWork;
 struct CardProfile;
@@ -72,8 +74,6 @@ struct CountdownState {
     int32_t figureSlot;
 };
 extern CountdownState countdownState;
-extern int32_t assistSelectActive;
-extern int32_t playerSelectActive;
 
 void TSKmodeSelect(ObjTask* task);
 void TSKdramaticSelect(ObjTask* task);

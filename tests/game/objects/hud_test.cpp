@@ -9,6 +9,8 @@
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
 #include "game/objects/boss_gauges.h"
+#include "game/objects/enemy_score.h"
+#include "game/play/stage_words.h"
 #include "tests/game/draw_list_check.h"
 #include "game/objects/hud.h"
 #include "game/stages/enemies/boss_library.h"
@@ -96,9 +98,11 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
         std::string text;
         float x, y;
     } want[] = {{hudScoreText(fighterGetScore()), 2.0f, 1.0f},
-                {"ORIGINAL", 158.0f, 1.0f},  // its right edge 2 pixels in
+                {"HI      123450", 106.0f, 1.0f},  // where the game over slides its copy in
                 {" RANK 09", 2.0f, 10.0f},
-                {"HI      123450", 110.0f, 10.0f}};
+                {"ORIGINAL", 158.0f, 10.0f},  // its right edge 2 pixels in
+                {"x" + std::to_string(fighterGetLives()), 2.0f, 19.0f},
+                {hudRateText(2, enemyScoreRate()), 158.0f, 19.0f}};
     for (const auto& w : want) {
         const HudDrawn* d = find(all, w.text);
         ASSERT_NE(d, nullptr) << w.text;
@@ -107,6 +111,69 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
     }
     EXPECT_EQ(find(all, "DEMONSTRATION"), nullptr);
     EXPECT_EQ(find(all, "LEFT or RIGHT to       "), nullptr);
+}
+
+// Each top row's texts, inked, stand apart at the widest score the score's
+// 12 digits hold, in every mode.
+TEST_F(HudTest, TheTopRowsTextsStandApart) {
+    fighterAddScore(999999999999ull);
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        setGameMode(mode);
+        rankCounter = 99;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        TSKinfoDraw(hud, hud->work);
+        const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+        for (const drawcheck::Drawn& a : all) {
+            for (const drawcheck::Drawn& b : all) {
+                if (&a == &b || !a.text || !b.text) continue;
+                EXPECT_FALSE(drawcheck::overlaps(a, b)) << "mode " << mode << ": " << drawcheck::describe(a) << " meets "
+                                                        << drawcheck::describe(b);
+            }
+        }
+    }
+}
+
+// The assist and leader screens cover the play screen: the display draws
+// nothing while either is up.
+TEST_F(HudTest, StepsAsideWhileTheAssistOrLeaderScreenIsUp) {
+    for (int32_t* flag : {&assistSelectActive, &playerSelectActive}) {
+        *flag = 1;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        TSKinfoDraw(hud, hud->work);
+        EXPECT_EQ(OBJdrawStoreCount(), 0);
+        *flag = 0;
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    TSKinfoDraw(hud, hud->work);
+    EXPECT_GT(OBJdrawStoreCount(), 0);
+}
+
+// While the stage result or the game over runs, the result panel's level
+// fades the bottom gauges out; the top rows stay.
+TEST_F(HudTest, TheResultPanelFadesTheGaugesOut) {
+    const struct {
+        int32_t level;
+        float alpha;  // of the gauges' fills, drawn whole in play
+    } cases[] = {{0, 1.0f}, {50, 0.5f}, {100, 0.0f}};
+    for (const auto& c : cases) {
+        hudState().panelLevel = c.level;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        TSKinfoDraw(hud, hud->work);
+        int sprites = 0, texts = 0;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type == kDrawBitmapText) ++texts;
+            if (e->type != kDrawSprite) continue;
+            ++sprites;
+            EXPECT_LE(e->alpha, c.alpha + 1e-6f) << "level " << c.level;
+        }
+        EXPECT_EQ(sprites > 0, c.alpha > 0.0f) << "level " << c.level;
+        EXPECT_GE(texts, 4) << "level " << c.level;
+    }
 }
 
 TEST_F(HudTest, ShowsDemonstrationInTheAttractDemoAndTheViewerLinesInTheViewer) {

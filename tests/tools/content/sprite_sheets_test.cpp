@@ -522,12 +522,14 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
     placed.push_back({kSpriteGameSelectItem, 180, 96, 0, 53, 0.9});
     placed.push_back({kSpriteGameSelectItem + 1, 180, 96, 0, -64, 0.9});
     placed.push_back({kSpriteLoginVeil, 8, 8, 0, 0, 1.0});
-    placed.push_back({kSpriteLoginWindow, 640, 360, 0, 0, 0.95});
-    // The three choices stand at x 500, 960 and 1420 inside the window drawn
-    // twice its size (x 320 to 1600): 340 wide, the outer ones keep 10
-    // pixels from its edges.
-    placed.push_back({kSpriteLoginChoice, 340, 120, 0, 0, 0.9});
-    placed.push_back({kSpriteLoginCursor, 348, 128, 0, 0, 0.05});
+    // The window, drawn twice its size, spans x 140 to 1780: wide enough for
+    // the records' right-hand blocks (to x 1646) and the page arrows (x 151
+    // to 1751 at their farthest) inside its rim.
+    placed.push_back({kSpriteLoginWindow, 820, 360, 0, 0, 0.95});
+    // The three choices stand at x 500, 960 and 1420: 300 wide, so that the
+    // longest first-screen line fits.
+    placed.push_back({kSpriteLoginChoice, 300, 120, 0, 0, 0.9});
+    placed.push_back({kSpriteLoginCursor, 308, 128, 0, 0, 0.05});
     for (const Placed& p : placed) {
         const Row r = row(p.id);
         EXPECT_EQ(r[3], p.w) << p.id;
@@ -535,6 +537,26 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
         EXPECT_EQ(r[9], p.pivotX) << p.id;
         EXPECT_EQ(r[10], p.pivotY) << p.id;
         EXPECT_GE(opaqueShare(p.id), p.opaqueMin) << p.id;
+    }
+    // The leader screen's backgrounds carry the four types in a row where
+    // the cursor steps (x 64 + 32 x type): each mark shows its letter in
+    // white, the gaps between them don't.
+    for (int32_t id = 3062; id <= 3065; ++id) {
+        const std::vector<uint8_t> p = pixels(id);
+        const auto whiteIn = [&p](int32_t left, int32_t right) {
+            int white = 0;
+            for (int32_t y = 226; y < 236; ++y) {
+                for (int32_t x = left; x < right; ++x) {
+                    const uint8_t* q = &p[(size_t(y) * 224 + size_t(x)) * 4];
+                    white += q[0] > 200 && q[1] > 200 && q[2] > 200 && q[3] > 200 ? 1 : 0;
+                }
+            }
+            return white;
+        };
+        for (int32_t type = 0; type < 4; ++type) {
+            EXPECT_GT(whiteIn(60 + 32 * type, 68 + 32 * type), 4) << id << " type " << type;
+            EXPECT_EQ(whiteIn(77 + 32 * type, 81 + 32 * type), 0) << id << " after type " << type;
+        }
     }
     // The credit roll's pictures carry their words.
     for (int32_t id : {3309, 3310, 3311}) EXPECT_GT(opaqueShare(id), 0.05) << id;
