@@ -1,7 +1,7 @@
 // The effects' creation, act and draw; their per-kind steps are in effects_update.cpp.
 #include "game/objects/effects.h"
 
-
+#include "game/base/play_census.h"
 #include "game/pool/draw_store.h"
 #include "game/base/game_random.h"
 #include "game/system/game_task.h"
@@ -121,6 +121,7 @@ void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, i
                      float x, float y) {
     if (kind < 0 || kind >= kEffectKinds) return;
     if (effectIsDramatic(kind) && dramaticMode == 0) return;
+    censusCount(CensusTopic::effect, kind);
     ObjTask* task = OBJtaskCreateSetUp(TSKeffectAct, kEffectGroup, objTag("EFCT"));
     if (task == nullptr) return;
     ObjWork* work = task->work;
