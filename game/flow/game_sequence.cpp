@@ -74,9 +74,9 @@ int32_t spareWord = 0;
 
 void TSKgameCtrlAct(ObjTask* task) {
     continueScreenActive = 0;
-    for (int i = 0; i < kMaxChain && seqStepOnce(task) == SeqStep::chain; ++i) {
-        censusScene(task->state);
-    }
+    // Every state the act passes through, the one a menu sent it to included.
+    censusScene(task->state);
+    for (int i = 0; i < kMaxChain && seqStepOnce(task) == SeqStep::chain; ++i) censusScene(task->state);
     censusScene(task->state);
 }
 
