@@ -75,12 +75,19 @@ void MWinAppWindow::appWindowProc(const platform::WindowMessage& m) {
             releaseButton(m.button, x, y);
             break;
         case Kind::CaptureLost: loseCapture(); break;
+        case Kind::End: requestClose(); break;
     }
 }
 
 // Read at every close, so the setting can be changed while the game runs.
 void MWinAppWindow::close() {
     if (config_ && config_->getInt("FORCE_TERMINATE_ON_CLOSE") != 0) std::exit(0);
+    requestClose();
+}
+
+// An end signal never takes the forced termination: the program ends through
+// its own exit, which saves what the player would otherwise lose.
+void MWinAppWindow::requestClose() {
     requestInputExit();
     writeAppEvent(MAppEvent::CloseRequested, true);
 }

@@ -58,6 +58,7 @@ private:
     static constexpr int kButtons = 3;
 
     void close();
+    void requestClose();
     void minimize();
     void restore();
     void activate(bool active);

@@ -41,7 +41,9 @@ void debugTrace(int ansi, const char* sourcePath, int line, const char* function
     if (wide.empty() || wide.back() != u'\n') wide += u'\n';
 
     std::u16string text = utf8ToWide(baseName(sourcePath));
-    text += utf8ToWide("(" + std::to_string(line) + "): ");
+    text += u'(';
+    text += utf8ToWide(std::to_string(line));
+    text += u"): ";
     text += utf8ToWide(function);
     text += u"(): ";
     text += wide;

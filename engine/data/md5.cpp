@@ -3,7 +3,8 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "engine/base/fatal_stop.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ namespace {
 // give a wrong key, so stop instead.
 void require(int ok) {
     if (ok == 1) return;
-    std::fputs("md5: the crypto library cannot compute MD5.\n", stdout);
-    std::fflush(stdout);
-    std::abort();
+    constexpr const char* kMessage = "md5: the crypto library cannot compute MD5.\n";
+    std::fputs(kMessage, stdout);
+    fatalStopAbort(kMessage);
 }
 
 }  // namespace

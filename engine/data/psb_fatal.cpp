@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/fatal_stop.h"
+
 namespace {
 
 void printAndAbort(const char* message) {
     std::fputs(message, stdout);
-    std::fflush(stdout);
-    std::abort();
+    fatalStopAbort(message);
 }
 
 std::atomic<PSBFatalHandler> handler{printAndAbort};

@@ -1,7 +1,9 @@
 #pragma once
 // The PSB reader's fatal conditions. A damaged document or a misuse of the
 // reader (a missing required key, a conversion a value cannot make) ends the
-// process: the message goes to the standard output and the process aborts.
+// process: the message goes to the standard output, then as a fatal stop
+// (engine/base/fatal_stop.h) to the standard error and the log, and the
+// process aborts.
 // A fuzzer or a tool that must survive a damaged document installs a handler
 // that throws instead.
 //

@@ -1,14 +1,13 @@
 #include "engine/task/bg_task.h"
 
-#include <cstdlib>
-
-#include "engine/base/debug_trace.h"
+#include "engine/base/fatal_stop.h"
 #include "engine/task/bg_task_manager.h"
 
 MBgTask::MBgTask(int queueIndex) : queueIndex_(queueIndex) {
     if (queueIndex < 0 || queueIndex >= kQueueCount) {
-        M_DEBUG_TRACE("background queue %d does not exist", queueIndex);
-        std::abort();
+        MFatalLine message;
+        message.add("background queue ").add(int64_t(queueIndex)).add(" does not exist");
+        fatalStopAbort(message.text());
     }
     MBgTaskManager::get(queueIndex);
 }

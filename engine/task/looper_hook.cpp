@@ -1,8 +1,6 @@
 #include "engine/task/looper_hook.h"
 
-#include <cstdlib>
-
-#include "engine/base/debug_trace.h"
+#include "engine/base/fatal_stop.h"
 #include "engine/task/looper.h"
 
 namespace {
@@ -30,10 +28,7 @@ using MLooperVSyncHookClock = HookClock<MLooperVSyncHook, &MLooperVSyncHook::vsy
 
 MLooper& requireLooper() {
     MLooper* looper = MLooper::getInstance();
-    if (!looper) {
-        M_DEBUG_TRACE("a looper hook was created before the looper");
-        std::abort();
-    }
+    if (!looper) fatalStopAbort("a looper hook was created before the looper");
     return *looper;
 }
 

@@ -21,6 +21,7 @@
 #include "game/app/module_prefetch.h"
 #include "game/app/resource_folder.h"
 #include "game/base/wheel_log.h"
+#include "game/app/fatal_report.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 
@@ -38,6 +39,7 @@ int refuseToStart(const std::string& problem) {
 }  // namespace
 
 int AppMain(int argc, char** argv) {
+    installFatalReport();
     installDataFileKey();
     const AppSwitches switches = readAppSwitches(argc, argv);
     applyAppSwitches(switches);
@@ -61,6 +63,9 @@ int AppMain(int argc, char** argv) {
     hdOutput = true;
     configEnsureFile();
     configLoad();
+    // Written back whole at once: the game's initialisation reads the file
+    // again, and a key the file lacked would be logged a second time.
+    configSave();
     if (switches.fullscreen || gameSettings.FULLSCREEN != 0) toggleFullscreen();
     MLooper& looper = *MLooper::getInstance();
     looper.setIntegerStep(1);

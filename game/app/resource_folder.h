@@ -14,6 +14,12 @@ std::string gameFolder();
 // Makes the game folder the primary search directory.
 void useGameFolder(const std::string& folder);
 
-// Empty when "resource/" in the folder can be listed; else the message that
-// names the folder and says how to make it.
+// The content generator's list of the resource folder's files, one path
+// relative to it a line.
+inline constexpr const char* kResourceListName = "contents.txt";
+
+// Empty when "resource/" in the folder can be listed and holds every file
+// its list names; else the message that names the folder (and the first
+// files missing) and says how to make it. A folder with no list (one the
+// generator never finished) is refused too.
 std::string checkResourceFolder(const std::string& folder);

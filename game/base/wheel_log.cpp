@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/fatal_stop.h"
+
 namespace {
 
 constexpr const char* kLogFileName = "Log.txt";
@@ -28,7 +30,10 @@ std::FILE* logSink = nullptr;
 void SDL2_wheel_SetLogFolder(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     logPath() = std::move(folder) + kLogFileName;
+    setFatalLogPath(logPath().c_str());
 }
+
+const char* wheelLogPath() { return logPath().c_str(); }
 
 void SDL2_wheel_SetLogSink(std::FILE* sink) { logSink = sink; }
 

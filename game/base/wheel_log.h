@@ -15,8 +15,11 @@
 // When the file can't be opened the complaint goes to the standard output.
 void SDL2_wheel_Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// "Log.txt" goes in this folder from now on; "" is the working folder.
+// "Log.txt" goes in this folder from now on; "" is the working folder. The
+// fatal stops' lines follow it there (engine/base/fatal_stop.h).
 void SDL2_wheel_SetLogFolder(std::string folder);
+// Where "Log.txt" is now.
+const char* wheelLogPath();
 // The lines go to this stream, kept open by the caller, instead of
 // "Log.txt" (a fuzzer, which logs on most inputs); null: back to the file.
 void SDL2_wheel_SetLogSink(std::FILE* sink);

@@ -32,11 +32,8 @@ void bossAppearTint(ObjWork* work) {
 void bossAppearUpdate(ObjTask* task, ObjWork* work) {
     EnemyFields& e = enemy(work);
     if (!enemyStep(task, work)) task->state = kObjStateEnd;
-    if (work->motionSlot0 >= 0) {
-        bossAppearTint(work);
-        const int32_t length = GameTask::getInstance()->getMotionLength(work->motionSlot0);
-        if (++e.motionFrame >= length) e.motionFrame = 0;
-    }
+    bossAppearTint(work);
+    bossAppearAdvance(work);
     ++e.frameCount;
 }
 
@@ -62,6 +59,13 @@ ObjWork* bossAppearSetUp(ObjTask* task, int32_t layer, const char* file, const c
     SDL2_wheel_MotionPlay(work->motionSlot0, -1, node, "appear");
     task->state = kObjStateRun;
     return work;
+}
+
+void bossAppearAdvance(ObjWork* work) {
+    if (work->motionSlot0 < 0) return;
+    EnemyFields& e = enemy(work);
+    const int32_t length = GameTask::getInstance()->getMotionLength(work->motionSlot0);
+    if (++e.motionFrame >= length) e.motionFrame = 0;
 }
 
 uint32_t bossAppearColorWord(const FieldLayerTint& tint) {

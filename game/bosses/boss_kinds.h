@@ -75,6 +75,9 @@ void TSKbossAppearDraw(ObjTask* task, ObjWork* work);
 // has none: null), its callbacks, script and a slot on the layer playing
 // node's "appear" of the motion file.
 ObjWork* bossAppearSetUp(ObjTask* task, int32_t layer, const char* file, const char* node);
+// The visual's motion one frame on, from the start again after its last:
+// the enemy step shows the slot at the record's motion frame.
+void bossAppearAdvance(ObjWork* work);
 // The visual's colour word: the background's tint x 220 / 255, halved, as
 // red, green, blue from the high byte, then 255.
 uint32_t bossAppearColorWord(const FieldLayerTint& tint);

@@ -10,6 +10,7 @@
 #include "game/session/seq_requests.h"
 #include "game/system/sound_requests.h"
 #include "game/stages/enemies/enemy_damage.h"
+#include "game/stages/enemies/enemy_step.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void st01mbossModeOne(const BossGun& gun, int32_t i, int32_t level) {
         SDL2_wheel_SoundPlaySE(kSt01mbossBeamS, false);
     }
     if (e.volleysLeft != 1 || i % 3 != 0) return;
-    const int32_t aim = bossAimFrom(work, 0);
+    // The centre gun's heading rounds down, as every enemy's aim does.
+    const ObjPoint at = bossTurret(work, 0);
+    const int32_t aim = enemyAngleToPlayer(at.x, at.y);
     if (i == 0) e.aimWords[0] = aim;
     const St01mbossFanRow& centre = kSt01mbossModeOneCentre[level];
     if (centre.count > 0) bossFan(gun, 0, 158, aim, centre.speed, centre.count, centre.step);
@@ -97,7 +100,8 @@ void st01mbossModeSix(const BossGun& gun, int32_t i, int32_t level) {
     EnemyFields& e = enemy(work);
     const int32_t aim0 = bossAimFrom(work, 0);
     if (i == 0) e.aimWords[0] = aim0;
-    const int32_t r0 = int32_t(gameRand() % 10000), s0 = int32_t(gameRand() % 10000);
+    const int32_t r0 = int32_t(gameRand() % 10000);
+    const int32_t s0 = int32_t(gameRand() % 10000);
     const float speed0 = float((r0 * 10 / 10000 + 12) * 5);
     const int32_t angle0 = aim0 + s0 * 260 / 10000 - 130;
     if (st01mbossStreamFires(i, level)) {
@@ -110,7 +114,8 @@ void st01mbossModeSix(const BossGun& gun, int32_t i, int32_t level) {
     }
     if (i <= 30) return;
     const int32_t aim5 = bossAimFrom(work, 5);
-    const int32_t r5 = int32_t(gameRand() % 10000), s5 = int32_t(gameRand() % 10000);
+    const int32_t r5 = int32_t(gameRand() % 10000);
+    const int32_t s5 = int32_t(gameRand() % 10000);
     const float speed5 = float((r5 * 10 / 10000 + 16) * 5);
     const int32_t angle5 = aim5 + s5 * 200 / 10000 - 100;
     if (!st01mbossStreamFires(i, level)) return;

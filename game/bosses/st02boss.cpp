@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "game/play/stage_services.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/stages/enemies/boss_shape.h"
 #include "game/bosses/boss_stage.h"
@@ -374,6 +375,7 @@ void TSKst02bossAct(ObjTask* task) { bossAct(task, TSKst02bossInit, TSKst02bossU
 
 void TSKst02bossInit(ObjTask* task) {
     if (!bossInit(task, kSt02bossInit)) return;
+    stageProgress = 2;  // the play records' "boss reached"
     enemy(task->work).aimOffset = {0.0f, 15.0f};
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/play/stage_services.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/stages/enemies/boss_shape.h"
 #include "game/stages/enemies/boss_sprite.h"
@@ -220,6 +221,7 @@ void TSKst02mbossAct(ObjTask* task) { bossAct(task, TSKst02mbossInit, TSKst02mbo
 
 void TSKst02mbossInit(ObjTask* task) {
     if (!bossInit(task, kSt02mbossInit)) return;
+    stageProgress = 1;  // the play records' "mid-boss reached"
     for (int32_t k = 1; k <= 4; ++k) bossArmMarkerSlot(task->work, k, kSt02mbossMarker + k, 10);
 }
 

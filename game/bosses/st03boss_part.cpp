@@ -89,11 +89,12 @@ ObjPoint st03partRingPoint(int32_t p) {
     return {x, y};
 }
 
-// Drift to a stop, then to a random point in the centre, aiming all along.
+// Drift to a stop, then to a random point in the centre, aiming all along
+// but on the way, where the gun keeps the aim it had when it set out.
 void st03partIdle(St03partFrame& f) {
     EnemyFields& e = f.e;
     e.turretHeld = 0;
-    e.turretTarget = f.aim;
+    if (e.subState != 2) e.turretTarget = f.aim;
     switch (e.subState) {
     case 0:
         bossResetAttack(f.work);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/play/stage_services.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/stages/enemies/boss_shape.h"
 #include "game/stages/enemies/boss_sprite.h"
@@ -252,6 +253,7 @@ void TSKst03mbossAct(ObjTask* task) { bossAct(task, TSKst03mbossInit, TSKst03mbo
 
 void TSKst03mbossInit(ObjTask* task) {
     if (!bossInit(task, kSt03mbossInit)) return;
+    stageProgress = 1;  // the play records' "mid-boss reached"
     ObjWork* work = task->work;
     EnemyFields& e = enemy(work);
     e.shotCountdown = 60;

@@ -105,7 +105,8 @@ void st04blockMove(ObjWork* work) {
         st04blockSlide(work);
         break;
     case kSt04blockCharge:
-        if (e.stepCount == 0) bossStartAttack(work, kSt04blockVolley);
+        // The landing frame counted itself: the charge's first frame sees 1.
+        if (e.stepCount == 1) bossStartAttack(work, kSt04blockVolley);
         if (e.stepCount >= 60) e.subState = kSt04blockChoose;
         break;
     case kSt04blockChoose:

@@ -153,6 +153,7 @@ void st04gunPatternThree(St04Gun& g) {
         const int32_t h = st04gunAim(g, n, k == 0);
         if (k < limit) st04gunFan(g, n, 30, h, 20 * (k + 9), g.level == 3 ? 3 : 1, 64);
     }
+    if (k < limit) st04gunSound(kSt04gunBeamM);
 }
 
 void st04gunPatternFour(St04Gun& g) {
@@ -295,6 +296,7 @@ void st04gunPatternFifteen(St04Gun& g) {
         const St04bossPoint at = st04bossArcPoint(g.gun.work, 256 + k * 512 / n);
         enemyShotLine(139, 496 + randRange(32), 120.0f, g.level == 3 ? 2 : 1, 8.0f, g.gun.owner, at.x, at.y);
     }
+    st04gunSound(kSt04gunBeamS);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ enum St05bossAttack : int8_t {
 
 void st05bossWander(ObjWork* work) {
     EnemyFields& e = enemy(work);
-    e.steerTarget = {float(87 + randRange(50)), float(-5 + randRange(50))};
+    e.steerTarget.x = float(87 + randRange(50));
+    e.steerTarget.y = float(-5 + randRange(50));
     e.steerMode = 1;
 }
 void st05bossEntered(ObjWork* work) { work->depth = 430.0f; }

@@ -200,7 +200,8 @@ void st05b2gunPatternFour(St05b2Gun& g) {
     if (i >= 80) {
         for (int32_t n : {6, 7}) {
             const ObjPoint at = bossTurret(work, n);
-            const float x = at.x + float(randRange(20) - 10), y = at.y + float(randRange(20) - 10);
+            const float x = at.x + float(randRange(20) - 10);
+            const float y = at.y + float(randRange(20) - 10);
             st05b2gunSingle(g, 158, 512, 320, {x, y});
             st05b2gunSound(kSt05b2gunSoundS);
         }

@@ -43,6 +43,7 @@ void TSKst05bossAppearUpdate(ObjTask* task) {
     EnemyFields& e = enemy(work);
     if (!enemyStep(task, work)) task->state = kObjStateEnd;
     if (work->motionSlot0 >= 0) SDL2_wheel_MotionSetColor(work->motionSlot0, bossAppearColorWord(fieldLayerSharedTint));
+    bossAppearAdvance(work);
     if (e.frameCount == 440) SDL2_wheel_SoundPlaySE(kSt05appearRumble, false);
     if (e.frameCount == 560) SDL2_wheel_SoundPlaySE(kSt05appearFly, false);
     if (e.frameCount == 600) {

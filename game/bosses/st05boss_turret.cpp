@@ -70,7 +70,6 @@ void st05gunSplitters(const St05Gun& g, int32_t angle, int32_t speed, int32_t pa
 
 void st05gunPatternOne(St05Gun& g) {
     const int32_t p = g.i < 40 ? (g.level <= 1 ? 4 : 3) : (g.level <= 1 ? 2 : 1);
-    const int32_t aim = st05gunKept(g, 2);
     if (g.i % p != 0) return;
     const ObjPoint at = bossTurret(g.gun.work, 2);
     const float radius = float(st05gunPick(g.level, 10, 15, 20, 20));
@@ -80,6 +79,8 @@ void st05gunPatternOne(St05Gun& g) {
         const float x = at.x + std::sin(a) * radius, y = at.y - std::cos(a) * radius;
         const bool early = g.i < 40;
         const int32_t offset = early ? (randRange(20) - 10) * 5 : (randRange(5) - 2) * 5;
+        // Each fan aims afresh from its own point on the ring.
+        const int32_t aim = enemyAngleToPlayer(x, y);
         enemyShotFan(early ? 39 : 6, (aim + offset) & 1023, early ? 200.0f : 300.0f, count, 100, g.gun.owner, x,
                      y);
     }
@@ -98,10 +99,12 @@ void st05gunPatternTwo(St05Gun& g) {
         st05gunRing(g, 1, 133, aim - 10 * g.i, (g.i % 3 + 12) * 15, count);
         st05gunSound(19);
     }
-    st05gunShot(g, 3, 158, 496 + randRange(32), (randRange(10) + 10) * 10);
+    const int32_t speed = (randRange(10) + 10) * 10;
+    st05gunShot(g, 3, 158, 496 + randRange(32), speed);
     st05gunSound(19);
     if (g.level == 3 && g.i % 2 == 0) {
-        st05gunShot(g, 2, 0, aim + randRange(32) - 16, (randRange(10) + 10) * 10);
+        const int32_t aimedSpeed = (randRange(10) + 10) * 10;
+        st05gunShot(g, 2, 0, aim + randRange(32) - 16, aimedSpeed);
         st05gunSound(18);
     }
 }
@@ -182,7 +185,8 @@ void st05gunPatternEight(St05Gun& g) {
         for (int32_t t = 6; t <= 13; ++t) {
             const bool even = t % 2 == 0;
             const int32_t d = g.level >= 2 ? -8 : g.level == 1 ? (even ? 0 : -16) : (even ? 8 : -24);
-            st05gunShot(g, t, 0, g.e.aimWords[t] + randRange(16) + d, (randRange(10) + 19) * 5);
+            const int32_t speed = (randRange(10) + 19) * 5;
+            st05gunShot(g, t, 0, g.e.aimWords[t] + randRange(16) + d, speed);
             st05gunSound(19);
         }
     }
@@ -235,8 +239,10 @@ void st05gunPatternTwelve(St05Gun& g, ObjTask* task) {
         g.e.spinPhase = 512;
     }
     if (g.i % st05gunPick(g.level, 4, 3, 2, 1) != 0) return;
-    st05gunFan(g, 1, 34, st05gunAimFrom(g, 1) + randRange(300) - 150, (randRange(5) + 22) * 5, 2, 256);
-    st05gunShot(g, 2, 11, st05gunAimFrom(g, 2) + randRange(300) - 150, (randRange(10) + 25) * 5);
+    const int32_t fanSpeed = (randRange(5) + 22) * 5;
+    st05gunFan(g, 1, 34, st05gunAimFrom(g, 1) + randRange(300) - 150, fanSpeed, 2, 256);
+    const int32_t shotSpeed = (randRange(10) + 25) * 5;
+    st05gunShot(g, 2, 11, st05gunAimFrom(g, 2) + randRange(300) - 150, shotSpeed);
 }
 
 // A turret's outward direction from the boss centre, 0 up.
@@ -272,7 +278,12 @@ void st05gunPatternFifteen(St05Gun& g) {
     }
     if (g.i >= 200) {
         const ObjPoint at = bossTurret(g.gun.work, 3);
-        for (float side : {-4.0f, 4.0f}) enemyShot(158, (spin + 384) & 1023, 160.0f, g.gun.owner, at.x + side, at.y);
+        // 4 pixels to each side, the sides turned with the spin.
+        for (int32_t side : {-256, 256}) {
+            const float a = float(spin + side) * kSt05gunTurn;
+            enemyShot(158, (spin + 384) & 1023, 160.0f, g.gun.owner, at.x + std::sin(a) * 4.0f,
+                      at.y - std::cos(a) * 4.0f);
+        }
         st05gunSound(18);
         if (g.i % st05gunPick(g.level, 5, 4, 3, 1) == 0) {
             for (int32_t t : {4, 5}) {

@@ -28,6 +28,7 @@ uint8_t tutorialSkipped = 0;
 std::array<uint8_t, kTutorialHints> tutorialHintShow{};
 std::array<uint8_t, kTutorialHints> tutorialHintBlink{};
 int32_t tutorialCarrierPhase = 0;
+std::array<int32_t, 2> tutorialCarrierCounts{};
 
 namespace {
 
@@ -52,6 +53,7 @@ void tutorialClearWords() {
     tutorialHintShow.fill(0);
     tutorialHintBlink.fill(0);
     tutorialCarrierPhase = 0;
+    tutorialCarrierCounts.fill(0);
 }
 
 bool tutorialReplayPlays() { return replayPlaybackFlag != 0; }
@@ -82,6 +84,16 @@ int32_t tutorialShowFrames(int32_t page) {
     return page == 1 || page == 9 ? 300 : 900;
 }
 
+// The lesson's count toward a carrier; at full the play's carrier is armed
+// (it waits while one lives) and the count starts again.
+void tutorialCarrierRaise(int32_t& count, void (*arm)()) {
+    itemCarrierPlayActive = 1;
+    count += kTutorialCarrierStep;
+    if (count < kItemCarrierFull) return;
+    arm();
+    count = 0;
+}
+
 // The lesson of the page shown: the energy and gauge mode of pages 4 to 6,
 // the carriers of pages 7 and 8.
 void tutorialLesson(int32_t page) {
@@ -100,18 +112,17 @@ void tutorialLesson(int32_t page) {
     }
     if (page == 7) {
         fighterSetGaugeMode(0);
-        itemCarrierChangeTimer += kTutorialCarrierStep;
-        itemCarrierPlayActive = 1;
-        if (itemCarrierChangeTimer >= kItemCarrierFull) itemCarrierArmA();
+        tutorialCarrierRaise(tutorialCarrierCounts[0], itemCarrierArmA);
+        tutorialCarrierCounts[1] = 0;
         itemCarrierBombTimer = 0;
         tutorialCarrierPhase = 1;
     } else if (page == 8) {
-        itemCarrierBombTimer += kTutorialCarrierStep;
-        itemCarrierPlayActive = 1;
-        if (itemCarrierBombTimer >= kItemCarrierFull) itemCarrierArmB();
+        tutorialCarrierRaise(tutorialCarrierCounts[1], itemCarrierArmB);
+        tutorialCarrierCounts[0] = 0;
         itemCarrierChangeTimer = 0;
         tutorialCarrierPhase = 2;
     } else {
+        tutorialCarrierCounts.fill(0);
         itemCarrierChangeTimer = itemCarrierBombTimer = 0;
         tutorialCarrierPhase = 0;
     }

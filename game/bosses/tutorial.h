@@ -30,6 +30,11 @@ extern std::array<uint8_t, kTutorialHints> tutorialHintBlink;
 // 1 on page 7 (the CHANGE carrier's lesson), 2 on page 8 (the BOMB
 // carrier's), 0 otherwise.
 extern int32_t tutorialCarrierPhase;
+// The lesson's own carrier counters, A (page 7) and B (page 8): 50 a frame
+// to the full 18000, then the play's carrier is armed and the count starts
+// again. Kept apart from the play's timers, which the carrier step raises
+// too; 0 when the tutorial starts and ends.
+extern std::array<int32_t, 2> tutorialCarrierCounts;
 
 void TSKtutorialAct(ObjTask* task);
 void TSKtutorialUpdate(ObjTask* task);

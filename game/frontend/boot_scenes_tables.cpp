@@ -17,5 +17,5 @@ const std::array<std::array<int32_t, 3>, kSplashVoiceSets> kSplashVoices = {{
     {909, 912, 910},
 }};
 
-std::array<int32_t, kOpeningCues> openingVoiceCues = {kOpeningCuesUnread, 30, 40, 50, 60, 70, 80,
-                                                      90,                 100, 110, 120, 130, 140};
+std::array<int32_t, kOpeningCues> openingVoiceCues = {kOpeningCuesUnread, 20, 30, 40, 50, 60, 70,
+                                                      80,                 90, 100, 110, 120, 130};

@@ -34,7 +34,7 @@ constexpr std::array<int32_t, kConfigMenuValues> kConfigDefaults = {0,  0,   200
 void configSetting(int32_t row, int32_t value) { gameSettings.*kConfigMenuSettings[size_t(row)] = value; }
 
 void configMenuDraw(ObjTask* task, ObjWork* work) {
-    listMenuDraw(configMenu, {"CONFIG", &kListMenuArrowsWide, nullptr}, task, work);
+    listMenuDraw(configMenu, {"CONFIG", &kListMenuArrowsWide, nullptr, false}, task, work);
 }
 
 void configMenuRelease(ObjTask* task) {

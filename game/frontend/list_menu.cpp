@@ -134,7 +134,8 @@ const char* listMenuValueText(const MenuItemRow& row, int32_t value, char (&text
 
 void listMenuDraw(const ListMenu& menu, const ListMenuLook& look, ObjTask* task, ObjWork* work) {
     const float slide = listMenuSlide(menu);
-    drawSpriteFontText(look.title, 1, float(kListLayer), kListCentreX, 20.0f + slide, 1.0f, true, 255, 255, 255, 0,
+    const float titleY = look.arcade ? 20.0f - slide : 20.0f + slide;
+    drawSpriteFontText(look.title, 1, float(kListLayer), kListCentreX, titleY, 1.0f, true, 255, 255, 255, 0,
                        1.0f, 1.0f);
     if (task->state == kObjStateRun && menu.inputLock == 0) {
         for (int32_t i = 0; i < menu.counters; ++i) {
@@ -147,7 +148,8 @@ void listMenuDraw(const ListMenu& menu, const ListMenuLook& look, ObjTask* task,
     for (int32_t i = menu.firstRow; i <= menu.lastRow; ++i) {
         const MenuItemRow& row = menu.rows[i];
         const float y = 38.0f + kListRowPitch * float(i) + slide;
-        listDrawCentred(work, row.label, kListLabelX, y);
+        const bool centred = look.arcade && i == menu.lastRow;
+        listDrawCentred(work, row.label, centred ? kListCentreX : kListLabelX, y);
         if (!listMenuEditable(row)) continue;
         const int32_t value = menu.values[size_t(i)];
         char text[16];

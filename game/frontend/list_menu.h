@@ -94,10 +94,13 @@ float listMenuSlide(const ListMenu& menu);
 const char* listMenuValueText(const MenuItemRow& row, int32_t value, char (&text)[16]);
 
 // The list draw. nameOf, when set, may name a value in place of the table
-// (null: the table's); arrows null draws none.
+// (null: the table's); arrows null draws none. The arcade screens' title
+// moves against the page's slide (it comes down from above while the rows
+// rise) and their last row, the start, stands centred on the screen.
 struct ListMenuLook {
     const char* title;
     const ListMenuArrows* arrows;
     const char* (*nameOf)(const ListMenu& menu, int32_t row);
+    bool arcade;
 };
 void listMenuDraw(const ListMenu& menu, const ListMenuLook& look, ObjTask* task, ObjWork* work);

@@ -39,6 +39,8 @@ constexpr float kLoginOutputW = 1920.0f;
 constexpr float kLoginOutputH = 1080.0f;
 // Until the font has loaded a text is taken as 12 pixels a byte.
 constexpr float kLoginByteWidth = 12.0f;
+// And its line is taken as 24 pixels high.
+constexpr float kLoginLineHeight = 24.0f;
 constexpr int32_t kLoginSpriteFont = 0;
 constexpr float kLoginGlyphAdvance = 18.0f;
 constexpr std::array<float, 3> kLoginFirstChoiceX = {500.0f, 960.0f, 1420.0f};
@@ -310,6 +312,12 @@ constexpr std::array<LoginScreen, 16> kLoginScreens = {{
 
 }  // namespace
 
+float loginTextTop(float top) {
+    GameTask* task = GameTask::getInstance();
+    MPSBFont* font = task != nullptr ? task->fonts[kLoginFont] : nullptr;
+    return top + (font == nullptr ? kLoginLineHeight : font->getMaxSize().height);
+}
+
 float loginTextWidth(const char* text) {
     GameTask* task = GameTask::getInstance();
     MPSBFont* font = task != nullptr ? task->fonts[kLoginFont] : nullptr;
@@ -344,7 +352,9 @@ void titleVersionDraw(ObjTask* task, ObjWork* work) {
         OBJdrawFontText(work, kLoginFont, notice, kLoginCentreX - loginTextWidth(notice) * 0.5f, 1040.0f, alpha, 255,
                         255, 255, 1);
     }
-    const float y = 4.0f;
+    // A font line's y is its baseline: the version's glyphs stand 4 pixels
+    // below the top edge, moved down by the font's height.
+    const float y = loginTextTop(4.0f);
     OBJdrawFontText(work, kLoginFont, kTitleVersion, kLoginOutputW - 4.0f - loginTextWidth(kTitleVersion), y, alpha,
                     255, 255, 255, 1);
     aimeLoginDraw(work);

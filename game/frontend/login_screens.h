@@ -26,6 +26,9 @@ void recordStageLabel(char* text, size_t size, uint32_t stage);
 
 // Font texts are placed by their left edge; this is the width a text takes.
 float loginTextWidth(const char* text);
+// The baseline of a line of the login font whose glyphs start at top: top
+// plus the font's line height (24 before the font has loaded).
+float loginTextTop(float top);
 
 // The stored stages' labels, 8 characters each.
 inline constexpr std::array<const char*, 8> kRecordStageLabels = {

@@ -16,6 +16,7 @@
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
+#include "game/objects/fighter_counters.h"
 #include "game/frontend/sprite_font_text.h"
 #include "game/records/save_block.h"
 
@@ -68,6 +69,7 @@ void mainMenuSetUp(ObjTask* task) {
     mainMenuInputLock = 10;
     mainMenuCloseCounter = 0;
     mainMenuRowCounters.fill(10);
+    fighterSetShieldLevel(0);
     mainStopSampleChannels();
 }
 

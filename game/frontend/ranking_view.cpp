@@ -171,23 +171,21 @@ void rankingDraw(ObjTask*, ObjWork* work) {
     const float slide = 10.0f * float(page.inputLock * page.inputLock + page.leave * page.leave);
     drawSpriteFontText("RANKING", 1, float(kRankingDrawLayer), kRankingCentreX, 16.0f + slide, 1.0f, true, 255, 255,
                        255, 0, 1.0f, 1.0f);
-    if (page.today) rankingCentred(work, "TODAY", 40.0f + slide);
-    rankingCentred(work, kRankingCategoryTitles[size_t(page.category)], 52.0f + slide);
-    rankingCentred(work, kRankingTableTitles[size_t(page.table)], 64.0f + slide);
-    OBJdrawText(work, "RANK       SCORE", 12.0f, 76.0f + slide, kRankingDrawLayer);
+    const float* header = arcadeMode ? kRankingHeaderArcadeY : kRankingHeaderY;
+    if (page.today) rankingCentred(work, "TODAY", header[0] + slide);
+    rankingCentred(work, kRankingCategoryTitles[size_t(page.category)], header[1] + slide);
+    rankingCentred(work, kRankingTableTitles[size_t(page.table)], header[2] + slide);
+    OBJdrawText(work, "RANK       SCORE", 12.0f, header[3] + slide, kRankingDrawLayer);
     rankingDrawRows(work, slide);
-    if (!arcadeMode) {
-        rankingCentred(work, "LEFT / RIGHT to SELECT MODE", 268.0f + slide);
-        rankingCentred(work, "UP / DOWN to SELECT TYPE", 278.0f + slide);
+    // On the arcade platform the two selection lines take turns with the
+    // daily ranking's line, 120 frames each.
+    const float y = kRankingHelpY + slide;
+    if (arcadeMode && page.frames % 240 >= 120) {
+        rankingCentred(work, "BUTTON 2 to CHANGE RANKING", y);
         return;
     }
-    // The arcade rows reach down to y 276, leaving one help line: the two
-    // selection lines share the first 120 frames of every 240.
-    const int32_t cycle = page.frames % 240;
-    const char* help = cycle < 60    ? "LEFT / RIGHT to SELECT MODE"
-                       : cycle < 120 ? "UP / DOWN to SELECT TYPE"
-                                     : "BUTTON 2 to CHANGE RANKING";
-    rankingCentred(work, help, 279.0f + slide);
+    rankingCentred(work, "LEFT / RIGHT to SELECT MODE", y);
+    rankingCentred(work, "UP / DOWN to SELECT TYPE", y + kRankingHelpPitch);
 }
 
 }  // namespace

@@ -33,12 +33,23 @@ inline constexpr int kRankingPlacesArcade = 7;
 // The rows' vertical pitch in screen pixels (a row is two 8-pixel lines).
 inline constexpr float kRankingRowTop = 90.0f;
 inline constexpr float kRankingRowPitch = 18.0f;
-// On the arcade platform each row has the player's name above it, drawn in
+// On the arcade platform each row has the player's name under it, drawn in
 // window pixels at 84 a place from y 364: the virtual screen sits centred at
-// scale 3 (y 108 of the window), so the names fall 28 screen pixels apart
-// from y 85.3, each 5.3 high, and the rows follow them at that pitch.
-inline constexpr float kRankingRowTopArcade = 91.0f;
+// scale 3 (y 108 of the window) and a name's letters reach from 12 window
+// pixels above its y to 10 below, so the names take screen y 81.3 to 88.7,
+// 28 apart. Each row's two lines stand in the 20 pixels above its name; the
+// seventh name ends at y 256.7, leaving the blinking start prompt of the
+// attract cycle (y 262) and the help lines free rows; the header draws
+// tighter to make room for the first row at y 63.
+inline constexpr float kRankingRowTopArcade = 63.0f;
 inline constexpr float kRankingRowPitchArcade = 28.0f;
+// The help lines, below the rows and the start prompt on either platform.
+inline constexpr float kRankingHelpY = 271.0f;
+inline constexpr float kRankingHelpPitch = 9.0f;
+// The header lines under the title: TODAY, the category, the table and the
+// column head, at home and on the arcade platform.
+inline constexpr float kRankingHeaderY[4] = {40.0f, 52.0f, 64.0f, 76.0f};
+inline constexpr float kRankingHeaderArcadeY[4] = {26.0f, 35.0f, 44.0f, 54.0f};
 
 // The page on show and the view's counters.
 struct RankingViewPage {

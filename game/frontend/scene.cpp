@@ -37,3 +37,12 @@ void sceneWorkFree(ObjTask* task) {
 
 bool sceneLabelPlayed(int32_t slot) { return !sceneSlotOpen(slot) || SDL2_wheel_MotionGetLoopCount(slot) == 1; }
 
+void sceneMotionShown(int32_t slot, bool shown) {
+    GameTask* root = GameTask::getInstance();
+    if (root == nullptr || !sceneSlotOpen(slot)) return;
+    if (shown) {
+        root->showMotion(slot);
+    } else {
+        root->hideMotion(slot);
+    }
+}

@@ -35,4 +35,7 @@ void sceneWorkFree(ObjTask* task);
 // True once the slot has played its label through; a closed slot has (a
 // screen never waits on a motion that is not there).
 bool sceneLabelPlayed(int32_t slot);
-
+// A motion slot draws itself on its layer whatever the scene's draw asks, so
+// a scene that shows its motion only in some steps hides the slot in the
+// others. A closed slot is left alone.
+void sceneMotionShown(int32_t slot, bool shown);

@@ -26,7 +26,7 @@ constexpr int32_t kScoreAttackFadeFrames = 90;
 constexpr int kScoreAttackFadeWord = 4;
 
 void scoreAttackMenuDraw(ObjTask* task, ObjWork* work) {
-    listMenuDraw(scoreAttackMenu, {"SCORE ATTACK", &kListMenuArrowsNarrow, nullptr}, task, work);
+    listMenuDraw(scoreAttackMenu, {"SCORE ATTACK", &kListMenuArrowsNarrow, nullptr, false}, task, work);
 }
 
 void scoreAttackMenuRelease(ObjTask* task) {

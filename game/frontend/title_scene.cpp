@@ -20,6 +20,7 @@
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
+#include "game/objects/fighter_counters.h"
 #include "game/records/card_profile.h"
 #include "platform/arcade/apm.h"
 
@@ -70,6 +71,7 @@ void titleSetUp(ObjTask* task) {
     rankingLatestTable = 0;
     rankingLatestCategory = 1;
     CloseMenuFrame();
+    fighterSetShieldLevel(0);
     task->actWords[kTitleVoiceSet] = randRange(kTitleVoiceSets);
     task->actWords[kTitleCueIndex] = 0;
     titleTextCountdown = kTitleTextFrames;

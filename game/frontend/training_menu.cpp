@@ -52,7 +52,7 @@ const char* trainingNameOf(const ListMenu& menu, int32_t row) {
 }
 
 void trainingMenuDraw(ObjTask* task, ObjWork* work) {
-    listMenuDraw(trainingMenu, {"TRAINING", &kListMenuArrowsNarrow, trainingNameOf}, task, work);
+    listMenuDraw(trainingMenu, {"TRAINING", &kListMenuArrowsNarrow, trainingNameOf, false}, task, work);
     const float slide = listMenuSlide(trainingMenu);
     for (int line = 0; line < 3; ++line) {
         char text[48];

@@ -81,7 +81,9 @@ void TSKbombUpdate(ObjTask* task) {
     work->hitBoxes = work->hitsOff ? nullptr : &bombSharedBox;
     work->hitBoxCount = work->hitsOff ? 0 : 1;
     if (b.autoBomb != 0 || b.frameCount % 3 == 0) {
-        TSKeffectCreate(kBombBlastKind, 0, 0.0f, 0, 0, ObjRef{}, float(randRange(224)), float(randRange(288)));
+        const float y = float(randRange(288));
+        const float x = float(randRange(224));
+        TSKeffectCreate(kBombBlastKind, 0, 0.0f, 0, 0, ObjRef{}, x, y);
     }
     bombWall(work);
     ++b.frameCount;

@@ -20,6 +20,8 @@ namespace {
 constexpr float kEffectTurnRadians = 6.2831855f;
 constexpr int32_t kEffectBombKind = 81;
 constexpr int32_t kEffectGroundSlot = 2;
+constexpr int32_t kEffectSparkleKind = 77;
+constexpr int32_t kEffectSparkleDepth = 501;
 constexpr float kEffectBeamLength = 600.0f;
 
 void effectReleaseWork(ObjTask* task) {
@@ -115,7 +117,14 @@ void effectDrawOutline(ObjWork* work, ObjPoint at) {
 
 }  // namespace
 
-bool effectIsGround(int32_t kind) { return kind == 71 || (kind >= 105 && kind <= 111); }
+void TSKeffectSparkle(float x, float y) {
+    const float dy = float(randRangeCentered(17));
+    const float dx = float(randRangeCentered(17));
+    const float speed = 2.0f + float(randRange(3));
+    TSKeffectCreate(kEffectSparkleKind, 512, speed, kEffectSparkleDepth, 0, ObjRef{}, x + dx, y + dy);
+}
+
+bool effectIsGround(int32_t kind) { return kind >= 105 && kind <= 111; }
 
 void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent,
                      float x, float y) {

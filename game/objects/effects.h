@@ -27,6 +27,10 @@ inline constexpr int32_t kEffectGroup = 8;
 void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent,
                      float x, float y);
 
+// A sparkle (kind 77) trailing the secret item and its picture: within 8
+// pixels of (x, y), falling at 2 to 4 pixels a frame.
+void TSKeffectSparkle(float x, float y);
+
 // The EFCT act: state 0 makes the work, 100 runs TSKeffectUpdate, any other
 // state releases the task unless it is exempt (flag bit 29).
 void TSKeffectAct(ObjTask* task);

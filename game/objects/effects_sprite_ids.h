@@ -19,6 +19,8 @@ inline constexpr int32_t kSpriteHudGaugeFighter = 0;
 inline constexpr int32_t kSpriteHudGaugeEnergy = 0;
 inline constexpr int32_t kSpriteHudGaugeBonus = 0;
 inline constexpr int32_t kSpriteHudGaugeBoss = 0;
+inline constexpr int32_t kSpriteHudGaugeEnergyFull = 0;
+inline constexpr int32_t kSpriteHudGaugeMark = 0;
 inline constexpr int32_t kSpriteHudMessageWindow = 0;
 inline constexpr int32_t kSpriteHudPortrait = 0;
 #endif

@@ -54,7 +54,9 @@ struct EffectKindRow {
 };
 
 inline constexpr int kEffectTableSize = 143;
-// Kinds that ride the ground layer and take the background's tint.
+// The ground pieces (105-111): drawn in the background's tint and at the
+// ground layer's offset. Smoke kind 71 rides the ground too but keeps its
+// own colour.
 bool effectIsGround(int32_t kind);
 extern const std::array<EffectKindRow, kEffectTableSize> kEffectKindTable;
 

@@ -20,7 +20,6 @@ namespace {
 constexpr float kEffectUpdateTurnRadians = 6.2831855f;
 constexpr int32_t kEffectUpdateGroundSlot = 2;
 constexpr int32_t kEffectGaugeFull = 100000;
-constexpr int32_t kEffectSparkleKind = 77;
 constexpr int32_t kEffectTrailKind = 56;
 
 // The angle (1024 units, 0 up, clockwise) from one point to another.
@@ -129,7 +128,7 @@ bool effectSecret(ObjWork* work) {
         work->heading = SDL2_wheel_AngleClamp(target, work->heading, e.turnRate);
     }
     effectLoopCells(work);
-    TSKeffectCreate(kEffectSparkleKind, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);
+    TSKeffectSparkle(work->x, work->y);
     if (SDL2_wheel_Distance(work->x, work->y, kEffectGaugeRowX, kEffectGaugeRowY) >= 8.0f) return false;
     ObjWork* fighterWork = fighterGetWork();
     for (int type = 0; type < 4; ++type) {

@@ -37,7 +37,8 @@ bool fighterSceneRuns(uint32_t tag) { return OBJtaskCountByTag(13, tag) > 0; }
 ObjWork* fighterGetWork() {
     const ObjTaskGroup& group = OBJtaskGroup(kFighterGroup);
     const ObjTask* first = group.head.next;
-    if (first == &group.tail || first->tag != objTag("FIGH")) return nullptr;
+    // A pool never set up has its groups unlinked: no fighter there either.
+    if (first == nullptr || first == &group.tail || first->tag != objTag("FIGH")) return nullptr;
     return first->work;
 }
 

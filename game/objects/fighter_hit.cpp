@@ -24,6 +24,7 @@
 #include "game/objects/voice_message.h"
 #include "game/session/play_selection.h"
 #include "game/objects/eshot_cancel.h"
+#include "game/objects/rank_words.h"
 
 namespace {
 
@@ -74,19 +75,25 @@ void fighterAutoBomb(ObjWork* work) {
     f.powerLock = 10;
     f.bonusCounter = fighterScoreAttack() ? f.bonusCounter * 50 / 100 : 0;
     f.destruction = f.destruction * modeKeepPercent() / 100;
+    itemCarrierChainBreak();
     if (powered) f.rank = std::max(f.rank - (fighterScoreAttack() ? 3 : 1), 0);
     f.energy = 0;
     charVoiceMessage(f.type, 4);
     SDL2_wheel_SoundPlaySE(51, false);
 }
 
-void fighterLose(ObjWork* work) {
-    fighterDestroyed(work);
+// After the loss itself: another fighter takes over, or none is left.
+void fighterMissOrLast(ObjWork* work) {
     if (fighterAnyReady()) {
         fighterMiss(work);
     } else {
         fighterMissLast(work);
     }
+}
+
+void fighterLose(ObjWork* work) {
+    fighterDestroyed(work);
+    fighterMissOrLast(work);
 }
 
 }  // namespace
@@ -145,7 +152,7 @@ void fighterMiss(ObjWork* work) {
     f.absent = 1;
     const int32_t rankLoss = !fighterScoreAttack() ? 2 : bossPresentFlag == 2 ? 3 : 5;
     f.rank = std::max(f.rank - rankLoss, 0);
-    ++f.misses;
+    if (f.misses < INT32_MAX) ++f.misses;
     f.stageNoMiss = 0;
     f.bonusCounter = fighterScoreAttack() ? f.bonusCounter * 50 / 100 : 0;
     f.destruction = f.destruction * fighterMissDestructionKeep() / 100;
@@ -191,5 +198,5 @@ void fighterGiveUpHold(ObjWork* work) {
     f.giveUpDone = 1;
     fighterDestroyed(work);
     std::fill(std::begin(f.teamGauges), std::end(f.teamGauges), 0);
-    fighterLose(work);
+    fighterMissOrLast(work);
 }

@@ -15,6 +15,11 @@
 #include "game/session/play_selection.h"
 #include "game/objects/enemy_score.h"
 #include "game/objects/rank_words.h"
+#include "game/objects/effects.h"
+#include "game/objects/eshot_cancel.h"
+#include "game/objects/fighter_steps.h"
+#include "game/play/field_layer_words.h"
+#include "game/system/screen_effects.h"
 
 namespace {
 
@@ -31,6 +36,7 @@ constexpr int32_t kPickUpBombByLevel[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {10, 1
 constexpr int32_t kPickUpSecondChange[kPickUpRows] = {0, 30, 90, 0, 0, 0, 0, 0};
 constexpr int32_t kPickUpBonusEasy[kPickUpRows] = {0, 0, 0, 3, 3, 3, 3, 3};
 constexpr int32_t kPickUpBonusHard[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
+constexpr int32_t kPickUpChain[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
 // The energy a pick-up brings: the power tips feed the gauge, medals a
 // little by their worth; a secret item fills it, a change into a full type
 // gives a power-up's worth.
@@ -43,6 +49,19 @@ constexpr int32_t kPickUpMedalSe[5] = {44, 44, 44, 43, 43};
 constexpr int32_t kPickUpMedalCounter[5] = {0, 0, 1, 2, 3};
 constexpr uint64_t kPickUpLifeWorth = 10000;
 constexpr int32_t kPickUpInvulnerable = 120;
+constexpr int32_t kPickUpComboCasualMax = 5;
+// The change item stops whatever the old type was still saying.
+constexpr int32_t kPickUpVoiceChannels[2] = {20, 23};
+// Pick-up effects: a spark flies to the energy gauge's tip (power tips,
+// the change item) or to the score (medals).
+constexpr int32_t kPickUpEnergySpark = 120;
+constexpr int32_t kPickUpScoreSpark = 121;
+// The secret item: a white flash, the music held back, a full bullet
+// cancel and its picture flying to the gauges.
+constexpr int32_t kPickUpSecretFade = 30;
+constexpr int32_t kPickUpSecretQuiet = 120;
+constexpr int32_t kPickUpSecretCancel = 60;
+constexpr int32_t kPickUpSecretEffect = 127;
 
 int32_t pickUpRow(int32_t kind) { return kind >= 7 ? kind - 7 : kind + 3; }
 
@@ -64,6 +83,11 @@ void pickUpProgress(int32_t kind) {
     pickUpRaiseCarrier(itemCarrierChangeTimer, change, itemCarrierArmA);
     const int32_t bomb = kPickUpBomb[mode][row] + kPickUpBombByLevel[mode][std::clamp(enemyRankLevel(), 0, 3)];
     pickUpRaiseCarrier(itemCarrierBombTimer, bomb, itemCarrierArmB);
+    if (fighterScoreAttack() && st03WaveFlag == 0) itemCarrierChainStep(kPickUpChain[row]);
+}
+
+void pickUpSpark(int32_t kind, const ObjWork* item) {
+    TSKeffectCreate(kind, 0, 0.0f, 0, 0, ObjRef{}, item->x, item->y);
 }
 
 void pickUpScore(ObjWork* item, uint64_t worth) {
@@ -72,20 +96,49 @@ void pickUpScore(ObjWork* item, uint64_t worth) {
     fighterAddScore(fighterPickUpScore(value, enemyScoreRate()));
 }
 
+void pickUpRaiseCombo(FighterFields& f) {
+    ++f.combo;
+    if (gameMode == 1) f.combo = std::min(f.combo, kPickUpComboCasualMax);
+}
+
 void pickUpChange(ObjWork* item) {
     const int32_t type = std::clamp(item->family.item.shownType, 0, 3);
     if (fighterGetGauge(type) >= kFighterGaugeFull) {
         SDL2_wheel_SoundPlaySE(46, false);
-        if (stageClearFlag != 0) return;
-        fighterSetType(type);
-        charVoiceMessage(type, 1);
-        TSKspltCreate(2, 0, 0, 0, item->x, item->y);
+        if (stageClearFlag == 0) {
+            pickUpSpark(kPickUpEnergySpark, item);
+            fighterSetType(type);
+            for (int channel = kPickUpVoiceChannels[0]; channel <= kPickUpVoiceChannels[1]; ++channel) {
+                SDL2_wheel_SoundStopChannel(channel);
+            }
+            charVoiceMessage(type, 1);
+            TSKspltCreate(2, 0, 0, 0, item->x, item->y);
+            fighterSetInvincible(kPickUpInvulnerable);
+        }
         fighterAddEnergy(kPickUpChangeEnergy, 1);
-    } else {
-        SDL2_wheel_SoundPlaySE(47, false);
-        fighterAddGauge(type, kFighterGaugeFull, 1);
-        TSKspltCreate(3, 0, 0, 0, item->x, item->y);
+        if (fighterIsPowerUp()) pickUpRaiseCombo(fighter(fighterGetWork()));
+        return;
     }
+    SDL2_wheel_SoundPlaySE(47, false);
+    fighterAddGauge(type, kFighterGaugeFull, 1);
+    if (gameSystem == 3) fighterAddGauge(type, kFighterGaugeFull, 1);
+    TSKspltCreate(3, 0, 0, 0, item->x, item->y);
+    pickUpSpark(kPickUpEnergySpark, item);
+    fighterSetInvincible(kPickUpInvulnerable);
+}
+
+void pickUpSecret(ObjWork* item) {
+    ++fighter(fighterGetWork()).secretItems;
+    TSKeffectCreate(kPickUpSecretEffect, 0, 0.0f, 0, 0, ObjRef{}, item->x, item->y);
+    fadeInWhite(kPickUpSecretFade);
+    SDL2_wheel_SoundPlaySE(49, false);
+    SDL2_wheel_SoundDuckMusic(kPickUpSecretQuiet);
+    TSKspltCreate(4, 0, 0, 0, item->x, item->y);
+    fighterAddEnergy(kPickUpSecretEnergy, 1);
+    for (int32_t type = 0; type < 4; ++type) {
+        if (fighterGetGauge(type) < kFighterGaugeFull) fighterAddGauge(type, kFighterGaugeFull, 1);
+    }
+    eshotCancelRequest(kPickUpSecretCancel, -1, nullptr, 0, 1);
     fighterSetInvincible(kPickUpInvulnerable);
 }
 
@@ -111,6 +164,7 @@ void fighterPickUp(ObjWork* item) {
     if (kind <= 4) {
         SDL2_wheel_SoundPlaySE(kPickUpMedalSe[kind], false);
         ++f.medals[kPickUpMedalCounter[kind]];
+        pickUpSpark(kPickUpScoreSpark, item);
         pickUpProgress(kind);
         pickUpScore(item, kPickUpMedalWorth[kind]);
     } else if (kind == 5) {
@@ -126,15 +180,12 @@ void fighterPickUp(ObjWork* item) {
         pickUpScore(item, kPickUpLifeWorth);
     } else if (kind <= 9) {
         SDL2_wheel_SoundPlaySE(45, false);
+        pickUpSpark(kPickUpEnergySpark, item);
         pickUpProgress(kind);
     } else if (kind == 10) {
         pickUpChange(item);
     } else if (kind == 11) {
-        ++f.secretItems;
-        fighterAddEnergy(kPickUpSecretEnergy, 1);
-        SDL2_wheel_SoundPlaySE(49, false);
-        TSKspltCreate(4, 0, 0, 0, item->x, item->y);
-        fighterSetInvincible(kPickUpInvulnerable);
+        pickUpSecret(item);
     } else {
         SDL2_wheel_SoundPlaySE(48, false);
         fighterAddRank(2);

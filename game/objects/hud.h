@@ -2,8 +2,10 @@
 // The head-up display: the INFO task of group 13, made by the play start
 // with the fighter. Its act keeps the display's timers and the voice-message
 // timers; its draw shows the score and HI, the mode line, the multiplier,
-// the four team gauges, the energy and bonus gauges, the lives, and
-// "DEMONSTRATION" or the viewer's lines. The layout is the table in hud.cpp.
+// the four team gauges, the energy gauge with its 2500 mark and full state,
+// the bonus gauge, the lives, the message window, the give-up countdown, and
+// "DEMONSTRATION" or the viewer's lines: all inside the 224 x 288 screen.
+// The layout is the table in hud.cpp.
 //
 // Threads: main thread only.
 
@@ -49,3 +51,6 @@ uint64_t hudHighScore();
 std::string hudModeLine(int32_t mode, int32_t combo, int32_t rank);
 // "    x%02.1f" of the score rate / 10; empty in NOVICE.
 std::string hudRateText(int32_t mode, int32_t rate);
+// The give-up hold's "%2.03f" of the frames left: frames / 60 seconds plus
+// the rest times 0.016.
+std::string hudGiveUpText(int32_t framesLeft);

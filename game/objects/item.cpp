@@ -16,6 +16,7 @@
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_pickup.h"
 #include "game/play/field_layer_words.h"
+#include "game/system/screen_effects.h"
 
 int32_t itemLiveBombs = 0;
 int32_t itemLiveChanges = 0;
@@ -43,6 +44,20 @@ constexpr int32_t kItemLifeTurns = 9;
 constexpr float kItemTipRadius[2] = {90.0f, 135.0f};  // shot, laser: the same for every type
 constexpr int32_t kItemChangeFrames = 180;
 constexpr int32_t kItemChangeFlash = 30;
+// The ground layer's follow slot: the ground item scrolls and is offset with it.
+constexpr int32_t kItemGroundSlot = 2;
+constexpr int32_t kItemGlowLayer = 501;
+constexpr uint8_t kItemWhite[3] = {255, 255, 255};
+constexpr uint8_t kItemGrey[3] = {128, 128, 128};
+constexpr uint8_t kItemFlashGrey[3] = {64, 64, 64};
+constexpr uint8_t kItemGlowGreen[3] = {64, 255, 64};
+constexpr uint8_t kItemGlowMagenta[3] = {255, 0, 255};
+// The change item's timer bar: up to this many cells of the glow strip,
+// one lost every frames-per-cell frames, centred under the item.
+constexpr int32_t kItemBarSprite = 1756;
+constexpr int32_t kItemBarCells = 6;
+constexpr float kItemBarStep = 6.0f;
+constexpr float kItemBarBelow = 18.0f;
 
 int32_t* itemLiveCounter(int32_t kind) {
     if (kind == 5) return &itemLiveBombs;
@@ -164,14 +179,13 @@ void itemSecretStep(ObjWork* work) {
         }
     } else {
         work->speed += 0.1f;
-        work->heading = SDL2_wheel_AngleClamp(work->heading, 900, 8);
+        work->heading = SDL2_wheel_AngleClamp(900, work->heading, 8);
     }
-    TSKeffectCreate(77, 512, 2.0f + float(randRange(3)), 501, 0, ObjRef{},
-                    work->x + float(randRangeCentered(17)), work->y + float(randRangeCentered(17)));
+    TSKeffectSparkle(work->x, work->y);
 }
 
 void itemGroundStep(ObjWork* work) {
-    const ObjPoint shift = fieldLayerShiftOf(0);
+    const ObjPoint shift = fieldLayerShiftOf(kItemGroundSlot);
     work->x -= shift.x;
     work->y += shift.y;
 }
@@ -239,6 +253,50 @@ void itemFillKind(ObjWork* work, int32_t kind) {
     if (kind == 11) work->spriteBase = kItemSecretSprites[std::clamp(stageNumber, 1, 5) - 1];
 }
 
+void itemSetColour(ObjWork* work, const uint8_t (&colour)[3]) {
+    work->r = colour[0];
+    work->g = colour[1];
+    work->b = colour[2];
+}
+
+// The item drawn where the quake shakes the playfield; the ground item also
+// where its layer is offset.
+ObjPoint itemDrawPoint(const ObjWork* work) {
+    ObjPoint at{work->x + float(quakeOffsetX), work->y + float(quakeOffsetY)};
+    if (work->kind == 13) {
+        const ObjPoint offset = fieldLayerOffsetOf(kItemGroundSlot);
+        at.x += offset.x;
+        at.y += offset.y;
+    }
+    return at;
+}
+
+// A change item switches the fighter only when the type it shows is ready;
+// otherwise it refills that type's gauge.
+bool itemShownTypeReady(const ObjWork* work) {
+    return fighterGetGauge(std::clamp(work->family.item.shownType, 0, 3)) >= kFighterGaugeFull;
+}
+
+// The change item's flash when it turns to the next type and the bar of the
+// time left before it turns again.
+void itemDrawChangeExtras(ObjWork* work, ObjPoint at, bool ready) {
+    const ItemFields& it = item(work);
+    const int32_t frame = work->spriteBase + work->animFrame;
+    if (it.flashCounter > 0) {
+        itemSetColour(work, ready ? kItemWhite : kItemFlashGrey);
+        const float alpha = std::min(float(it.flashCounter) / 20.0f, 1.0f);
+        OBJdrawSprite(work, frame, at.x, at.y, int32_t(work->depth), work->scaleX, work->scaleY, 0.0f, alpha, 1);
+    }
+    const int32_t left = std::clamp(it.changeTimer, 0, kItemChangeFrames);
+    const int32_t cells = (left * kItemBarCells + kItemChangeFrames - 1) / kItemChangeFrames;
+    itemSetColour(work, ready ? kItemWhite : kItemGrey);
+    const float first = at.x - kItemBarStep * float(cells - 1) / 2.0f;
+    for (int32_t i = 0; i < cells; ++i) {
+        OBJdrawSprite(work, kItemBarSprite, first + kItemBarStep * float(i), at.y + kItemBarBelow,
+                      int32_t(work->depth), 0.5f, 0.5f, 0.0f, work->alpha, 1);
+    }
+}
+
 }  // namespace
 
 void TSKitemCreate(int32_t kind, int32_t angle, float speed, int32_t delay, int32_t glow, float x, float y) {
@@ -296,12 +354,17 @@ void TSKitemHit(ObjTask* task, ObjWork* work) {
 void TSKitemDraw(ObjTask*, ObjWork* work) {
     const ItemFields& it = item(work);
     if (it.delay > 0) return;
+    const ObjPoint at = itemDrawPoint(work);
     const int32_t frame = work->spriteBase + work->animFrame;
-    const int32_t layer = int32_t(work->depth);
-    const bool glow = work->kind == 0 || work->kind == 7 || (work->kind <= 4 && it.glow != 0);
-    if (glow) {
-        OBJdrawSprite(work, frame, work->x, work->y, 501, work->scaleX * 1.6f, work->scaleY * 1.6f, 0.0f,
+    const bool green = work->kind == 0 || work->kind == 7;
+    if (green || (work->kind <= 4 && it.glow != 0)) {
+        itemSetColour(work, green ? kItemGlowGreen : kItemGlowMagenta);
+        OBJdrawSprite(work, frame, at.x, at.y, kItemGlowLayer, work->scaleX * 1.6f, work->scaleY * 1.6f, 0.0f,
                       work->alpha * 0.2f, 1);
     }
-    OBJdrawSprite(work, frame, work->x, work->y, layer, work->scaleX, work->scaleY, 0.0f, work->alpha, 0);
+    const bool ready = work->kind != 10 || itemShownTypeReady(work);
+    itemSetColour(work, ready ? kItemWhite : kItemGrey);
+    OBJdrawSprite(work, frame, at.x, at.y, int32_t(work->depth), work->scaleX, work->scaleY, 0.0f, work->alpha, 0);
+    if (work->kind == 10) itemDrawChangeExtras(work, at, ready);
+    itemSetColour(work, kItemWhite);
 }

@@ -13,6 +13,8 @@ int32_t itemCarrierBombTimer = 0;
 int32_t itemCarrierCount = 0;
 int32_t itemCarrierPlayActive = 1;
 int32_t itemCarrierLive[3];
+int32_t itemCarrierChain = 0;
+int32_t itemCarrierChainOwed = 0;
 
 namespace {
 
@@ -21,7 +23,20 @@ void rankCarrierArm(int32_t& counter, int32_t kind, int32_t itemsLive) {
     counter = wait ? kItemCarrierFull - 1 : kItemCarrierFull;
 }
 
+// The chain's length before a score carrier comes, by rank level.
+constexpr int32_t kItemCarrierChainLimit[4] = {5, 10, 20, 30};
+
 }  // namespace
+
+void itemCarrierChainStep(int32_t amount) {
+    if (amount == 0) return;
+    itemCarrierChain += amount;
+    if (itemCarrierChain <= kItemCarrierChainLimit[std::clamp(enemyRankLevel(), 0, 3)]) return;
+    itemCarrierChain = 0;
+    itemCarrierChainOwed = 1;
+}
+
+void itemCarrierChainBreak() { itemCarrierChain = 0; }
 
 int32_t itemCarrierLiveOf(int32_t kind) { return kind >= 57 && kind <= 59 ? itemCarrierLive[kind - 57] : 0; }
 

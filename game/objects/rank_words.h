@@ -27,6 +27,17 @@ extern int32_t itemCarrierCount;
 // must not bring carriers (the tutorial's voice scenes).
 extern int32_t itemCarrierPlayActive;
 
+// The score-attack chain: medals taken outside the stage-3 hulk's fight
+// count up; past the rank level's limit a score carrier (kind 57) is owed,
+// and the stage's carrier step brings it on its next frame. The automatic
+// bomb breaks the chain.
+inline constexpr int32_t kItemCarrierScoreKind = 57;
+extern int32_t itemCarrierChain;
+extern int32_t itemCarrierChainOwed;
+// One medal's chain step: advances the chain and owes a carrier past the limit.
+void itemCarrierChainStep(int32_t amount);
+void itemCarrierChainBreak();
+
 // Carriers alive by kind 57..59: raised once a carrier's work exists,
 // lowered by its release. The carrier counters' arming reads them.
 extern int32_t itemCarrierLive[3];

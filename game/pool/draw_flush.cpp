@@ -32,6 +32,13 @@ void drawSprite(const DrawObj& entry) {
     }
 }
 
+void drawBitmapText(const DrawObj& entry) {
+    MRawTex* sheet = entry.alpha < 1.0f ? SDL2_wheel_TextureGet(bitmapFont(0).sheetSlot) : nullptr;
+    if (sheet != nullptr) sheet->setAlpha(static_cast<uint8_t>(static_cast<int32_t>(entry.alpha * 255.0f)));
+    SDL2_wheel_TextDraw(0, entry.text, int16_t(int32_t(entry.x)), int16_t(int32_t(entry.y)), entry.layer);
+    if (sheet != nullptr) sheet->setAlpha(255);
+}
+
 void drawEntry(DrawObj& entry) {
     switch (entry.type) {
     case kDrawSprite:
@@ -44,9 +51,7 @@ void drawEntry(DrawObj& entry) {
         }
         break;
     case kDrawBitmapText:
-        if (entry.text != nullptr) {
-            SDL2_wheel_TextDraw(0, entry.text, int16_t(int32_t(entry.x)), int16_t(int32_t(entry.y)), entry.layer);
-        }
+        if (entry.text != nullptr) drawBitmapText(entry);
         break;
     case kDrawFontText:
         if (entry.text != nullptr && flushHooks != nullptr && flushHooks->printTextLine != nullptr) {

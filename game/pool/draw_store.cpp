@@ -1,14 +1,15 @@
 #include "game/pool/draw_store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "game/base/play_census.h"
 #include "game/pool/draw_store_state.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/sprite_frames.h"
+#include "engine/base/fatal_stop.h"
 
 DrawStoreState drawStore;
 
@@ -58,8 +59,9 @@ int32_t truncInt(float value) {
 
 DrawObj* OBJdrawObjAlloc(ObjWork* owner, int32_t subtype, int32_t type) {
     if (drawStore.count >= DRAWOBJ_STORE_MAX) {
-        std::printf("DRAWOBJ_STORE_MAX over !!!!! \r\n");
-        std::exit(1);
+        constexpr const char* kStoreFull = "DRAWOBJ_STORE_MAX over !!!!! \r\n";
+        std::fputs(kStoreFull, stdout);
+        fatalStopExit(kStoreFull, 1);
     }
     DrawObj* entry = &drawStore.entries[drawStore.count++];
     OBJdrawObjReset(entry);
@@ -178,6 +180,13 @@ void OBJdrawText(ObjWork* owner, const char* text, float x, float y, int32_t lay
     entry->x = x;
     entry->y = y;
     entry->layer = layer;
+    entry->alpha = 1.0f;
+}
+
+void OBJdrawTextFaded(ObjWork* owner, const char* text, float x, float y, int32_t layer, float alpha) {
+    if (alpha <= 0.0f) return;
+    OBJdrawText(owner, text, x, y, layer);
+    drawStore.entries[drawStore.count - 1].alpha = std::min(alpha, 1.0f);
 }
 
 void OBJdrawFontText(ObjWork* owner, int32_t fontIndex, const char* text, float x, float y, float alpha, int r,

@@ -76,7 +76,8 @@ void OBJdrawSetFlushHooks(const DrawFlushHooks* hooks);
 extern DrawTileLayerFn tileLayerDrawer;
 
 // The next store entry, reset and given to the owner; ends the process when
-// the store is full. Does not queue it.
+// the store is full (a fatal stop: the message on the standard output, and
+// with the frame on the standard error and in "Log.txt"). Does not queue it.
 DrawObj* OBJdrawObjAlloc(ObjWork* owner, int32_t subtype, int32_t type);
 void OBJdrawObjReset(DrawObj* entry);
 // Resets every entry of this frame that the owner queued.
@@ -93,6 +94,8 @@ void OBJdrawRect(ObjTask* task, ObjWork* owner, const void* tileList, int32_t la
 void OBJdrawMotion(ObjWork* owner, int32_t motionSlot, int32_t layer, int32_t blend, float alpha, int r, int g,
                    int b);
 void OBJdrawText(ObjWork* owner, const char* text, float x, float y, int32_t layer);
+// The same faded: alpha 0.0 (nothing) to 1.0 (opaque).
+void OBJdrawTextFaded(ObjWork* owner, const char* text, float x, float y, int32_t layer, float alpha);
 void OBJdrawFontText(ObjWork* owner, int32_t fontIndex, const char* text, float x, float y, float alpha, int r,
                      int g, int b, int32_t fontSize);
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <new>
 #include <type_traits>
+
+#include "engine/base/fatal_stop.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ void linkAfter(ObjTask* anchor, ObjTask* task) {
 
 [[noreturn]] void unreleasedWork(const ObjTask* task) {
     const uint32_t tag = task->ownerTag;
-    std::printf("not release object task! (group is %d '%c%c%c%c')\n", task->ownerGroup, char(tag >> 24),
-                char(tag >> 16), char(tag >> 8), char(tag));
-    std::exit(-1);
+    char message[64];
+    std::snprintf(message, sizeof message, "not release object task! (group is %d '%c%c%c%c')\n", task->ownerGroup,
+                  char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag));
+    std::fputs(message, stdout);
+    fatalStopExit(message, -1);
 }
 
 template <class Keep>

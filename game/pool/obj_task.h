@@ -72,7 +72,8 @@ ObjTask* OBJtaskCreateTail(ObjTaskFn act, int group, uint32_t tag);
 // nothing left behind, when the pool has no task or its set-up got no work.
 ObjTask* OBJtaskCreateSetUp(ObjTaskFn act, int group, uint32_t tag);
 // Clears a record for a new owner; ends the process when the record still
-// holds the work of its previous owner.
+// holds the work of its previous owner (a fatal stop: the message on the
+// standard output, and with the frame on the standard error and in "Log.txt").
 void OBJtaskInit(ObjTask* task);
 // Calls the task's release function, unlinks it and puts it first on the free list.
 void OBJtaskRelease(ObjTask* task);

@@ -50,8 +50,11 @@ void saveDataApplyRankingDate() {
     const bool sameDay = block.rankingYear == uint32_t(year) && block.rankingMonth == uint32_t(month) &&
                          block.rankingDay == uint32_t(day);
     RankingTable* today = rankingTables().today.get();
-    // With "save.dat" unreadable the daily table's date is unknown: it stays.
-    if (!sameDay && today && !playerFileLeftAlone(makeAppRootPath(kSaveDataFile))) {
+    // The block has a date only when "save.dat" was read whole: with no file,
+    // one that can't be read or one of the wrong size, the daily table's date
+    // is unknown and the table stays as it is.
+    const bool dateKnown = block.rankingYear != 0;
+    if (dateKnown && !sameDay && today) {
         rankingInitDefaults(*today);
         rankingWrite(*today, makeAppRootPath(kRankingTodayFile));
     }

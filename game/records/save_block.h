@@ -36,6 +36,7 @@ int saveDataWrite(const std::string& path);
 // One frame more of play time.
 void saveDataAdvancePlayTime();
 // On the first start of a new local date: resets the daily ranking and
-// writes it (not when "save.dat" could not be read, as its date is unknown). Every start: stores the date and writes "save.dat". Run after
-// both rankings load.
+// writes it (not when "save.dat" was missing, unreadable or of the wrong
+// size, as its date is unknown). Every start: stores the date and writes
+// "save.dat". Run after both rankings load.
 void saveDataApplyRankingDate();

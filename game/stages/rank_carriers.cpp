@@ -90,15 +90,20 @@ void rankCarrierRaise(int32_t& counter, int32_t amount, void (*arm)()) {
     if (counter >= kItemCarrierFull) arm();
 }
 
-// A kind without an act makes no carrier; its counter restarts all the same.
-void rankCarrierSpawn(int32_t& counter, int32_t kind) {
-    if (counter < kItemCarrierFull) return;
-    counter = 0;
+// A carrier above the screen at the next x of the stage's cycle.
+void rankCarrierLaunch(int32_t kind) {
     ObjTask* task = enemySpawnKind(kind, -1, itemCarrierSpawnX(itemCarrierCount), kCarrierSpawnY);
     if (task == nullptr) return;
     ++itemCarrierCount;
     task->work->speed = kCarrierSpeed;
     task->work->heading = kCarrierHeading;
+}
+
+// A kind without an act makes no carrier; its counter restarts all the same.
+void rankCarrierSpawn(int32_t& counter, int32_t kind) {
+    if (counter < kItemCarrierFull) return;
+    counter = 0;
+    rankCarrierLaunch(kind);
 }
 
 }  // namespace
@@ -111,6 +116,7 @@ void rankCarriersClear() {
     itemCarrierBombTimer = 0;
     itemCarrierCount = 0;
     itemCarrierPlayActive = 1;
+    itemCarrierChain = itemCarrierChainOwed = 0;
 }
 
 int32_t enemyAttackRankBase(int32_t level, int32_t stage, int32_t setting) {
@@ -161,6 +167,10 @@ float itemCarrierSpawnX(int32_t count) {
 }
 
 void itemCarrierUpdate() {
+    if (itemCarrierChainOwed != 0) {
+        itemCarrierChainOwed = 0;
+        rankCarrierLaunch(kItemCarrierScoreKind);
+    }
     if (!fighterAnyReady() || spawnSuppressed != 0) {
         itemCarrierChangeTimer = itemCarrierBombTimer = 0;
         return;

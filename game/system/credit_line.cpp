@@ -33,24 +33,31 @@ constexpr int32_t kWarnBeforeClosing = 1800;  // seconds
 constexpr float kIconX = 1876.0f;
 constexpr float kIconGap = 4.0f;
 constexpr float kCreditByteWidth = 12.0f;
+constexpr float kNoticeCentreX = 960.0f;
 
 bool cardServiceUp() { return _AllnetAuth_isGood() && abaasGs != nullptr && abaasGs->online && _Aime_isDBAlive(); }
+
+// 12 pixels a byte until the font has loaded; its glyphs are not that wide,
+// and a line placed by 12 a byte ran into the network icon.
+float fontLineWidth(int32_t fontIndex, const char* line) {
+    GameTask* task = GameTask::getInstance();
+    MPSBFont* font = task != nullptr ? task->fonts[fontIndex] : nullptr;
+    if (font == nullptr) return kCreditByteWidth * float(std::strlen(line));
+    return font->textSize(line, 0.0f, 0.0f).width;
+}
+
+// The notices stand centred on the output's middle (x 960): a notice that
+// started there ran far into the right-hand side of the output.
+void drawNotice(const char* text, float y, int r, int g, int b) {
+    const float x = kNoticeCentreX - fontLineWidth(kFontNotice, text) * 0.5f;
+    OBJdrawFontText(gameMainOwner, kFontNotice, text, x, y, 1.0f, r, g, b, 1);
+}
 
 // Only once the keep-alive has finished its first series of attempts, so the
 // notice doesn't flash while the network comes up.
 void drawCardNotice() {
     if (attractMode != 1 || keepAlive.aliveAttempts < kAliveAttemptsDone) return;
-    const char* text = cardServiceUp() ? " " : kCardServiceDown;
-    OBJdrawFontText(gameMainOwner, kFontNotice, text, 960.0f, 1000.0f, 1.0f, 255, 32, 32, 1);
-}
-
-// 12 pixels a byte until the font has loaded; its glyphs are not that wide,
-// and a line placed by 12 a byte ran into the network icon.
-float creditLineWidth(const char* line) {
-    GameTask* task = GameTask::getInstance();
-    MPSBFont* font = task != nullptr ? task->fonts[kFontCredit] : nullptr;
-    if (font == nullptr) return kCreditByteWidth * float(std::strlen(line));
-    return font->textSize(line, 0.0f, 0.0f).width;
+    drawNotice(cardServiceUp() ? " " : kCardServiceDown, 1000.0f, 255, 32, 32);
 }
 
 int32_t networkIconFrame() {
@@ -68,7 +75,7 @@ void drawCredits() {
         creditTextToUtf8(_Credit_toString(-1), line + std::strlen(line), sizeof line - std::strlen(line));
     }
     const float iconLeft = kIconX - float(OBJgetFrameRect(networkIconFrame()).w / 2);
-    const float x = iconLeft - kIconGap - creditLineWidth(line);
+    const float x = iconLeft - kIconGap - fontLineWidth(kFontCredit, line);
     OBJdrawFontText(gameMainOwner, kFontCredit, line, x, 40.0f, 1.0f, 255, 255, 255, 1);
 }
 
@@ -87,7 +94,7 @@ void drawClosingTime() {
     } else {
         std::snprintf(text, sizeof text, kShopClosingIn, seconds / 60);
     }
-    OBJdrawFontText(gameMainOwner, kFontNotice, text, 960.0f, 1040.0f, 1.0f, 255, 255, 255, 1);
+    drawNotice(text, 1040.0f, 255, 255, 255);
 }
 
 size_t utf8Length(uint32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }

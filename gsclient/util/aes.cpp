@@ -142,7 +142,8 @@ int Aes::decryptCbc(const std::uint8_t* in, std::size_t inLength, std::uint8_t* 
     }
     std::uint8_t workIv[kBlockBytes];
     std::memcpy(workIv, iv, kBlockBytes);
-    std::uint8_t nextIv[kBlockBytes];
+    // The last cipher block, taken before an in-place decipher overwrites it.
+    std::uint8_t nextIv[kBlockBytes] = {};
     if (inLength >= kBlockBytes) std::memcpy(nextIv, in + inLength - kBlockBytes, kBlockBytes);
     std::memset(out + inLength, 0, *outLength - inLength);
 

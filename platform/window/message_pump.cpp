@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include "platform/window/end_signals.h"
 #include "platform/window/event_translator.h"
 
 namespace platform {
 
 void pumpWindowMessages(const std::function<void(const WindowMessage&)>& sink) {
+    if (takeEndSignal()) sink({.kind = WindowMessageKind::End});
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const TranslatedMessages translated = translateEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 // The message pump: drains SDL's event queue and hands every message the
-// event translator makes of it to the sink, in queue order.
+// event translator makes of it to the sink, in queue order; an end signal
+// received since the last pump comes first, as an End message.
 //
 // Threads: the thread that initialised SDL's video (the main thread).
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window/end_signals.h"
+
 namespace platform {
 
 namespace {
@@ -77,7 +79,7 @@ ClientSize fitWindowToDisplay(ClientSize window, ClientSize display) {
 
 WindowHandle createWindow(const WindowSpec& spec) {
     // A close of the window is the application's to answer, not a quit of
-    // SDL's; and terminal signals keep their default of ending the process.
+    // SDL's; the signals that end a program are ours to answer (end_signals.h).
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, spec.appName.c_str());
@@ -94,12 +96,15 @@ WindowHandle createWindow(const WindowSpec& spec) {
     if (!window) {
         reportFailure("create");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
     }
+    installEndSignals();
     return window;
 }
 
 void destroyWindow(WindowHandle window) {
     if (!window) return;
+    uninstallEndSignals();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

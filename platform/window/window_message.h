@@ -17,6 +17,7 @@ enum class WindowMessageKind : uint8_t {
     ButtonDown,   // button 0 left, 1 right, 2 middle; x, y
     ButtonUp,     // likewise
     CaptureLost,  // another window took the mouse
+    End,          // a signal asked the program to end (end_signals.h)
 };
 
 struct WindowMessage {

@@ -5,7 +5,8 @@
 // --game is the folder holding the generated "resource/"; --out takes
 // "attract_00.dat" .. "attract_04.dat"; --hashes takes each recording's
 // state hashes ("attract_NN.hashes", one play frame a line) and the game's
-// own working folder. Exit code 0 when all five were saved.
+// own working folder "root/", emptied first. Exit code 0 when all five were
+// saved.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -63,7 +64,16 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::create_directories(arguments.out);
     std::filesystem::create_directories(arguments.hashes);
-    HeadlessGame game(arguments.game, arguments.hashes + "/root");
+    // What the game wrote last time (rankings, settings, replay folders) would
+    // reach this recording: each one starts from an empty root.
+    const std::string root = arguments.hashes + "/root";
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+    if (error) {
+        std::fprintf(stderr, "halvir_attract: %s can't be emptied (%s)\n", root.c_str(), error.message().c_str());
+        return 1;
+    }
+    HeadlessGame game(arguments.game, root);
     if (!game.started()) {
         std::fprintf(stderr, "halvir_attract: the platform did not start\n");
         return 1;

@@ -49,7 +49,14 @@ void ContentContext::writeResource(std::string_view relative, const std::vector<
 
 void ContentContext::writeResource(std::string_view relative, std::string_view text) {
     write(folders_.resource / relative, text);
+    resources_.insert(fs::path(relative).lexically_normal().generic_string());
     resourceBytes_ += text.size();
+}
+
+void ContentContext::writeResourceList() {
+    std::string list;
+    for (const std::string& path : resources_) list += path + "\n";
+    write(folders_.resource / kResourceListName, list);
 }
 
 void ContentContext::writeGenerated(std::string_view relative, std::string_view text) {

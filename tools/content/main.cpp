@@ -51,6 +51,12 @@ int main(int argc, char** argv) {
         }
         std::printf("halvir_content_gen: %s: %.2f s\n", module.name, secondsSince(moduleStart));
     }
+    try {
+        context.writeResourceList();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "halvir_content_gen: %s\n", error.what());
+        return 1;
+    }
     std::printf("halvir_content_gen: %zu files, %.1f MB of resources in %.2f s\n", context.filesWritten(),
                 double(context.resourceBytes()) / 1e6, secondsSince(start));
     return 0;

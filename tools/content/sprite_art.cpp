@@ -1,6 +1,7 @@
 // The drawing styles of the sprite groups.
 #include "tools/content/sprite_art.h"
 
+#include "tools/content/sprite_art_ground.h"
 #include "tools/content/sprite_art_kinds.h"
 #include "tools/content/sprite_art_marks.h"
 #include "tools/content/sprite_art_scenes.h"
@@ -266,8 +267,28 @@ void drawBar(Cell& c, const PlacedSprite&) {
 }
 
 // A gauge: a dark trough in a cyan frame holding a segmented fill; the
-// fighters' gauges wear their trims, then energy gold, bonus green, boss red.
+// fighters' gauges wear their trims, then energy gold, bonus green, boss red;
+// then the energy gauge's full glow and its 2500 mark.
+// The energy gauge's full state lays a white-gold glow over the gauge; its
+// 2500 mark is a white tick with a dark rim.
+void drawGaugeFull(Cell& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Point m = centreOf(c);
+    c.paint([&](Point p) { return boxDistance(p, m, w * 0.5f - 2, h * 0.5f - 2); },
+            [&](Point p) { return withAlpha(mix(kWhite, kGold, std::clamp(p.y / h * 1.5f, 0.f, 1.f)), 0.85f); });
+    c.fill([&](Point p) { return std::abs(boxDistance(p, m, w * 0.5f - 0.5f, h * 0.5f - 0.5f)) - 0.5f; }, kWhite);
+}
+
+void drawGaugeMark(Cell& c) {
+    const float w = float(c.width()), h = float(c.height());
+    const Point m = centreOf(c);
+    c.fill([&](Point p) { return boxDistance(p, m, w * 0.5f, h * 0.5f); }, kInk);
+    c.fill([&](Point p) { return boxDistance(p, m, w * 0.5f - 1, h * 0.5f - 1); }, kWhite);
+}
+
 void drawGauge(Cell& c, const PlacedSprite& s) {
+    if (s.rangeSerial == 4) return drawGaugeFull(c);
+    if (s.rangeSerial == 5) return drawGaugeMark(c);
     const float w = float(c.width()), h = float(c.height());
     const std::array<Rgba, 3> kinds{{kGold, {0.3f, 0.9f, 0.4f, 1}, kRedLight}};
     const Rgba fill = s.rangeSerial == 0 ? kTrims[size_t(s.index) % kTrims.size()]
@@ -387,7 +408,9 @@ constexpr Style kStyles[] = {
     {"window", drawWindow}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit},
     {"flame", drawFlame}, {"burner", drawBurner}, {"ring", drawRing}, {"burst", drawBurst}, {"tag", drawTag},
     {"cursor", drawCursor}, {"figure", drawFigure}, {"sky", drawSky}, {"door", drawDoor}, {"block", drawBlock},
-    {"satellite", drawSatellite}, {"heavy", drawHeavy},
+    {"satellite", drawSatellite}, {"heavy", drawHeavy}, {"tracked", drawTracked}, {"turret", drawTurret},
+    {"pad", drawPad}, {"twin", drawTwin}, {"pit", drawPit}, {"crawler", drawCrawler}, {"emitter", drawEmitter},
+    {"train", drawTrain}, {"burning", drawBurning}, {"tankhull", drawTankHull},
 };
 
 }  // namespace

@@ -140,8 +140,12 @@ void drawFigure(Cell& c, const PlacedSprite& s) {
 void drawSky(Cell& c, const PlacedSprite& s) {
     const float w = float(c.width()), h = float(c.height());
     if (s.count == 1) {
-        c.fill([&](Point p) { return std::abs(boxDistance(p, scenesCentre(c), w * 0.5f - 3, h * 0.5f - 3)) - 1.5f; }, kScenesEdge);
-        c.fill([&](Point p) { return std::abs(boxDistance(p, scenesCentre(c), w * 0.5f - 3, h * 0.5f - 3)) - 0.5f; }, kScenesWhite);
+        // The frame's top edge runs below the score row (lines 1 to 8).
+        constexpr float kTop = 12.0f, kSide = 3.0f;
+        const Point m{w * 0.5f, (kTop + h - kSide) * 0.5f};
+        const float hw = w * 0.5f - kSide, hh = (h - kSide - kTop) * 0.5f;
+        c.fill([&](Point p) { return std::abs(boxDistance(p, m, hw, hh)) - 1.5f; }, kScenesEdge);
+        c.fill([&](Point p) { return std::abs(boxDistance(p, m, hw, hh)) - 0.5f; }, kScenesWhite);
         return;
     }
     const float level = s.count > 1 ? float(s.index) / float(s.count - 1) : 0.0f;

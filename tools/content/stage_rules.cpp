@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/content/content_context.h"
+#include "tools/content/stage_field_rules.h"
 #include "tools/content/stage_tiles.h"
 
 namespace content {
@@ -24,7 +25,7 @@ struct KindRange {
     int32_t first, last;
 };
 
-// The kinds each stage's rows may name; markers 130-133 ride any stage.
+// The kinds each stage's rows may name.
 constexpr KindRange kStage0Kinds[] = {{2, 2}, {40, 40}, {122, 122}};
 constexpr KindRange kStage1Kinds[] = {{2, 2}, {20, 20}, {27, 27}, {40, 40}, {49, 49}, {78, 80}, {100, 100}, {134, 134}};
 constexpr KindRange kStage2Kinds[] = {{1, 2},   {20, 20},   {24, 24},   {27, 27},   {40, 40},   {42, 42},
@@ -64,7 +65,9 @@ constexpr BossStart kBossStarts[] = {
 };
 
 constexpr int32_t kWarningKind = 134;
-constexpr bool isBossKind(int32_t kind) { return kind >= 100 && kind <= 104; }
+// The bosses, and stage 3's large kind 62, whose death brings its boss: the
+// WARNING comes before each.
+constexpr bool isBossKind(int32_t kind) { return (kind >= 100 && kind <= 104) || kind == 62; }
 
 // A mid-boss takes no damage and starts no fight until it is inside the
 // playfield, and nothing but its script moves it there (the bosses steer
@@ -145,7 +148,7 @@ constexpr EventBound kEventBounds[] = {
 // Kinds that ride a background layer, so their scripts follow one.
 constexpr bool isGroundKind(int32_t kind) {
     return (kind >= 20 && kind <= 27) || kind == 60 || kind == 61 || (kind >= 64 && kind <= 67) ||
-           (kind >= 70 && kind <= 79);
+           (kind >= 70 && kind <= 79) || kind == 81 || kind == 82;
 }
 
 // Scripts whose rows stand as given: all of them (exact) or in this order
@@ -262,7 +265,6 @@ bool spawnMatches(const SpawnWords& row, const SpawnWords& want) {
 }
 
 bool stageHasKind(int32_t stage, int32_t kind) {
-    if (kind >= 130 && kind <= 133) return true;
     for (const KindRange& r : kStageKinds[size_t(stage)]) {
         if (kind >= r.first && kind <= r.last) return true;
     }
@@ -503,6 +505,8 @@ void checkStage(const StageDesign& design) {
     checker.kindsAndParams();
     checker.fixedRows();
     checker.bosses();
+    const std::vector<StageFieldFault> faults = stageFieldFaults(design);
+    if (!faults.empty()) failAt(faults.front().file, faults.front().line, faults.front().message);
 }
 
 namespace {

@@ -42,7 +42,7 @@ void keyConfigStore() {
 }
 
 void keyConfigDraw(ObjTask* task, ObjWork* work) {
-    listMenuDraw(keyConfigMenu.list, {"KEY CONFIG", nullptr, nullptr}, task, work);
+    listMenuDraw(keyConfigMenu.list, {"KEY CONFIG", nullptr, nullptr, false}, task, work);
 }
 
 void keyConfigRelease(ObjTask* task) {

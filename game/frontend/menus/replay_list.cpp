@@ -8,6 +8,7 @@
 
 #include "game/frontend/replay_folder_count.h"
 #include "game/records/paths.h"
+#include "game/session/replay_layout.h"
 
 std::array<ReplayListSlot, kReplayListSlots> replayList;
 std::string replayChosenFolder;
@@ -37,16 +38,26 @@ std::vector<std::string> replayListNames() {
     return names;
 }
 
+// The summary's first 40 bytes; a missing or short file leaves the record
+// zeroed: listed, not playable. What follows the 40 bytes is not read.
+ReplayInfo replayListInfo(const std::string& path) {
+    ReplayInfo info;
+    info.alwaysOne = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return info;
+    uint8_t bytes[kReplayInfoBytes] = {};
+    const bool whole = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    std::fclose(file);
+    if (whole) decodeRecord(&info, kReplayInfoLayout, bytes);
+    return info;
+}
+
 void replayListFill(ReplayListSlot& slot, const std::string& name) {
     slot.present = 1;
     slot.folder = name.substr(0, kReplayFolderNameMost);
-    // A missing or damaged summary leaves the record zeroed: listed, not playable.
-    ReplayInfo info;
-    info.alwaysOne = 0;
-    replayReadInfo(makeAppRootPath("replay/" + slot.folder), info);
-    slot.info = info;
-    std::snprintf(slot.line, sizeof slot.line, "%s %s", slot.folder.c_str(), replayModeText(info.category));
-    std::snprintf(slot.scoreLine, sizeof slot.scoreLine, "            %12llu", (unsigned long long)info.score);
+    slot.info = replayListInfo(makeAppRootPath("replay/" + slot.folder + "/rep_info.dat"));
+    std::snprintf(slot.line, sizeof slot.line, "%s %s", slot.folder.c_str(), replayModeText(slot.info.category));
+    std::snprintf(slot.scoreLine, sizeof slot.scoreLine, "            %12llu", (unsigned long long)slot.info.score);
 }
 
 }  // namespace

@@ -45,15 +45,15 @@ int32_t GameSettings::* const kPagesVolumes[kPagesVolumeRows] = {&GameSettings::
 
 float pagesSlide(const ListMenu& menu) { return -listMenuSlide(menu); }
 
-// The opening every page shares: the cursor at (112, 75) and the frame.
+// The opening every page shares: the cursor at (112, cursorY) and the frame.
 void pagesOpen(ObjTask* task, ListMenu& menu, const MenuItemRow* rows, int32_t first, int32_t last, int32_t cursor,
-               void (*draw)(ObjTask*, ObjWork*)) {
+               void (*draw)(ObjTask*, ObjWork*), float cursorY = 75.0f) {
     sceneWorkNew(task, 801.0f, draw);
     task->release = sceneWorkFree;
     listMenuOpen(menu, rows, last, 20);
     menu.firstRow = first;
     menu.cursor = cursor;
-    menuCursorSet(112.0f, 75.0f);
+    menuCursorSet(112.0f, cursorY);
     menuFrameOpen(1);
 }
 
@@ -102,7 +102,7 @@ void soundSettingRelease(ObjTask* task) {
 }
 
 void soundSettingSetUp(ObjTask* task) {
-    pagesOpen(task, soundSettingMenu, kSoundSettingRows, 0, 3, 3, soundSettingDraw);
+    pagesOpen(task, soundSettingMenu, kSoundSettingRows, 0, 3, 3, soundSettingDraw, 125.0f);
     task->release = soundSettingRelease;
     configLoad();
     for (int32_t i = 0; i < kPagesVolumeRows; ++i) {

@@ -69,7 +69,7 @@ const char* keyConfigValueName(const ListMenu& menu, int32_t row) {
 }
 
 void keyConfigDraw(ObjTask* task, ObjWork* work) {
-    listMenuDraw(arcadeScreen.menu, {"KEY CONFIG", nullptr, keyConfigValueName}, task, work);
+    listMenuDraw(arcadeScreen.menu, {"KEY CONFIG", nullptr, keyConfigValueName, true}, task, work);
     arcadeDrawTime(work, 2801);
 }
 
@@ -148,7 +148,7 @@ void keyConfigRun(ObjTask* task) {
 // SCORE ATTACK.
 
 void arcadeSaDraw(ObjTask* task, ObjWork* work) {
-    listMenuDraw(arcadeScreen.menu, {"SCORE ATTACK", &kListMenuArrowsNarrow, nullptr}, task, work);
+    listMenuDraw(arcadeScreen.menu, {"SCORE ATTACK", &kListMenuArrowsNarrow, nullptr, true}, task, work);
     arcadeDrawTime(work, 2802);
 }
 

@@ -167,12 +167,14 @@ void countdownAfterDecide(ObjTask* task) {
         countdownState.flash = std::max(countdownState.flash - 1, 0);
         if (++countdownState.stepFrames >= 60) step = kCountdownLeave;
     } else if (step == kCountdownLeave) {
-        if (++countdownState.leave < 10) return;
+        // GAME SELECT closes the frame at once and slides out while it closes.
+        if (countdownState.screen != kGameScreen && ++countdownState.leave < 10) return;
         if (countdownRow().frameScreenAgain >= 0) menuFrameOpen(countdownRow().frameScreenAgain);
         countdownEndFrame();
         step = kCountdownWaitFrame;
-    } else if (step == kCountdownWaitFrame && menuFrameState == kMenuFrameDone) {
-        task->state = kObjStateEnd;
+    } else if (step == kCountdownWaitFrame) {
+        if (countdownState.screen == kGameScreen) countdownState.leave = std::min(countdownState.leave + 1, 10);
+        if (menuFrameState == kMenuFrameDone) task->state = kObjStateEnd;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/frontend/menu_cursor.h"
 #include "game/frontend/play_scenes/countdown_select.h"
 #include "game/frontend/scene.h"
+#include "game/frontend/sprite_font_text.h"
 #include "game/records/settings_file.h"
 
 namespace {
@@ -50,8 +51,7 @@ void countdownSelectDraw(ObjTask*, ObjWork* work) {
         for (int32_t k = 0; k < row.items; ++k) selectSprite(work, firstItem + k, kSceneX + s, kSceneY, 1.0f);
     }
     if (countdownState.screen == kGameScreen) {
-        const char* title = "GAME SELECT";
-        OBJdrawText(work, title, kSceneX + s - float(SDL2_wheel_TextWidth(title) / 2), 20.0f, int32_t(work->depth));
+        drawSpriteFontText("GAME SELECT", 1, work->depth, kSceneX + s, 20.0f, 1.0f, true, 255, 255, 255, 0, 1.0f, 1.0f);
     }
     float cursorX = 0.0f;
     float cursorY = 0.0f;
@@ -60,7 +60,7 @@ void countdownSelectDraw(ObjTask*, ObjWork* work) {
         selectSprite(work, row.flash, kSceneX + s, cursorY, std::min(1.0f, float(countdownState.flash) * 0.03f), 1);
     }
     const float pulse = std::trunc(30.0f * std::sin(float(frame) * 20.0f * kSelectTurn)) / 100.0f + 0.5f;
-    selectSprite(work, row.cursor, cursorX + s, cursorY, pulse);
+    selectSprite(work, row.cursor, cursorX, cursorY, pulse);
     const float b = std::trunc(4.0f * std::sin(float(frame) * 16.0f * kSelectTurn));
     const int32_t blink = (frame / 2) % 2;
     const float arrowY = cursorY - row.arrowOffsets[std::min(countdownState.choice, 1)];

@@ -39,7 +39,6 @@ constexpr int32_t kOverMusic = 31;
 constexpr uint32_t kOverButtonOne = 0x10;
 constexpr uint32_t kOverButtonTwo = 0x20;
 constexpr int32_t kOverPicks = 5;
-constexpr int32_t kOverSlideFrames = 32;
 constexpr int32_t kOverVoiceFrame = 60;
 constexpr int32_t kOverPartingVoices[4][10] = {
     {284, 285, 286, 287, 288, 279, 280, 281, 282, 283},

@@ -28,6 +28,7 @@ inline constexpr int32_t kReplayFolderLimit = 100;
 extern float overTextAlpha;
 extern int32_t overLinePick;  // 0..4, 5..9 for a cleared play
 extern int32_t overSlide;     // the score lines' slide, cleared plays only
+inline constexpr int32_t kOverSlideFrames = 32;
 
 void TSKgameOver(ObjTask* task);
 void gameOverDraw(ObjTask* task, ObjWork* work);

@@ -47,11 +47,14 @@ uint64_t overBestScore() {
 void overScoreLines(ObjWork* work) {
     const uint64_t score = fighterGetScore();
     const float y = 1.0f - float(overSlide);
+    // The lines fade in as they come down: clear at the top of the slide,
+    // opaque where they stop.
+    const float alpha = 1.0f - float(overSlide) / float(kOverSlideFrames);
     char text[48];
     std::snprintf(text, sizeof text, "%12llu", static_cast<unsigned long long>(score));
-    OBJdrawText(work, text, 2.0f, y, int32_t(work->depth));
+    OBJdrawTextFaded(work, text, 2.0f, y, int32_t(work->depth), alpha);
     std::snprintf(text, sizeof text, "HI%12llu", static_cast<unsigned long long>(std::max(score, overBestScore())));
-    OBJdrawText(work, text, 106.0f, y, int32_t(work->depth));
+    OBJdrawTextFaded(work, text, 106.0f, y, int32_t(work->depth), alpha);
 }
 
 // The number of the pad button as text, whatever the setting holds.
@@ -93,7 +96,9 @@ void gameOverDraw(ObjTask* task, ObjWork* work) {
     }
     if (cleared) overScoreLines(work);
     const int32_t state = task->state;
-    if (state <= kOverEnd) {
+    const bool motion = state <= kOverEnd;
+    sceneMotionShown(work->motionSlot0, motion);
+    if (motion) {
         drawWorkMotion(task, work);
     } else if (state <= kOverNoRoom) {
         overPromptPanel(work, state);

@@ -459,6 +459,7 @@ int32_t resultBonusRate() {
         base = trueRouteFlag != 0 ? 30 : 20;
         step = 2;
     }
-    const int32_t misses = fighterGetWork() != nullptr ? fighterGetMissCount() : 0;
-    return std::max(std::min(base - step * misses, base), 10);
+    // Wide, so that no miss count can wrap the rate back above the floor.
+    const int64_t misses = fighterGetWork() != nullptr ? fighterGetMissCount() : 0;
+    return int32_t(std::max<int64_t>(std::min<int64_t>(base - step * misses, base), 10));
 }

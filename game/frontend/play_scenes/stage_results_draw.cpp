@@ -28,8 +28,9 @@ constexpr int32_t kTallyLabelBases[4] = {4690, 4678, 4666, 4702};
 constexpr float kTallyLineY[4] = {84.0f, 116.0f, 148.0f, 180.0f};
 constexpr uint64_t kTallyScoreCap = 9999999999ull;
 
-void tallyMotion(ObjWork* work, int32_t slot) {
-    if (!sceneSlotOpen(slot)) return;
+void tallyMotion(ObjWork* work, int32_t slot, bool shown) {
+    sceneMotionShown(slot, shown);
+    if (!shown || !sceneSlotOpen(slot)) return;
     SDL2_wheel_MotionSetColor(slot, kMotionSlotNeutralColor);
     SDL2_wheel_MotionSetAlpha(slot, 1.0f);
     OBJdrawMotion(work, slot, SDL2_wheel_MotionGetLayer(slot), kMotionSlotBlendNormal, 1.0f, 255, 255, 255);
@@ -113,11 +114,10 @@ void stageClearDrawTally(ObjTask*, ObjWork* work) {
         endingDrawRoll(work, scene(work));
         return;
     }
+    const bool motions = resultStage != 0 && resultMotionVisible != 0;
+    tallyMotion(work, work->motionSlot0, motions && step >= 2);
+    tallyMotion(work, resultSlot, motions);
     if (resultStage != 0) {
-        if (resultMotionVisible) {
-            if (step >= 2) tallyMotion(work, work->motionSlot0);
-            tallyMotion(work, resultSlot);
-        }
         if (resultPanelAlpha > 0.0f) {
             const int32_t type = std::clamp(selectedLeaderType, 0, 3);
             OBJdrawSprite(work, kPortraitSprites[type], kSceneX, kSceneY, kTallyLayer, 1.0f, 1.0f, 0.0f,
@@ -128,7 +128,7 @@ void stageClearDrawTally(ObjTask*, ObjWork* work) {
         }
         if (step >= 6 && step <= 22) tallyLines(work, step);
         if (step >= 13 && step <= 24) tallyBonusLines(work, step);
-        if (step >= 6 && step <= 24) tallyScore(work);
+        if (step >= 22 && step <= 24) tallyScore(work);
     }
     tallyCover(work);
 }

@@ -10,6 +10,7 @@
 #include "game/base/play_state.h"
 #include "game/system/screen_effects.h"
 #include "game/system/sound_requests.h"
+#include "game/records/settings_file.h"
 #include "game/stages/enemies/shots/eshot.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/fighter_hit.h"
@@ -49,6 +50,14 @@ int32_t damageFormSum(const EnemyFields& e) {
     int64_t sum = 0;
     for (int32_t hp : e.formHp) sum += hp;
     return int32_t(std::min<int64_t>(sum, INT32_MAX));
+}
+
+// The shot hit's sound, under the attract rule, its own cooldown and the
+// settings' sound switch; the cooldown runs only when the sound is heard.
+void damageShotSound() {
+    if (soundAttractSilenced() || enemyShotSoundCooldown >= 1 || gameSettings.SOUND_OUT == 0) return;
+    enemyShotSoundCooldown = 5;
+    SDL2_wheel_SoundPlaySE(34, false);
 }
 
 void damagePay(uint64_t score, uint64_t paid) {
@@ -185,10 +194,7 @@ void enemyDamage(ObjWork* work, ObjWork* hitter) {
     const int32_t group = damageHitterGroup(work, hitter);
     if (!damageTakeMark(e, group)) return;
     if (e.flashTimer == 0) e.flashTimer = 8;
-    if (group == kDamageShotGroup && enemyShotSoundCooldown < 1) {
-        enemyShotSoundCooldown = 5;
-        SDL2_wheel_SoundPlaySE(34, false);
-    }
+    if (group == kDamageShotGroup) damageShotSound();
     enemyHitCounters[0] += 10;
     enemyHitCounters[1] += 10;
     fighterAddScore(10);

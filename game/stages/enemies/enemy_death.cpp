@@ -411,10 +411,12 @@ void enemyStepFormChange(ObjTask* task, ObjWork* work) {
     } else if (e.deathPhase == 1) {
         for (int round = 0; round < 8; ++round) {
             for (int i = 0; i < 4; ++i) {
-                enemyDeathEffect(work, kEnemyDeathBigSpark, randRange(1024), float(3 + randRange(7)), 32);
+                const float speed = float(3 + randRange(7));
+                enemyDeathEffect(work, kEnemyDeathBigSpark, randRange(1024), speed, 32);
             }
             for (int i = 0; i < 4; ++i) {
-                enemyDeathEffect(work, kEnemyDeathDebris, randRange(1024), float(3 + randRange(7)), 32);
+                const float speed = float(3 + randRange(7));
+                enemyDeathEffect(work, kEnemyDeathDebris, randRange(1024), speed, 32);
                 enemyDeathEffect(work, kEnemyDeathSmoke, randRange(1024), 1.0f, 32);
             }
         }

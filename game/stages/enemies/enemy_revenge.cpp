@@ -43,15 +43,6 @@ void revengeWreckRing(ObjWork* work, int32_t count, int32_t kind, int32_t step, 
     TSKzangCreate(centreKind, 0, enemy(work).followedLayer, work->x, work->y);
 }
 
-// The dying enemy as its shots' parent: its task is one of group 7.
-ObjRef revengeOwnerRef(const ObjWork* work) {
-    ObjRef ref{};
-    OBJtaskWalk(kEnemyGroup, [&](ObjTask* task) {
-        if (task->work == work) ref = objRef(task);
-    });
-    return ref;
-}
-
 }  // namespace
 
 void enemyRevengeShot(ObjWork* work) {
@@ -71,7 +62,9 @@ void enemyRevengeShot(ObjWork* work) {
             fighterAddDestruction(destructionStepA());
         } else if (enemyShotStop == 0) {
             if (eshotLiveCount < kEshotLiveLimit) TSKeshotFlash(kRevengeShotType, x, y);
-            TSKeshotCreate(kRevengeShotType, heading & 1023, speed, 0, 0, revengeOwnerRef(work), x, y);
+            // No parent: the kill's own cancel, queued right after, names
+            // the dying enemy and must not take back the revenge it fires.
+            TSKeshotCreate(kRevengeShotType, heading & 1023, speed, 0, 0, ObjRef{}, x, y);
         }
     }
 }

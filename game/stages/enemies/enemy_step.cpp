@@ -95,10 +95,12 @@ constexpr EnemySteerMode kEnemySteerModes[5] = {{0.5f, 16}, {1.0f, 16}, {1.0f, 1
 void enemyStepNewWaypoint(EnemyFields& e) {
     switch (e.steerMode) {
     case 1:
-        e.steerTarget = {float(87 + randRange(50)), float(35 + randRange(50))};
+        e.steerTarget.x = float(87 + randRange(50));
+        e.steerTarget.y = float(35 + randRange(50));
         break;
     case 2:
-        e.steerTarget = {float(37 + randRange(150)), float(35 + randRange(50))};
+        e.steerTarget.x = float(37 + randRange(150));
+        e.steerTarget.y = float(35 + randRange(50));
         break;
     case 3: {
         const int32_t a = randRange(50);

@@ -247,6 +247,24 @@ TEST_F(WinAppWindowTest, ACloseIsARequestAndOneExitPress) {
     platform::setInputBackend(nullptr);
 }
 
+// Where a close would end the process at once, an end signal still asks the
+// program to close, so it ends through its own exit and keeps its saves.
+TEST_F(WinAppWindowTest, AnEndSignalClosesLikeACloseButIsNeverForced) {
+    platform::FakeInputBackend backend;
+    platform::setInputBackend(&backend);
+    ASSERT_TRUE(initInputSystem());
+    config.parse("FORCE_TERMINATE_ON_CLOSE = 1");
+    MWinAppWindow& window = open();
+
+    window.appWindowProc({.kind = Kind::End});
+    EXPECT_TRUE(readAppEvent(MAppEvent::CloseRequested));
+    pollDirectInput();
+    EXPECT_NE(slotEngineMask(0) & kInputExit, 0u);
+
+    shutdownInputSystem();
+    platform::setInputBackend(nullptr);
+}
+
 TEST_F(WinAppWindowTest, ASizeChangeReachesTheDisplayOnceItListens) {
     MWinAppWindow& window = open();
     window.appWindowProc({.kind = Kind::Size, .width = 640, .height = 360});  // nobody listens yet

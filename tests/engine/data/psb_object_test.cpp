@@ -4,14 +4,18 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <cstring>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <tuple>
 
+#include "engine/base/fatal_stop.h"
 #include "engine/data/psb_value.h"
 #include "tests/engine/data/psb_document.h"
+#include "tests/support/temp_dir.h"
 #include "tools/psbwriter/psb_writer.h"
 
 namespace {
@@ -276,6 +280,22 @@ TEST(PSBObjectDeathTest, MissingKeyIsFatal) {
             root["pres"];
         },
         "psb: undefined object key 'pres' is referenced\\.");
+}
+
+// A fatal stop: besides the standard output, the line on the standard error
+// and at the end of the fatal log, where an operator looks.
+TEST(PSBObjectDeathTest, AFatalDocumentErrorIsLogged) {
+    const auto doc = loadDocument(psbwriter::writePsb(Object{{"present", 1}}));
+    const PSBValue root = doc->root();
+    TempDir folder;
+    const std::string log = folder / "Log.txt";
+    setFatalLogPath(log.c_str());
+    EXPECT_DEATH(root.get("absent"), "^psb: undefined object key 'absent' is referenced\\.\n$");
+    setFatalLogPath(nullptr);
+    std::ifstream logged(log, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << logged.rdbuf();
+    EXPECT_EQ(bytes.str(), "psb: undefined object key 'absent' is referenced.\n");
 }
 
 TEST(PSBObjectDeathTest, BrokenDocumentIsFatal) {

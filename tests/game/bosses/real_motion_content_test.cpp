@@ -18,6 +18,7 @@
 
 #include "engine/motion/motion.h"
 #include "game/play/boss_flags.h"
+#include "game/play/field_layer_words.h"
 #include "game/flow/game_sequence.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_slots.h"
@@ -219,6 +220,11 @@ TEST_P(RealMotionContentTest, BeatenFormByFormItReachesItsEndOnLabelsAndLocators
     bool dying = false;
     int sinceHit = 0, frames = 0;
     for (; frames < k.frameBound && boss->state == kObjStateRun; ++frames) {
+        // A ground vehicle rides its layer: the ground scrolls down under it
+        // as the stage's does, and its script holds it against that.
+        if ((boss->flags & kEnemyFollowsLayer) != 0 && enemy(work).followedLayer >= 1) {
+            fieldLayerShift[size_t(enemy(work).followedLayer - 1)] = {0.0f, 0.6f};
+        }
         runEnemiesFrame();
         ++stageFrame;
         if (boss->state != kObjStateRun) break;
@@ -266,6 +272,39 @@ TEST_F(RealMotionProbeTest, AMissingLabelObjectOrLocatorIsSeen) {
     SDL2_wheel_MotionPlay(slot, 0, "st01boss_form3", "appear");
     EXPECT_FALSE(motion->hasMotion());
     task->releaseMotionSlot(slot);
+}
+
+// The stage-5 boss's appear effect as its spawn row brings it, over the
+// generated "st05boss": the effect's motion runs on, frame by frame, as the
+// stage-2 boss's visual does, so its picture shows and not only its sounds.
+TEST_F(RealMotionProbeTest, TheStageFiveAppearEffectPlaysItsMotion) {
+    loadPSBObject(std::string(HALVIR_RESOURCE_DIR) + "/motion/st05boss.psb");
+    stageTablesUse(nullptr);
+    stageNumber = 5;
+    const SpawnRow* rows = stageSpawnTable(5);
+    ObjTask* appear = nullptr;
+    for (int32_t i = 0; rows != nullptr && i < stageSpawnRowCount(5) && appear == nullptr; ++i) {
+        if (rows[i].kind != 128) continue;
+        stageFrame = rows[i].frame;
+        stageSpawnRow(rows[i], true);
+        OBJtaskWalk(kEnemyGroup, [&](ObjTask* t) {
+            if (t->work != nullptr && t->work->kind == 128) appear = t;
+        });
+    }
+    ASSERT_NE(appear, nullptr) << "no kind-128 row on stage 5";
+    if (appear->state == kObjStateInit) appear->act(appear);
+    const int32_t slot = appear->work->motionSlot0;
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(task->slotMotion(slot)->hasMotion()) << "no st05boss/appear";
+    const int32_t length = task->getMotionLength(slot);
+    ASSERT_GT(length, 2);
+    std::set<int32_t> frames;
+    for (int f = 0; f < 200 && appear->state == kObjStateRun; ++f) {
+        appear->act(appear);
+        frames.insert(task->getMotionFrame(slot));
+    }
+    EXPECT_GE(int(frames.size()), std::min(length, 200) - 1) << "the slot stood at " << *frames.begin();
+    stageTablesUse(kEnemyStages);
 }
 
 std::string realMotionKindName(const ::testing::TestParamInfo<RealMotionKind>& info) {

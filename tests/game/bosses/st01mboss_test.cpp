@@ -3,11 +3,14 @@
 // level, its tint and its death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "game/bosses/boss_kinds.h"
 #include "game/stages/enemies/boss_shape.h"
 #include "game/stages/enemies/enemy_damage.h"
+#include "game/stages/enemies/enemy_step.h"
 #include "game/stages/enemies/enemy_step_parts.h"
 #include "game/play/stage_services.h"
 #include "tests/game/bosses/boss_fixture.h"
@@ -163,6 +166,31 @@ TEST_F(St01mbossTest, AttackACallListsByLevel) {
 }
 
 // Attack B: the fans narrow by 2 a call; the bare step at the last call.
+// Attack A's centre gun aims as every enemy does, rounding the heading
+// down: to the fighter's left the two roundings part.
+TEST_F(St01mbossTest, AttackACentreAimsRoundingDown) {
+    gameMode = 1;
+    ObjWork* fighter = makeFighter();
+    ObjTask* boss = parkedBoss();
+    EnemyFields& e = enemy(boss->work);
+    for (float x : {3.0f, 20.5f, 47.25f, 71.0f}) {
+        fighter->x = x;
+        fighter->y = 260.0f;
+        e.attackPattern = 1;
+        e.shotIndex = 0;
+        e.volleysLeft = 1;
+        shots.clear();
+        record([&] { TSKst01mbossTurret(boss, boss->work); });
+        const ObjPoint at = bossTurret(boss->work, 0);
+        const int32_t want = enemyAngleToPlayer(at.x, at.y);
+        std::vector<int32_t> centre;
+        for (const bossfixture::Shot& shot : shotsOf(158)) centre.push_back(shot.angle);
+        ASSERT_EQ(centre.size(), 3u) << "x " << x;
+        EXPECT_NE(std::find(centre.begin(), centre.end(), want), centre.end())
+            << "x " << x << ": want " << want << ", fired " << testing::PrintToString(centre);
+    }
+}
+
 TEST_F(St01mbossTest, AttackBNarrowsByLevel) {
     const struct {
         int every6[2], step6, every48[2], step48, count6, count48;

@@ -355,6 +355,30 @@ TEST(St03bossPartTest, ApproachSpeedByDistance) {
     EXPECT_FLOAT_EQ(partApproachSpeed(0, 0, 6, 6), 4.0f) << "6 + 6 / 2 = 9";
 }
 
+// Between the boss's attacks a satellite drifts to a stop, takes a point
+// in the centre and flies there: on the way its gun keeps the aim it had
+// when it set out; it aims again once there.
+TEST_F(St03bossTest, AnIdleSatelliteKeepsItsAimOnTheWay) {
+    ObjWork* fighter = makeFighter(112.0f, 250.0f);
+    ObjTask* boss = parkedBoss();
+    ObjTask* part = satellite(boss, 0, 20.0f, 270.0f);
+    EnemyFields& e = enemy(part->work);
+    for (int f = 0; f < 200 && e.subState != 2; ++f) runEnemiesFrame();
+    ASSERT_EQ(e.subState, 2);
+    const int32_t kept = e.turretTarget;
+    fighter->x = 220.0f;
+    fighter->y = 20.0f;
+    int flown = 0;
+    for (; flown < 400 && e.subState == 2; ++flown) {
+        EXPECT_EQ(e.turretTarget, kept) << "frame " << flown << " of the way";
+        runEnemiesFrame();
+    }
+    ASSERT_EQ(e.subState, 3) << "never arrived";
+    EXPECT_GT(flown, 1);
+    runEnemiesFrame();
+    EXPECT_NE(e.turretTarget, kept) << "there it aims again";
+}
+
 TEST_F(St03bossTest, FormationAndRingPointsByIndex) {
     makeFighter();
     ObjTask* boss = parkedBoss();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "game/play/boss_flags.h"
 #include "game/bosses/boss_parts.h"
@@ -60,6 +61,17 @@ protected:
         e.steerMode = 0;
         boss->work->x = 112.0f;
         boss->work->y = 80.0f;
+        return boss;
+    }
+    // The parked boss at form three's first step with its motion played out:
+    // its next frame drops the falling block.
+    ObjTask* bossAboutToDrop() {
+        ObjTask* boss = parkedBoss();
+        EnemyFields& e = enemy(boss->work);
+        e.phase = 9;
+        e.step = 1;
+        e.motionEnded = 1;
+        e.attackPattern = 0;
         return boss;
     }
     // An attack that never ends nor fires while a test watches the steps.
@@ -280,13 +292,36 @@ TEST_F(St04bossTest, PatternFourSalvosAndTheBurstSignal) {
     }
 }
 
+// Every call that fires plays a beam sound with its shots, the arc of form
+// 3 and the aimed streams of the curtain's middle included.
+TEST_F(St04bossTest, EveryFiringCallPlaysABeamSound) {
+    makeFighter();
+    const struct {
+        int32_t pattern, i, type;
+    } cases[] = {{3, 100, 30}, {3, 1, 139}, {15, 1, 139}, {15, 0, 159}, {1, 0, 139}, {8, 1, 9}};
+    for (const auto& c : cases) {
+        int firing = 0;
+        for (int32_t level = 0; level <= 3; ++level) {
+            gameMode = level;
+            ObjTask* boss = parkedBoss();
+            const std::map<int32_t, int> fired = call(boss, c.pattern, c.i);
+            if (fired.count(c.type) == 0) {
+                nextCase();
+                continue;
+            }
+            ++firing;
+            const std::set<int32_t>& heard = shots.back().sounds;
+            EXPECT_TRUE(heard.count(18) || heard.count(19))
+                << "pattern " << c.pattern << " shot " << c.i << " level " << level;
+            nextCase();
+        }
+        EXPECT_GT(firing, 0) << "pattern " << c.pattern << " shot " << c.i << " fired at no level";
+    }
+}
+
 TEST_F(St04bossTest, FormThreeDropsOneBlock) {
-    ObjTask* boss = parkedBoss();
+    ObjTask* boss = bossAboutToDrop();
     EnemyFields& e = enemy(boss->work);
-    e.phase = 9;
-    e.step = 1;
-    e.motionEnded = 1;
-    e.attackPattern = 0;
     runFrame(boss);
     EXPECT_EQ(e.attackPattern, 15);
     EXPECT_EQ(e.step, 2);
@@ -374,6 +409,46 @@ TEST_F(St04bossTest, TheBlockChargeByRankLevel) {
             const bool right = c.x >= 100.0f;
             EXPECT_TRUE(right ? s.x > c.x - 34.5f : s.x < c.x + 34.5f);
         }
+        nextCase();
+    }
+}
+
+// The block as form 3 drops it, run by the enemy pass: every charge arms
+// its volley, aimed fans from rank level 1 and corner bursts from level 2.
+TEST_F(St04bossTest, EveryChargeOfTheDroppedBlockFiresByRankLevel) {
+    const struct {
+        int32_t level;
+        bool aimed, corners;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, true, true}};
+    for (const auto& c : cases) {
+        gameMode = c.level;
+        makeFighter(112.0f, 250.0f);
+        ObjTask* boss = bossAboutToDrop();
+        runFrame(boss);
+        ASSERT_EQ(blocks(), 1);
+        EnemyFields& b = enemy(block()->work);
+        // Charges whose aimed fans or corner bursts stayed silent.
+        int charges = 0, silentAimed = 0, silentCorners = 0;
+        size_t aimedAtStart = 0, cornersAtStart = 0;
+        int32_t last = b.subState;
+        for (int f = 0; f < 1500; ++f) {
+            runEnemiesFrame();
+            if (last != 2 && b.subState == 2) {
+                ++charges;
+                aimedAtStart = shotsOf(12).size();
+                cornersAtStart = shotsOf(44).size();
+            }
+            if (last == 2 && b.subState != 2) {
+                if (shotsOf(12).size() == aimedAtStart) ++silentAimed;
+                if (shotsOf(44).size() == cornersAtStart) ++silentCorners;
+            }
+            last = b.subState;
+        }
+        EXPECT_GE(charges, 4) << "level " << c.level;
+        EXPECT_EQ(silentAimed, c.aimed ? 0 : charges - (b.subState == 2 ? 1 : 0)) << "level " << c.level;
+        EXPECT_EQ(silentCorners, c.corners ? 0 : charges - (b.subState == 2 ? 1 : 0)) << "level " << c.level;
+        EXPECT_EQ(shotsOf(12).empty(), !c.aimed) << "level " << c.level;
+        EXPECT_EQ(shotsOf(44).empty(), !c.corners) << "level " << c.level;
         nextCase();
     }
 }

@@ -254,6 +254,53 @@ TEST_F(St05bossTest, CallListsByRankLevel) {
     }
 }
 
+// Pattern 1's fans aim at the fighter where it is at each call, not where
+// the volley found it.
+TEST_F(St05bossTest, PatternOneAimsEveryFanAfresh) {
+    gameMode = 0;
+    ObjWork* fighter = makeFighter(112.0f, 280.0f);
+    ObjTask* boss = parkedBoss();
+    EnemyFields& e = enemy(boss->work);
+    e.attackPattern = 1;
+    e.shotIndex = 0;
+    record([&] { TSKst05bossTurret(boss, boss->work); });
+    fighter->x = 0.0f;
+    fighter->y = 94.0f;
+    shots.clear();
+    e.shotIndex = 4;
+    record([&] { TSKst05bossTurret(boss, boss->work); });
+    const std::vector<bossfixture::Shot> fans = shotsOf(39);
+    ASSERT_EQ(fans.size(), 10u);
+    for (const bossfixture::Shot& s : fans) {
+        EXPECT_GE(s.angle, 768 - 100) << "toward the fighter on the left";
+        EXPECT_LE(s.angle, 768 + 100);
+    }
+}
+
+// Pattern 15's pair from turret 3 stands 4 pixels to each side of the
+// turret across the spin: beside it unturned, above and below it at a
+// quarter turn.
+TEST_F(St05bossTest, PatternFifteensPairTurnsWithTheSpin) {
+    makeFighter();
+    const struct {
+        int32_t spin;
+        float dx, dy;
+    } cases[] = {{0, 8.0f, 0.0f}, {256, 0.0f, 8.0f}, {512, 8.0f, 0.0f}};
+    for (const auto& c : cases) {
+        ObjTask* boss = parkedBoss();
+        EnemyFields& e = enemy(boss->work);
+        e.attackPattern = 15;
+        e.shotIndex = 201;
+        e.spin = c.spin;
+        record([&] { TSKst05bossTurret(boss, boss->work); });
+        const std::vector<bossfixture::Shot> pair = shotsOf(158);
+        ASSERT_EQ(pair.size(), 2u) << "spin " << c.spin;
+        EXPECT_NEAR(std::fabs(pair[0].x - pair[1].x), c.dx, 0.01f) << "spin " << c.spin;
+        EXPECT_NEAR(std::fabs(pair[0].y - pair[1].y), c.dy, 0.01f) << "spin " << c.spin;
+        nextCase();
+    }
+}
+
 TEST_F(St05bossTest, PatternFourAlternatesItsLinesAndTwelveItsSway) {
     makeFighter();
     gameMode = 0;

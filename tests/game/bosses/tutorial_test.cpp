@@ -4,7 +4,9 @@
 // free handler.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/bosses/tutorial.h"
 #include "game/base/app_switches.h"
@@ -13,6 +15,7 @@
 #include "game/system/input_words.h"
 #include "game/base/play_state.h"
 #include "game/objects/fighter_counters.h"
+#include "game/objects/rank_words.h"
 #include "game/records/settings_file.h"
 #include "game/stages/rank_carriers.h"
 #include "game/stages/stage_field.h"
@@ -187,6 +190,38 @@ TEST_F(TutorialTest, NoVoiceInAttractWithItsSoundOff) {
     EXPECT_FALSE(heard);
 }
 
+// Pages 7 and 8 arm their carrier every 360 frames of the page, whatever
+// the play's carrier step adds to its own timers meanwhile; the lesson's
+// counts start and end at 0.
+TEST_F(TutorialTest, TheLessonCarriersArmEvery360Frames) {
+    makeFighter();
+    tutorialCarrierCounts = {500, 700};
+    ObjTask* tutorial = spawnTutorial();
+    EXPECT_EQ(tutorialCarrierCounts, (std::array<int32_t, 2>{0, 0})) << "reset at the start";
+    EnemyFields& e = enemy(tutorial->work);
+    for (int32_t page : {7, 8}) {
+        int32_t& timer = page == 7 ? itemCarrierChangeTimer : itemCarrierBombTimer;
+        itemCarrierChangeTimer = itemCarrierBombTimer = 0;
+        e.tutorialPage = page;
+        e.tutorialState = 1;
+        e.tutorialCounter = 1;
+        std::vector<int> armed;
+        for (int f = 0; f < 800; ++f) {
+            runFrame(tutorial);
+            if (timer >= kItemCarrierFull - 1) {
+                armed.push_back(f);
+                timer = 0;  // the carrier came
+            }
+            // The play's carrier step, as it runs while the lesson arms.
+            itemCarrierChangeTimer += 6;
+            itemCarrierBombTimer += 3;
+        }
+        EXPECT_EQ(armed, (std::vector<int>{359, 719})) << "page " << page;
+    }
+    OBJtaskRelease(tutorial);
+    EXPECT_EQ(tutorialCarrierCounts, (std::array<int32_t, 2>{0, 0})) << "reset at the end";
+}
+
 TEST_F(TutorialTest, TheLessonsOfThePages) {
     makeFighter();
     ObjTask* tutorial = spawnTutorial();
@@ -210,7 +245,7 @@ TEST_F(TutorialTest, TheLessonsOfThePages) {
     show(7);
     EXPECT_EQ(tutorialCarrierPhase, 1);
     EXPECT_EQ(itemCarrierPlayActive, 1);
-    EXPECT_GE(itemCarrierChangeTimer, 50);
+    EXPECT_EQ(tutorialCarrierCounts[0], 50) << "the lesson's own count";
     EXPECT_EQ(itemCarrierBombTimer, 0);
     show(8);
     EXPECT_EQ(tutorialCarrierPhase, 2);

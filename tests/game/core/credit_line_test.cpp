@@ -32,6 +32,12 @@ constexpr std::array<SpriteFrame, 10> kIconFrames{{
     {4, 0, 0, 24, 24, 9, 0, 0, 0, 0, 0},
 }};
 
+// A notice line centred on x 960: before the font has loaded a line is 12
+// pixels a byte.
+std::string notice(const std::string& text, int y) {
+    return "2|" + text + "|" + std::to_string(int(960.0f - 6.0f * float(text.size()))) + "," + std::to_string(y);
+}
+
 // "<font>|<text>|<x>,<y>|<r>" for font lines, "icon <frame>" for the icon.
 std::vector<std::string> drawn() {
     std::vector<std::string> list;
@@ -79,21 +85,21 @@ const CreditCase kCreditCases[] = {
     {"more than 30 minutes to closing", true, false, true, 0, false, true, false, 1801, 0, 3,
      {"1|FREE PLAY|1752,40|255", "icon 9"}},
     {"30 minutes to closing", true, false, true, 0, false, true, false, 1800, 0, 3,
-     {"1|FREE PLAY|1752,40|255", "icon 9", "2|" + closingIn(30) + "|960,1040|255"}},
+     {"1|FREE PLAY|1752,40|255", "icon 9", notice(closingIn(30), 1040) + "|255"}},
     {"under a minute", true, false, true, 0, false, true, false, 59, 0, 3,
-     {"1|FREE PLAY|1752,40|255", "icon 9", "2|" + closingIn(0) + "|960,1040|255"}},
+     {"1|FREE PLAY|1752,40|255", "icon 9", notice(closingIn(0), 1040) + "|255"}},
     {"closing time", true, false, true, 0, false, true, false, 0, 0, 3,
-     {"1|FREE PLAY|1752,40|255", "icon 9", std::string("2|") + kClosed + "|960,1040|255"}},
+     {"1|FREE PLAY|1752,40|255", "icon 9", notice(kClosed, 1040) + "|255"}},
     {"past closing time", true, false, true, 0, false, true, false, -30, 0, 3,
-     {"1|FREE PLAY|1752,40|255", "icon 9", std::string("2|") + kClosed + "|960,1040|255"}},
+     {"1|FREE PLAY|1752,40|255", "icon 9", notice(kClosed, 1040) + "|255"}},
     {"card notice on the attract side", true, false, true, 0, false, true, false, -1, 1, 3,
-     {std::string("2|") + kServiceDown + "|960,1000|255", "1|FREE PLAY|1752,40|255", "icon 9"}},
+     {notice(kServiceDown, 1000) + "|255", "1|FREE PLAY|1752,40|255", "icon 9"}},
     {"no notice while the service answers", true, false, true, 0, true, true, true, -1, 1, 3,
-     {"2| |960,1000|255", "1|FREE PLAY|1752,40|255", "icon 7"}},
+     {notice(" ", 1000) + "|255", "1|FREE PLAY|1752,40|255", "icon 7"}},
     {"no notice before the first alive attempts", true, false, true, 0, false, true, false, -1, 1, 2,
      {"1|FREE PLAY|1752,40|255", "icon 9"}},
     {"tool mode: only the notice", true, true, true, 0, false, true, false, 0, 1, 3,
-     {std::string("2|") + kServiceDown + "|960,1000|255"}},
+     {notice(kServiceDown, 1000) + "|255"}},
 };
 
 class CreditLineTest : public GameMainFixture {

@@ -137,6 +137,34 @@ TEST_F(DrawStoreTest, TextEntriesCarryTheirOwnCopy) {
     EXPECT_EQ(printed, (std::vector<std::string>{"2HI4464"}));  // x cut to 16 bits
 }
 
+// Bitmap text at an alpha: opaque as it comes, clear queues nothing, more
+// than opaque is opaque; plain bitmap text is opaque even in a reused entry.
+TEST_F(DrawStoreTest, FadedBitmapTextCarriesItsAlpha) {
+    const struct {
+        float alpha;
+        int queued;
+        float kept;
+    } cases[] = {{0.5f, 1, 0.5f}, {1.0f, 1, 1.0f}, {2.0f, 1, 1.0f}, {0.0f, 0, 0.0f}, {-1.0f, 0, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        OBJdrawTextFaded(owner, "SCORE", 2.0f, 3.0f, 811, c.alpha);
+        ASSERT_EQ(OBJdrawRequestCount(), c.queued);
+        if (c.queued == 0) continue;
+        EXPECT_FLOAT_EQ(last().alpha, c.kept);
+        EXPECT_STREQ(last().text, "SCORE");
+        EXPECT_EQ(last().layer, 811);
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    OBJdrawTextFaded(owner, "A", 0.0f, 0.0f, 811, 0.25f);
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    OBJdrawText(owner, "B", 0.0f, 0.0f, 811);
+    EXPECT_FLOAT_EQ(last().alpha, 1.0f);
+}
+
 TEST_F(DrawStoreTest, AnEntryFilledByHandIsQueuedWithItsOwnTextCopy) {
     printed.clear();
     const DrawFlushHooks hooks{drawStoreTestPrint, nullptr};

@@ -3,14 +3,23 @@
 // stand-in cabinet's script: its error state from frame N of the root task's
 // frame step (platform/arcade/README.md), which the game answers with its
 // exit request; the cabinet's log says on which step.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/game/core/test_resources.h"
 #include "tests/support/temp_dir.h"
@@ -48,6 +57,70 @@ ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& working
 
 constexpr const char* kExitLine = "platform exit request passed to the engine";
 
+// The game started in the background with no exit script, its output in the
+// folder; -1 when it could not be started.
+pid_t startGame(const TempDir& dir) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    environment.push_back("XDG_DATA_HOME=" + dir.str() + "/xdg");
+    environment.push_back("HALVIR_CABINET_SETTINGS=" + dir.str() + "/no_cabinet.txt");
+    environment.push_back("HALVIR_CABINET_LOG=" + dir.str() + "/cabinet_log.txt");
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string dataDirectory = "--data-directory=" + dir.str();
+    std::string program = HALVIR_PROGRAM;
+    char* argv[] = {program.data(), dataDirectory.data(), nullptr};
+    const std::string out = dir.str() + "/stdout.txt";
+    const std::string err = dir.str() + "/stderr.txt";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (outFile < 0 || errFile < 0 || chdir(dir.str().c_str()) != 0) _exit(126);
+        dup2(outFile, 1);
+        dup2(errFile, 2);
+        execve(program.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    return child;
+}
+
+// Waits up to the seconds for the text in the game's standard error.
+bool waitForLine(const TempDir& dir, const std::string& text, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (programReadFile(dir / "stderr.txt").find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The child's exit status, or -1 when it did not end within the seconds (it
+// is then killed).
+int waitForEnd(pid_t child, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
+}
+
+// Play frames counted in a "save.dat": frames, seconds, minutes, hours.
+uint64_t savedPlayFrames(const std::string& save) {
+    if (save.size() != 4096) return 0;
+    uint32_t words[4] = {};
+    std::memcpy(words, save.data(), sizeof words);
+    return words[0] + 60 * (words[1] + 60 * (words[2] + 60 * uint64_t(words[3])));
+}
+
 TEST(HalvirProgramTest, BootsToTheFrameStepAndEndsCleanly) {
     TempDir dir;
     test_resources::write(dir);
@@ -77,6 +150,29 @@ TEST(HalvirProgramTest, TheBootResourcesBecomeReady) {
     EXPECT_EQ(run.cabinetLog, "240 exit-game 0\n");
 }
 
+// A desktop session closing (SIGTERM or SIGHUP) or Ctrl+C ends the game as
+// its own exit does: the loop ends, the game main's release writes
+// "save.dat" with the run's play time, and the program exits with 0.
+TEST(HalvirProgramTest, AnEndSignalEndsTheGameWithItsPlayTimeSaved) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        TempDir dir;
+        test_resources::write(dir);
+        const pid_t game = startGame(dir);
+        ASSERT_GT(game, 0);
+        const bool ready = waitForLine(dir, "boot resources ready", 120);
+        // Play time from the start is in the block; what counts is that the
+        // end writes it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        kill(game, signal);
+        const int status = waitForEnd(game, 60);
+        const std::string err = programReadFile(dir / "stderr.txt");
+        ASSERT_TRUE(ready) << strsignal(signal) << "\n" << err;
+        ASSERT_NE(status, -1) << strsignal(signal) << ": still running\n" << err;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(signal) << " " << status << "\n" << err;
+        EXPECT_GT(savedPlayFrames(programReadFile(dir / "xdg/halvir/save.dat")), 0u) << strsignal(signal);
+    }
+}
+
 TEST(HalvirProgramTest, AMissingResourceFolderIsNamedWithHowToBuildIt) {
     TempDir dir;
     const ProgramRun run = runGame(dir, 1);
@@ -84,6 +180,67 @@ TEST(HalvirProgramTest, AMissingResourceFolderIsNamedWithHowToBuildIt) {
     EXPECT_NE(run.err.find("The resource folder " + dir.str() + "/resource is missing"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--target halvir_content"), std::string::npos);
     EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find("--target halvir_content"), std::string::npos);
+}
+
+// A "config.txt" that lacks keys: each missing key is logged once, though
+// both the application main and the game's initialisation read the file;
+// the file is then written whole and keeps the player's value.
+TEST(HalvirProgramTest, EachKeyMissingFromTheSettingsIsLoggedOnce) {
+    TempDir dir;
+    test_resources::write(dir);
+    dir.write("xdg/halvir/config.txt", "BGM_VOLUME=42\n");
+    const ProgramRun run = runGame(dir, 60);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, int> logged;
+    std::istringstream log(programReadFile(dir / "xdg/halvir/Log.txt"));
+    // "<key> config read error"; the small folder's missing volume texts log
+    // "file:<path> param:<key> config read error" lines of their own.
+    const std::string tail = " config read error";
+    for (std::string line; std::getline(log, line);) {
+        if (line.size() <= tail.size() || !line.ends_with(tail)) continue;
+        const std::string key = line.substr(0, line.size() - tail.size());
+        if (key.find(' ') == std::string::npos) ++logged[key];
+    }
+    EXPECT_GT(logged.size(), 40u);
+    EXPECT_EQ(logged.count("BGM_VOLUME"), 0u);
+    EXPECT_EQ(logged["SE_VOLUME"], 1);
+    for (const auto& [key, count] : logged) EXPECT_EQ(count, 1) << key;
+    const std::string config = programReadFile(dir / "xdg/halvir/config.txt");
+    EXPECT_NE(config.find("BGM_VOLUME=42\n"), std::string::npos) << config;
+    EXPECT_NE(config.find("SE_VOLUME="), std::string::npos) << config;
+}
+
+// A resource folder the generator never made whole (one holding only the
+// attract replays' "data/", one that lost a file) is refused as a missing one
+// is: the message names what is wrong and how to build it, and the game
+// starts nothing that would look for the files.
+TEST(HalvirProgramTest, APartialResourceFolderIsRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        const char* spoil;  // removed from the whole small folder; "" for all
+        std::string message;
+    };
+    const Case cases[] = {
+        {"only data/", "", "/resource has no list of its files (contents.txt): it was not made whole."},
+        {"a font gone", "resource/font/font24.psb.m", "/resource lacks 1 of its files (font/font24.psb.m)."},
+        {"the list gone", "resource/contents.txt", "/resource has no list of its files (contents.txt)"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (*c.spoil) {
+            test_resources::write(dir);
+            std::filesystem::remove(dir / c.spoil);
+        } else {
+            dir.write("resource/data/attract_00.dat", "replay");
+        }
+        const ProgramRun run = runGame(dir, 1);
+        EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.err;
+        EXPECT_NE(run.err.find("The resource folder " + dir.str() + c.message), std::string::npos) << c.what << run.err;
+        EXPECT_NE(run.err.find("--target halvir_content"), std::string::npos) << c.what;
+        const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
+        EXPECT_NE(log.find(c.message), std::string::npos) << c.what;
+        EXPECT_EQ(log.find("Not Find File"), std::string::npos) << c.what;
+    }
 }
 
 // Started from another folder, the game finds its volume texts through its

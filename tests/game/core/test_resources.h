@@ -1,7 +1,8 @@
 #pragma once
 // A small resource folder for tests that start the game: the three PSB fonts
 // (data containers under the game's key) and the sound document with its five
-// archives of one short voice each, all made by our PSB writer.
+// archives of one short voice each, all made by our PSB writer, and the list
+// of its files.
 
 #include <cstdint>
 #include <string>
@@ -36,19 +37,27 @@ inline psbwriter::SoundVoice shortVoice() {
     return voice;
 }
 
-// Writes "<folder>/font/..." and "<folder>/soundfile_duz3/...".
+// Writes "<folder>/font/..." and "<folder>/soundfile_duz3/...", and the
+// list of them the game checks at start, "<folder>/contents.txt", as the
+// content generator does.
 inline void write(const TempDir& dir, const std::string& folder = "resource") {
+    std::string list;
+    const auto add = [&](const std::string& name, const std::string& bytes) {
+        dir.write(folder + "/" + name, bytes);
+        list += name + "\n";
+    };
     for (const char* size : {"16", "24", "32"}) {
         const std::string name = std::string("font") + size + ".psb.m";
         const auto psb = psbwriter::writePsb(fontDocument(std::string("font") + size));
-        dir.write(folder + "/font/" + name, asText(psbwriter::packContainer(psb, {}, name)));
+        add("font/" + name, asText(psbwriter::packContainer(psb, {}, name)));
     }
     const std::vector<std::string> labels{"bgm1", "bgm2", "bgm3", "se", "voice"};
-    dir.write(folder + "/soundfile_duz3/sound.psb", asText(psbwriter::writePsb(psbwriter::soundDocument(labels))));
+    add("soundfile_duz3/sound.psb", asText(psbwriter::writePsb(psbwriter::soundDocument(labels))));
     for (const std::string& label : labels) {
         const auto archive = psbwriter::soundArchive(label, {{"s0", shortVoice()}});
-        dir.write(folder + "/soundfile_duz3/" + label + ".psb", asText(psbwriter::writePsb(archive)));
+        add("soundfile_duz3/" + label + ".psb", asText(psbwriter::writePsb(archive)));
     }
+    dir.write(folder + "/contents.txt", list);
 }
 
 }  // namespace test_resources

@@ -182,10 +182,12 @@ TEST_F(BootScenesTest, TheOpeningPlaysByLanguageAndReadsItsCuesOnce) {
     std::ofstream(resources / "resource/sound/voice/opning_config.txt") << "VO_OP_001_00=15\nVO_OP_013_00=990\n";
     setResourceFolders({resources.string() + "/"});
     gameSettings.LANGUAGE = 1;
+    // Before the file is read the cues stand 10 frames apart from frame 20.
+    for (size_t i = 1; i < 12; ++i) EXPECT_EQ(openingVoiceCues[i], int32_t(10 + 10 * i)) << i;
     ObjTask* opening = create(TSKopening);
     EXPECT_EQ(task->slotMotion(opening->work->motionSlot0)->objectName(), "eng_opening");
     EXPECT_EQ(openingVoiceCues[0], 15);
-    EXPECT_EQ(openingVoiceCues[1], 30);  // a key the file lacks keeps its value
+    EXPECT_EQ(openingVoiceCues[1], 20);  // a key the file lacks keeps its value
     EXPECT_EQ(openingVoiceCues[12], 990);
     OBJtaskReleaseByTag(kBootTestTag);
     pass();

@@ -238,7 +238,10 @@ TEST_F(LoginScreensTest, TheTitleDrawsTheNoticeAndTheVersionThenTheLogin) {
     EXPECT_FLOAT_EQ(got[0].centreX, 960.0f);
     EXPECT_EQ(got[1].text, kTitleVersion);
     EXPECT_FLOAT_EQ(got[1].centreX + 6.0f * float(std::strlen(kTitleVersion)), 1916.0f);
-    EXPECT_FLOAT_EQ(got[1].y, 4.0f);
+    // Its baseline: 4 pixels from the top plus the line's height, so no
+    // glyph is cut by the top edge.
+    EXPECT_FLOAT_EQ(got[1].y, loginTextTop(4.0f));
+    EXPECT_FLOAT_EQ(got[1].y, 28.0f);
 }
 
 TEST_F(LoginScreensTest, StageLabelsOfTheRecordsPage) {

@@ -8,6 +8,7 @@
 #include "game/base/play_state.h"
 #include "game/frontend/config_menu.h"
 #include "game/frontend/scene_words.h"
+#include "game/objects/fighter_counters.h"
 #include "game/session/play_selection.h"
 #include "game/records/save_block.h"
 #include "tests/game/frontend/menus_fixture.h"
@@ -103,6 +104,13 @@ TEST_F(MainMenuTest, ChoicesSetWhatTheirScreensStartFrom) {
     pass(kButton1);
     EXPECT_EQ(configMenu.cursor, 0);
     ASSERT_TRUE(runOut());
+}
+
+// A miss left the shield's display word at 100; the menu starts clear.
+TEST_F(MainMenuTest, OpeningClearsTheWordAMissSets) {
+    fighterSetShieldLevel(100);
+    openOn(0);
+    EXPECT_EQ(fighterShieldLevel(), 0);
 }
 
 TEST_F(MainMenuTest, CursorWrapsAndButtonOneWithADirectionDoesNothing) {

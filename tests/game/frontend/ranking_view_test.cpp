@@ -222,21 +222,26 @@ TEST_F(RankingViewTest, RowsShowTheChosenRankingWithItsMarks) {
 }  // namespace
 
 // What a player reads: no two lines of the page cover each other, the
-// names (window pixels, the virtual screen centred at scale 3 from y 108)
-// and the help lines included, at every moment of the help cycle.
+// names (window pixels, the virtual screen centred at scale 3 from y 108),
+// the help lines and the attract cycle's blinking start prompt (y 262,
+// drawn by the game main while the view is shown) included, at every moment
+// of the help cycle.
 TEST_F(RankingViewTest, TheArcadePageLinesNeverCoverEachOther) {
     arcadeMode = true;
     create(0);
-    constexpr float kScreenTop = 108.0f, kScale = 3.0f, kNameHeight = 16.0f / kScale, kLine = 8.0f;
+    // A name's letters reach from 12 window pixels above its y to 10 below.
+    constexpr float kScreenTop = 108.0f, kScale = 3.0f, kNameAbove = 12.0f, kNameBelow = 10.0f, kLine = 8.0f;
     for (int32_t frame = 0; frame < 240; frame += 30) {
         SCOPED_TRACE(frame);
         rankingViewPage.frames = frame;
         drawnTexts();
-        std::vector<std::pair<float, float>> spans;
+        std::vector<std::pair<float, float>> spans = {{262.0f, 262.0f + kLine}};
         for (int i = 0; i < OBJdrawStoreCount(); ++i) {
             const DrawObj* e = OBJdrawStoreEntry(i);
             if (e->type == kDrawBitmapText) spans.emplace_back(e->y, e->y + kLine);
-            if (e->type == kDrawFontText) spans.emplace_back((e->y - kScreenTop) / kScale, (e->y - kScreenTop) / kScale + kNameHeight);
+            if (e->type == kDrawFontText) {
+                spans.emplace_back((e->y - kNameAbove - kScreenTop) / kScale, (e->y + kNameBelow - kScreenTop) / kScale);
+            }
         }
         std::sort(spans.begin(), spans.end());
         ASSERT_GE(spans.size(), size_t(kRankingPlacesArcade * 3));
@@ -245,4 +250,47 @@ TEST_F(RankingViewTest, TheArcadePageLinesNeverCoverEachOther) {
         }
         EXPECT_LE(spans.back().second, 288.0f);
     }
+}
+
+// The help lines: at home both selection lines always; on the arcade
+// platform both for the first 120 frames of every 240, then "BUTTON 2 to
+// CHANGE RANKING" alone for the other 120. The header tightens on the
+// arcade platform so that the seven rows and their names fit above them.
+TEST_F(RankingViewTest, HelpLinesTakeTurnsOnTheArcadePlatform) {
+    struct Case {
+        bool arcade;
+        int32_t frame;
+        std::vector<std::pair<std::string, float>> lines;
+    };
+    const std::pair<std::string, float> leftRight{"LEFT / RIGHT to SELECT MODE", 271.0f};
+    const std::pair<std::string, float> upDown{"UP / DOWN to SELECT TYPE", 280.0f};
+    const std::pair<std::string, float> buttonTwo{"BUTTON 2 to CHANGE RANKING", 271.0f};
+    const Case cases[] = {
+        {false, 0, {leftRight, upDown}},   {false, 200, {leftRight, upDown}}, {true, 0, {leftRight, upDown}},
+        {true, 119, {leftRight, upDown}},  {true, 120, {buttonTwo}},          {true, 239, {buttonTwo}},
+        {true, 240, {leftRight, upDown}},
+    };
+    const char* const kAllHelp[] = {"LEFT / RIGHT to SELECT MODE", "UP / DOWN to SELECT TYPE",
+                                    "BUTTON 2 to CHANGE RANKING"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "arcade " << c.arcade << " frame " << c.frame);
+        OBJtaskReleaseAll(nullptr);
+        arcadeMode = c.arcade;
+        create(0);
+        rankingViewPage.frames = c.frame;
+        drawnTexts();
+        std::vector<std::pair<std::string, float>> help;
+        float columnHead = 0.0f;
+        for (int i = 0; i < OBJdrawStoreCount(); ++i) {
+            const DrawObj* e = OBJdrawStoreEntry(i);
+            if (e->type != kDrawBitmapText) continue;
+            if (std::string(e->text) == "RANK       SCORE") columnHead = e->y;
+            for (const char* h : kAllHelp) {
+                if (std::string(e->text) == h) help.emplace_back(h, e->y);
+            }
+        }
+        EXPECT_EQ(help, c.lines);
+        EXPECT_FLOAT_EQ(columnHead, c.arcade ? 54.0f : 76.0f);
+    }
+    arcadeMode = false;
 }

@@ -4,6 +4,7 @@
 #include "game/frontend/title_scene.h"
 
 #include "game/base/app_switches.h"
+#include "game/objects/fighter_counters.h"
 #include "game/system/motion_wrappers.h"
 #include "game/base/play_state.h"
 #include "game/frontend/menu_cursor.h"
@@ -60,6 +61,13 @@ TEST_F(TitleSceneTest, WithoutInputTheDemoTakesOverAfter1560Frames) {
     EXPECT_EQ(title->state, kObjStateEnd);
     pass();
     EXPECT_EQ(OBJtaskCountByTag(13, kTitleTestTag), 0);
+}
+
+// A miss left the shield's display word at 100; the title starts clear.
+TEST_F(TitleSceneTest, SetUpClearsTheWordAMissSets) {
+    fighterSetShieldLevel(100);
+    create();
+    EXPECT_EQ(fighterShieldLevel(), 0);
 }
 
 TEST_F(TitleSceneTest, ArcadeButtonOneWithoutACreditStartsTheDemo) {

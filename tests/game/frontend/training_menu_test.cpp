@@ -106,6 +106,19 @@ TEST_F(TrainingMenuTest, StartPointSkipsTheSecondMidBossOffStageFive) {
     }
 }
 
+// The settings' defaults lie inside each row's range: TRAINING opens on
+// STAGE 1, never on the prologue the row cannot show.
+TEST_F(TrainingMenuTest, TheDefaultSettingsOpenOnValuesTheRowsAllow) {
+    openOn(kTrainStageRow);
+    EXPECT_EQ(trainingMenu.values[kTrainStageRow], 1);
+    for (int32_t row = 0; row < kTrainingMenuRows; ++row) {
+        const MenuItemRow& item = kTrainingMenuRowTable[size_t(row)];
+        if (item.values == nullptr) continue;
+        EXPECT_GE(trainingMenu.values[size_t(row)], item.min) << item.label;
+        EXPECT_LE(trainingMenu.values[size_t(row)], item.max) << item.label;
+    }
+}
+
 TEST_F(TrainingMenuTest, StageFourTurnsTheSecondMidBossIntoTheFirst) {
     gameSettings.TRAINING_STAGE = 5;
     gameSettings.TRAINING_STARTPOINT = 2;

@@ -184,6 +184,27 @@ TEST_F(EffectTest, TheDrawAddsTheQuakeAndTheParentAndGroundKindsTakeTheTint) {
     EXPECT_EQ(ground[0].b, 120);
     EXPECT_EQ(tasks[1]->work->r, 255) << "the work keeps its own colour";
     EXPECT_EQ(drawnBy(tasks[0])[0].r, 255) << "other kinds keep theirs";
+    // The ground smoke rides the ground but keeps its own colour.
+    TSKeffectCreate(71, 0, 0.0f, 0, 0, ObjRef{}, 100.0f, 100.0f);
+    const std::vector<DrawObj> smoke = drawnBy(tasksOf(kEffectGroup).back());
+    ASSERT_FALSE(smoke.empty());
+    EXPECT_EQ(smoke[0].r, 255);
+    fieldLayerSharedTint = {255, 255, 255};
+}
+
+TEST_F(EffectTest, TheSecretItemsPictureTrailsFallingSparkles) {
+    makeFighter(0);
+    TSKeffectCreate(127, 0, 0.0f, 0, 0, ObjRef{}, 112.0f, 200.0f);
+    int sparkles = 0;
+    for (ObjTask* task : tasksOf(kEffectGroup)) {
+        if (task->work == nullptr || task->work->kind != 77) continue;
+        ++sparkles;
+        EXPECT_EQ(task->work->heading, 512);
+        EXPECT_GE(task->work->speed, 2.0f);
+        EXPECT_LE(task->work->speed, 4.0f);
+        EXPECT_EQ(effect(task->work).params[0], 501);
+    }
+    EXPECT_EQ(sparkles, 1);
 }
 
 TEST_F(EffectTest, AFullWorkPoolMakesNothingAndLeavesNoTask) {

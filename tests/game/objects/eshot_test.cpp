@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/pool/collision.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/stages/enemies/shots/eshot_tables.h"
 #include "tests/game/objects/eshot_fixture.h"
 
@@ -274,6 +277,40 @@ TEST_F(EnemyShotCancelTest, BurstsHandTheParentOn) {
         EXPECT_EQ(task->work->kind, 133);
     });
     EXPECT_EQ(children, 7) << "seven fans of one in ORIGINAL";
+}
+
+TEST_F(EnemyShotUpdateTest, TrailsStartAtTheShotAndTurnOnlyWithIt) {
+    makeFighter(112.0f, 250.0f);
+    std::vector<SpriteFrame> frames(7000, SpriteFrame{4, 0, 0, 8, 8, 0, 0, 0, 0, 0, 0});
+    OBJsetFrameTable(frames);
+    struct Case {
+        int32_t type;
+        bool turned;
+    };
+    for (const Case c : {Case{177, false}, Case{179, false}, Case{183, true}}) {
+        ObjTask* task = fire(c.type, 200.0f, 112.0f, 120.0f, 256);
+        ASSERT_NE(task, nullptr) << c.type;
+        for (const ObjPoint& point : shot(task->work).trail) {
+            EXPECT_FLOAT_EQ(point.x, 112.0f) << c.type;
+            EXPECT_FLOAT_EQ(point.y, 120.0f) << c.type;
+        }
+        for (int i = 0; i < 3; ++i) step(task);
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        task->work->draw(task, task->work);
+        ASSERT_GT(OBJdrawStoreCount(), 8) << c.type;
+        for (int i = 0; i < OBJdrawStoreCount(); ++i) {
+            const DrawObj& e = *OBJdrawStoreEntry(i);
+            EXPECT_LT(std::abs(e.dstX - 112) + std::abs(e.dstY - 120), 60) << c.type << " entry " << i;
+            if (!c.turned) {
+                EXPECT_FLOAT_EQ(e.angle, 0.0f) << c.type << " entry " << i;
+            }
+        }
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        OBJtaskRelease(task);
+    }
+    OBJsetFrameTable({});
 }
 
 }  // namespace

@@ -101,6 +101,16 @@ TEST_F(FighterCountersTest, EnergyFlashesOnlyWhileNotPoweredUp) {
     EXPECT_EQ(f().energyFullFlash, 0);
 }
 
+// A test binary that never set the pool up leaves its groups unlinked, as
+// a fresh process has them: the fighter lookup finds nobody there.
+TEST_F(FighterCountersTest, TheLookupOfAPoolNeverSetUpFindsNoFighter) {
+    ObjTaskGroup& group = OBJtaskGroup(kFighterGroup);
+    ObjTask* const next = group.head.next;
+    group.head.next = nullptr;
+    EXPECT_EQ(fighterGetWork(), nullptr);
+    group.head.next = next;
+}
+
 TEST_F(FighterCountersTest, WithoutAFighterReadersGiveZeroAndWritersDoNothing) {
     selectedLeaderType = 2;
     fighterAddScore(100);

@@ -170,17 +170,18 @@ TEST_F(GunUnitTest, FiresTheGunKindsOnOddFireFramesUnderTheCap) {
     EXPECT_EQ(countOf(kFshotGroup), 4) << "the powered laser tables allow 16";
 }
 
-TEST_F(GunUnitTest, AWeaponModeChangeHoldsFireFor30Frames) {
+TEST_F(GunUnitTest, AWeaponModeChangeKeepsFiringOnlyTheWeaponChangeTimerHolds) {
     ObjTask* f = makeFighter(0);
     makeUnits(f);
     fighter(f->work).weaponMode = 1;
-    for (int pass = 0; pass < 30; ++pass) {
-        fighter(f->work).fireFrame = 2 * pass + 1;
-        settle(1);
-    }
-    EXPECT_EQ(countOf(kFshotGroup), 0);
+    fighter(f->work).fireFrame = 1;
     settle(1);
-    EXPECT_EQ(countOf(kFshotGroup), 2);
+    EXPECT_EQ(gun(units[0]->work).modeTimer, 30) << "the change is marked";
+    EXPECT_EQ(countOf(kFshotGroup), 2) << "and the units fire on";
+    fighter(f->work).weaponChangeTimer = 10;
+    fighter(f->work).fireFrame = 3;
+    settle(1);
+    EXPECT_EQ(countOf(kFshotGroup), 2) << "the fighter's weapon change holds them";
 }
 
 TEST_F(GunUnitTest, AUnitEndsWithItsFighter) {

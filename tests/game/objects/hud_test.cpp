@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "fighter_fixture.h"
+#include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
+#include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
+#include "game/objects/boss_gauges.h"
+#include "tests/game/draw_list_check.h"
 #include "game/objects/hud.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/rank_carriers.h"
@@ -21,6 +25,8 @@ class HudTest : public FighterFixture {
 protected:
     void SetUp() override {
         FighterFixture::SetUp();
+        // The bitmap font measures the texts the HUD right-aligns.
+        SDL2_wheel_TextInit();
         // Every frame drawable, 8 x 8, whatever the generated ids are.
         frameRows.assign(65536, SpriteFrame{4, 0, 0, 8, 8, 0, 0, 0, 0, 0, 0});
         OBJsetFrameTable(frameRows);
@@ -90,9 +96,9 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
         std::string text;
         float x, y;
     } want[] = {{hudScoreText(fighterGetScore()), 2.0f, 1.0f},
-                {hudHighText(std::max(fighterGetScore(), hudHighScore())), 106.0f, 1.0f},
+                {"ORIGINAL", 158.0f, 1.0f},  // its right edge 2 pixels in
                 {" RANK 09", 2.0f, 10.0f},
-                {"ORIGINAL", 162.0f, 10.0f}};
+                {"HI      123450", 110.0f, 10.0f}};
     for (const auto& w : want) {
         const HudDrawn* d = find(all, w.text);
         ASSERT_NE(d, nullptr) << w.text;
@@ -135,7 +141,7 @@ TEST_F(HudTest, DrawsEachGaugeDimmedAndFilledToItsValue) {
     EXPECT_GE(halves, 1);
 }
 
-TEST_F(HudTest, DrawsABossGaugeOnlyOnceRegistered) {
+TEST_F(HudTest, DrawsABossGaugeOnlyOnceRegisteredAndWhileItsFightIsOn) {
     const auto count = [this](float scale) {
         drawn();
         int n = 0;
@@ -143,11 +149,28 @@ TEST_F(HudTest, DrawsABossGaugeOnlyOnceRegistered) {
             if (OBJdrawStoreEntry(k)->type == kDrawSprite && OBJdrawStoreEntry(k)->scaleX == scale) ++n;
         return n;
     };
-    bossGaugesClear();
-    EXPECT_EQ(count(0.25f), 0);
-    bossGauges[1].maximum = 4000;
-    bossGauges[1].lastLife = 1000;
-    EXPECT_EQ(count(0.25f), 1);
+    struct Case {
+        const char* name;
+        bool registered;
+        int32_t bossPresent;
+        int gauges;
+    };
+    const Case cases[] = {
+        {"not registered", false, 2, 0},
+        {"a mid-boss fighting", true, 1, 1},
+        {"a boss fighting", true, 2, 1},
+        {"the boss dead or gone", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        bossGaugesClear();
+        if (c.registered) {
+            bossGauges[1].maximum = 4000;
+            bossGauges[1].lastLife = 1000;
+        }
+        bossPresentFlag = c.bossPresent;
+        EXPECT_EQ(count(0.25f), c.gauges) << c.name;
+    }
+    bossPresentFlag = 0;
     bossGaugesClear();
 }
 
@@ -165,6 +188,103 @@ TEST_F(HudTest, TheSetUpClearsTheDisplayAndAFullGaugeFlashesItsType) {
     for (int i = 0; i < 100; ++i) hud->act(hud);
     EXPECT_EQ(h.typeFlash[other], 0);
     EXPECT_FLOAT_EQ(h.panelAlpha, 1.0f);
+}
+
+TEST(HudGiveUpTest, CountsTheSecondsLeftInWholeFramesAndSixtieths) {
+    const struct {
+        int32_t frames;
+        const char* text;
+    } cases[] = {{300, "5.000"}, {299, "4.944"}, {61, "1.016"}, {60, "1.000"},
+                 {1, "0.016"},   {0, "0.000"},   {-5, "0.000"}};
+    for (const auto& c : cases) EXPECT_EQ(hudGiveUpText(c.frames), c.text) << c.frames;
+}
+
+// The HUD with the generated sprites, in each state a play shows it: every
+// gauge full or filling, both boss gauges, a message running, the give-up
+// countdown, the demo and the replay viewer.
+class HudScreenTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        OBJsetFrameTable(spriteFrameTable);
+    }
+    void TearDown() override {
+        bossGaugesClear();
+        bossPresentFlag = 0;
+        HudTest::TearDown();
+    }
+    std::vector<std::string> faults(const std::string& screen) {
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        TSKinfoDraw(hud, hud->work);
+        if (fighterGetWork() != nullptr) TSKfighterDraw(task, fighterGetWork());
+        return drawcheck::faultsNow(screen);
+    }
+    int spritesDrawn() {
+        int n = 0;
+        for (const drawcheck::Drawn& d : drawcheck::drawnNow()) n += d.text ? 0 : 1;
+        return n;
+    }
+};
+
+TEST_F(HudScreenTest, EveryTextAndGaugeLiesInsideTheScreenAndStaysReadable) {
+    for (int k = 0; k < 4; ++k) fighterAddGauge(k, 60000 - fighterGetGauge(k), 0);
+    fighterAddScore(9999999999999999ull);
+    bossGauges[0].maximum = bossGauges[1].maximum = 4000;
+    bossGauges[0].lastLife = bossGauges[1].lastLife = 3000;
+    bossPresentFlag = 1;  // the boss gauges show only while their boss is on
+    const struct {
+        const char* screen;
+        int32_t mode, energy, phase, result;
+    } states[] = {{"play, NOVICE", 0, 0, 3, 0},
+                  {"play, CASUAL, energy at the mark", 1, 2500, 3, 0},
+                  {"play, ORIGINAL, energy full", 2, 10000, 3, 0},
+                  {"play, EXPERT", 3, 7000, 3, 0},
+                  {"attract demo", 2, 3000, 5, 0},
+                  {"replay viewer", 2, 3000, 3, 6}};
+    for (const auto& s : states) {
+        setGameMode(s.mode);
+        gamePhase = s.phase;
+        menuResultCode = s.result;
+        fighterSetEnergy(s.energy);
+        const std::vector<std::string> found = faults(s.screen);
+        EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+        // The six gauges' backs, the fills of the team and boss gauges, the
+        // mark and the boss gauges' backs: none of them an empty picture.
+        EXPECT_GE(spritesDrawn(), 15) << s.screen;
+    }
+}
+
+TEST_F(HudScreenTest, TheMessageWindowAndTheGiveUpCountdownFitTheScreen) {
+    for (int k = 0; k < 4; ++k) fighterAddGauge(k, 100000 - fighterGetGauge(k), 0);
+    charVoiceMessage(1, 0);
+    ASSERT_EQ(voiceMessageState().speaker, 1);
+    std::vector<std::string> found = faults("play, a voice message");
+    EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+    f().giveUpHoldCount = 120;
+    found = faults("play, the give-up hold");
+    EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+    const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+    const auto seconds =
+        std::find_if(all.begin(), all.end(), [](const drawcheck::Drawn& d) { return d.what == "3.000"; });
+    ASSERT_NE(seconds, all.end());
+    EXPECT_EQ(seconds->x, 151);
+    EXPECT_EQ(seconds->y, 143);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const drawcheck::Drawn& d) { return d.what == "sprite 10"; }));
+}
+
+TEST(DrawListCheckTest, NamesTheScreenTheTextAndTheRectangleOfEachFault) {
+    using drawcheck::Drawn;
+    const std::vector<Drawn> all = {{true, "LOW", 10, 284, 24, 8, 850, 0, 1.0f},
+                                    {true, "HIDDEN", 40, 40, 48, 8, 850, 1, 1.0f},
+                                    {false, "sprite 7", 30, 30, 40, 20, 850, 2, 1.0f},
+                                    {false, "sprite 8", 30, 30, 40, 20, 900, 3, 0.5f},
+                                    {true, "ABOVE", 40, 40, 40, 8, 901, 4, 1.0f}};
+    const std::vector<std::string> found = drawcheck::faults("TEST", all);
+    ASSERT_EQ(found.size(), 2u) << drawcheck::joined(found);
+    EXPECT_EQ(found[0], "TEST: text \"LOW\" at (10, 284) 24 x 8, layer 850 runs off the 224 x 288 screen");
+    EXPECT_EQ(found[1],
+              "TEST: text \"HIDDEN\" at (40, 40) 48 x 8, layer 850 is covered by sprite 7 at (30, 30) 40 x 20, layer 850");
 }
 
 }  // namespace

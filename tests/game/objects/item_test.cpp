@@ -8,6 +8,10 @@
 #include "game/objects/item.h"
 #include "game/stages/enemies/enemy_damage.h"
 #include "game/stages/rank_carriers.h"
+#include "game/play/field_layer_words.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
+#include "game/system/screen_effects.h"
 #include "tests/game/objects/fighter_fixture.h"
 
 namespace {
@@ -35,6 +39,21 @@ protected:
         return lastItem();
     }
     static void pass(ObjTask* t) { t->act(t); }
+    // What the item's draw queues, over a table of 8 by 8 frames.
+    std::vector<DrawObj> drawnBy(ObjTask* t) {
+        frameTable.assign(6000, SpriteFrame{4, 0, 0, 8, 8, 0, 0, 0, 0, 0, 0});
+        OBJsetFrameTable(frameTable);
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        t->work->draw(t, t->work);
+        std::vector<DrawObj> drawn;
+        for (int i = 0; i < OBJdrawStoreCount(); ++i) drawn.push_back(*OBJdrawStoreEntry(i));
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        OBJsetFrameTable({});
+        return drawn;
+    }
+    std::vector<SpriteFrame> frameTable;
 };
 
 TEST_F(ItemTest, DelayedItemShowsAndIsTakenOnItsFourthPass) {
@@ -183,6 +202,77 @@ TEST_F(ItemTest, SecretItemCountsAndFillsTheEnergy) {
     ASSERT_EQ(t->state, kObjStateEnd);
     EXPECT_EQ(fighterGetSecretItems(), 1);
     EXPECT_EQ(fighterGetEnergy(), kFighterEnergyMax);
+    OBJtaskRelease(t);
+}
+
+TEST_F(ItemTest, TheGroundItemScrollsWithTheGroundLayer) {
+    ObjTask* t = makeItem(13, 100.0f, 100.0f);
+    fieldLayerShift = {};
+    fieldLayerShift[1] = {2.0f, 3.0f};  // the ground: follow slot 2
+    pass(t);
+    fieldLayerShift = {};
+    EXPECT_FLOAT_EQ(t->work->x, 98.0f);
+    EXPECT_FLOAT_EQ(t->work->y, 103.0f);
+    OBJtaskRelease(t);
+}
+
+TEST_F(ItemTest, TheSecretItemLeavesItsSpiralTurningToward900) {
+    ObjTask* t = makeItem(11, 112.0f, 144.0f);
+    while (item(t->work).behaviour == 0) pass(t);
+    EXPECT_EQ(t->work->heading, 512);
+    pass(t);
+    EXPECT_EQ(t->work->heading, 520) << "8 units a frame";
+    for (int i = 0; i < 60 && t->state == kObjStateRun; ++i) pass(t);
+    EXPECT_EQ(t->work->heading, 900);
+    OBJtaskRelease(t);
+}
+
+TEST_F(ItemTest, TheDrawGlowsGreysFlashesAndShakes) {
+    struct Glow {
+        int32_t kind, glow;
+        uint8_t r, g, b;
+    };
+    for (const Glow c : {Glow{0, 0, 64, 255, 64}, Glow{7, 0, 64, 255, 64}, Glow{2, 1, 255, 0, 255}}) {
+        TSKitemCreate(c.kind, 512, 0.0f, 0, c.glow, 60.0f, 60.0f);
+        ObjTask* t = lastItem();
+        pass(t);
+        const std::vector<DrawObj> drawn = drawnBy(t);
+        ASSERT_EQ(drawn.size(), 2u) << "kind " << c.kind;
+        EXPECT_EQ(drawn[0].layer, 501);
+        EXPECT_EQ(drawn[0].blend, 1);
+        EXPECT_EQ(drawn[0].r, c.r) << "kind " << c.kind;
+        EXPECT_EQ(drawn[0].g, c.g);
+        EXPECT_EQ(drawn[0].b, c.b);
+        EXPECT_EQ(drawn[1].r, 255);
+        OBJtaskRelease(t);
+    }
+    // The change item for a type whose gauge is not full: grey, a grey
+    // flash, and the bar of its time left.
+    ObjTask* t = makeItem(10, 112.0f, 100.0f);
+    pass(t);
+    f().teamGauges[item(t->work).shownType] = 1000;
+    const std::vector<DrawObj> still = drawnBy(t);
+    quakeOffsetX = 3;
+    std::vector<DrawObj> drawn = drawnBy(t);
+    quakeOffsetX = 0;
+    ASSERT_GE(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].r, 128);
+    EXPECT_EQ(drawn[0].dstX - still[0].dstX, 3) << "the quake shakes items too";
+    EXPECT_EQ(drawn[1].blend, 1);
+    EXPECT_EQ(drawn[1].r, 64);
+    EXPECT_FLOAT_EQ(drawn[1].alpha, 1.0f);
+    auto barCells = [](const std::vector<DrawObj>& entries) {
+        int n = 0;
+        for (const DrawObj& e : entries) n += e.frameId == 1756;
+        return n;
+    };
+    EXPECT_EQ(barCells(drawn), 6);
+    for (int i = 0; i < 150; ++i) pass(t);
+    drawn = drawnBy(t);
+    EXPECT_EQ(barCells(drawn), 1) << "the bar shrinks as the change nears";
+    f().teamGauges[item(t->work).shownType] = kFighterGaugeFull;
+    drawn = drawnBy(t);
+    EXPECT_EQ(drawn[0].r, 255) << "a ready type shows white";
     OBJtaskRelease(t);
 }
 

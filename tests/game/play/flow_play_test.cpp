@@ -9,11 +9,17 @@
 //   continue;
 // - a score-attack play of stage 1 chosen on its menu, lost the same way
 //   (no continue), its ranking page and back to the main menu;
+// - a score-attack play of stage 2 lost at its mid-boss, shown in the
+//   ranking with "2 MBOSS";
 // - training from a start point: the stage begins there, its boss comes, the
 //   pilot plays it and the return button leads back to the training menu.
 // Each flow is played twice from a fresh sequence to the same hash on every
 // play frame; a recorded play is watched in the viewer to the same hashes.
 // Each test prints its play frames and its last hash.
+#include <algorithm>
+#include <string>
+
+#include "game/play/stage_services.h"
 #include "tests/game/play/flow_fixture.h"
 
 namespace {
@@ -178,9 +184,11 @@ TEST_F(CabinetStoryFlowTest, ACoinPaysForTheContinueUntilTheCountdownRunsOut) {
 // SCORE ATTACK, stage 1 chosen on its menu, lost without a continue; the
 // game over keeps the replay, the ranking opens on the stage's page with the
 // play marked, button 1 goes back to the main menu.
-class ScoreAttackFlowTest : public FlowPlayTest {
+class ScoreAttackStart : public FlowPlayTest {
 protected:
-    void play(FlowRun& run) {
+    // From the title through the main menu's SCORE ATTACK, with the stage
+    // chosen on its second row, into the stage's play.
+    void startScoreAttack(FlowRun& run, int32_t stage) {
         toMainMenu(run);
         if (HasFatalFailure()) return;
         idle(12);
@@ -189,12 +197,20 @@ protected:
         ASSERT_TRUE(runTo(kScoreAttackMenuWait, 60));
         idle(12);
         tap(kDownSwitch);
-        setValue(scoreAttackMenu.values[1], 1);
+        setValue(scoreAttackMenu.values[1], stage);
         if (HasFatalFailure()) return;
         tap(kUpSwitch);
         tap(kButton1Switch);
         ASSERT_TRUE(runTo(kPlaying, 200));
-        ASSERT_EQ(stageNumber, 1);
+        ASSERT_EQ(stageNumber, stage);
+    }
+};
+
+class ScoreAttackFlowTest : public ScoreAttackStart {
+protected:
+    void play(FlowRun& run) {
+        startScoreAttack(run, 1);
+        if (HasFatalFailure()) return;
         ASSERT_EQ(gameMode, 2);
         const bool lost = runWhile([] { return seqTask->state != kGameOverState; },
                                    [] { return switchesOfWord(flowSeekerWord()); }, 8000);
@@ -226,6 +242,38 @@ TEST_F(ScoreAttackFlowTest, StageOneIsLostRankedAndWatched) {
     expectSameHashes(first.hashes, again.hashes);
     EXPECT_EQ(again.hashes.size(), first.hashes.size());
     expectSameHashes(first.hashes, watch(first.keptFolder, 1, 20000), first.recorded);
+}
+
+// SCORE ATTACK on stage 2, flown untouched to its mid-boss and lost there:
+// the game over keeps the play's progress, and the ranking view shows the
+// stage with "MBOSS" on the play's row.
+class ScoreAttackMidBossFlowTest : public ScoreAttackStart {};
+
+TEST_F(ScoreAttackMidBossFlowTest, AGameOverAtTheStageTwoMidBossShowsItInTheRanking) {
+    FlowRun run;
+    startScoreAttack(run, 2);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(runWhile([] { return !kindOn(81); },
+                         [] {
+                             if (inPlay()) fighterSetInvincible(60);
+                             return uint16_t(0);
+                         },
+                         6000))
+        << "no stage-2 mid-boss";
+    EXPECT_EQ(stageProgress, 1);
+    const bool lost = runWhile([] { return seqTask->state != kGameOverState; },
+                               [] { return switchesOfWord(flowSeekerWord()); }, 8000);
+    ASSERT_TRUE(lost) << "the fighter was still flying";
+    EXPECT_EQ(stageNumber, 2);
+    keepTheReplay(run);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(runTo(kRankingFromMenuWait, 300)) << testing::PrintToString(run.states);
+    idle(kRankingInputLock + 2);
+    EXPECT_EQ(rankingViewPage.category, 2 + 3);
+    EXPECT_GE(sequence->actWords[kSeqActBestPlace], 0) << "the play did not rank";
+    const bool shown = std::any_of(run.texts.begin(), run.texts.end(),
+                                   [](const std::string& text) { return text.find("2 MBOSS") != std::string::npos; });
+    EXPECT_TRUE(shown) << "no \"2 MBOSS\" among " << run.texts.size() << " texts";
 }
 
 // TRAINING from a start point: the stage starts at the point's stage frame,

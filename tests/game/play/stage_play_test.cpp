@@ -9,7 +9,10 @@
 // The stages are a table: a stage is added with its boss's kind and the
 // play frames it may take at most. Where the pilot alone would lose its
 // lives, a row keeps the fighter invulnerable (the fighter's own accessor,
-// every play frame of every run alike, so the runs stay comparable).
+// every play frame of every run alike, so the runs stay comparable). The
+// head-up display shows a boss gauge during the fight and none once the
+// boss has died (the stage result).
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cinttypes>
@@ -24,6 +27,8 @@
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/frontend/scene.h"
 #include "game/pool/collision.h"
+#include "game/objects/hud.h"
+#include "game/stages/enemies/boss_library.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "tests/game/play/play_fixture.h"
 
@@ -51,6 +56,8 @@ struct PilotPlay {
     int bossFirstFrame = -1;       // the play frame the boss came on
     int bossDyingFrame = -1;       // the play frame it started its death
     bool bossGone = false;         // no boss task left when the stage cleared
+    bool gaugeWithBoss = false;    // the display showed a boss gauge while the boss fought
+    bool gaugeInResult = false;    // ... in a frame of the stage result
     int livesLost = 0;
     std::array<int32_t, 4> medals{};
     std::array<uint64_t, 4> counted{};
@@ -71,6 +78,7 @@ constexpr int kViewerFrameLimit = 45000;
 constexpr int kSceneFrameLimit = 2000;
 constexpr int32_t kScoreAttack = 2;
 constexpr int32_t kReplayViewer = 6;
+constexpr int32_t kBossFighting = 1;
 constexpr int32_t kBossDying = 3;
 
 class StagePlayTest : public PlayFixture, public testing::WithParamInterface<StagePlay> {
@@ -103,6 +111,33 @@ protected:
         const ObjWork* boss = bossOf(play.bossKind);
         if (boss != nullptr && run.bossFirstFrame < 0) run.bossFirstFrame = at;
         if (boss != nullptr && boss->lifeState == kBossDying && run.bossDyingFrame < 0) run.bossDyingFrame = at;
+        if (boss != nullptr && boss->lifeState == kBossFighting && !run.gaugeWithBoss) {
+            run.gaugeWithBoss = hudShowsABossGauge();
+        }
+    }
+
+    // The sprites the head-up display queues when drawn now.
+    static int hudSprites() {
+        int sprites = 0;
+        OBJtaskWalk(kSceneGroup, [&sprites](ObjTask* task) {
+            if (task->tag != objTag("INFO") || task->work == nullptr) return;
+            const int before = OBJdrawStoreCount();
+            TSKinfoDraw(task, task->work);
+            for (int k = before; k < OBJdrawStoreCount(); ++k) sprites += OBJdrawStoreEntry(k)->type == kDrawSprite;
+        });
+        flushDraws();
+        return sprites;
+    }
+    // Whether the display, drawn now, shows a boss gauge: it draws more than
+    // it would with no gauge registered (the gauges' words are put back).
+    static bool hudShowsABossGauge() {
+        BossGauge kept[2];
+        std::copy(std::begin(bossGauges), std::end(bossGauges), kept);
+        const int shown = hudSprites();
+        bossGaugesClear();
+        const int without = hudSprites();
+        std::copy(std::begin(kept), std::end(kept), bossGauges);
+        return shown != without;
     }
 
     // The stage as a score-attack play with the pilot at the controls, until its result has ended.
@@ -149,6 +184,7 @@ protected:
             playFrame(0);
             if (HasFatalFailure()) return;
             if (OBJtaskCountByTag(kSceneGroup, objTag("STGC")) == 0) continue;
+            run.gaugeInResult = run.gaugeInResult || hudShowsABossGauge();
             run.counted = resultShown;
             run.scoreAfterResult = fighterGetScore();
         }
@@ -210,6 +246,9 @@ TEST_P(StagePlayTest, ThePilotPlaysTheStageAndTheResultCounts) {
     EXPECT_GE(first.bossFirstFrame, 0) << "the stage cleared without its boss";
     EXPECT_GT(first.bossDyingFrame, first.bossFirstFrame) << "the boss never died";
     EXPECT_TRUE(first.bossGone);
+    // Its gauge came with it and went with it.
+    EXPECT_TRUE(first.gaugeWithBoss);
+    EXPECT_FALSE(first.gaugeInResult);
     for (size_t line = 0; line < first.medals.size(); ++line) {
         EXPECT_EQ(first.counted[line], uint64_t(first.medals[line])) << "medal line " << line;
     }

@@ -3,6 +3,8 @@
 #include "game/records/save_block.h"
 #include "game/session/play_records.h"
 
+#include <functional>
+
 #include "platform/clock/fake_clock.h"
 #include "tests/game/records/records_fixture.h"
 
@@ -112,6 +114,55 @@ TEST_F(SaveBlockTest, TheDailyRankingIsResetOnTheFirstStartOfEachDay) {
     EXPECT_EQ(WorkingFolder::read(root(kRankingTodayFile)), defaults);
     EXPECT_EQ(rankingTables().today->at(0, 2, 0).score, 10000u);
     EXPECT_EQ(wordAt(WorkingFolder::read(root("save.dat")), 6), 11u);
+}
+
+// A "save.dat" that is damaged, missing or can't be read has no date: on
+// the next day both rankings keep the day's plays, and "save.dat" starts
+// again with today's date, so the day after resets the daily table as ever.
+TEST_F(SaveBlockTest, ASaveWithoutItsDateLosesNeitherRanking) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"truncated", [this] { folder.dir().write("root/save.dat", std::string(100, '\x11')); }},
+        {"missing", [this] { std::filesystem::remove(root("save.dat")); }},
+        {"a folder", [this] {
+             std::filesystem::remove(root("save.dat"));
+             folder.dir().write("root/save.dat/mine.txt", "mine");
+         }},
+    };
+    const uint64_t subScores[9] = {};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root(""));
+        std::filesystem::create_directories(root(""));
+        setDate(2026, 12, 10);
+        start();
+        ASSERT_EQ(rankingInsert(0, subScores, 50000, 0, 0, 0, 2, 0, 0, 1, 0, false), 0) << c.what;
+        ASSERT_EQ(rankingInsert(0, subScores, 60000, 0, 0, 0, 2, 0, 0, 1, 0, true), 0) << c.what;
+        const std::string all = WorkingFolder::read(root(kRankingAllFile));
+        const std::string today = WorkingFolder::read(root(kRankingTodayFile));
+        c.spoil();
+
+        setDate(2026, 12, 11);
+        testing::internal::CaptureStdout();
+        start();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), all) << c.what;
+        EXPECT_EQ(WorkingFolder::read(root(kRankingTodayFile)), today) << c.what;
+        EXPECT_EQ(rankingTables().today->at(0, 2, 0).score, 60000u) << c.what;
+        EXPECT_EQ(rankingTables().all->at(0, 2, 0).score, 50000u) << c.what;
+        if (std::string(c.what) == "truncated") {
+            EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged")), std::string(100, '\x11'));
+        }
+        if (std::string(c.what) == "a folder") continue;  // left alone: no date is ever written
+        EXPECT_EQ(wordAt(WorkingFolder::read(root("save.dat")), 6), 11u) << c.what;
+
+        setDate(2026, 12, 12);
+        start();
+        EXPECT_EQ(rankingTables().today->at(0, 2, 0).score, 10000u) << c.what;
+        EXPECT_EQ(rankingTables().all->at(0, 2, 0).score, 50000u) << c.what;
+    }
 }
 
 }  // namespace

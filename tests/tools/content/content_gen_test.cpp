@@ -1,5 +1,6 @@
 // The generator run again on the content the build ran it on gives the same
-// files, byte for byte, as the build's own run.
+// files, byte for byte, as the build's own run, and lists them whole in the
+// resource folder's "contents.txt", which the game checks at its start.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "game/app/resource_folder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -51,6 +53,18 @@ TEST(ContentGenTest, ASecondRunGivesTheSameBytesAsTheBuild) {
             EXPECT_TRUE(bytes == built.at(path)) << path;
         }
     }
+    // A fresh folder holds just what its list names, and the list itself.
+    auto resources = filesBelow(out / "resource");
+    ASSERT_TRUE(resources.contains(kResourceListName));
+    std::string listed = resources.extract(kResourceListName).mapped();
+    std::string present;
+    for (const auto& entry : resources) present += entry.first + "\n";
+    EXPECT_TRUE(listed == present) << listed.substr(0, 500);
+    EXPECT_EQ(checkResourceFolder(out.str()), "");
+}
+
+TEST(ContentGenTest, TheBuildsResourceFolderPassesTheGamesCheck) {
+    EXPECT_EQ(checkResourceFolder(fs::path(HALVIR_RESOURCE_DIR).parent_path().string()), "");
 }
 
 TEST(ContentGenTest, TheResourceFolderHoldsTheFilesTheGameOpens) {

@@ -169,6 +169,21 @@ TEST(SpriteFrameTable, ReferencedRowsLieInsideTheirSheetAndHoldAPicture) {
     }
 }
 
+// A boss's damage fire looks like nothing else of the enemies' sheet, and
+// each ground kind's body is a picture of its own, so a player tells them
+// apart.
+TEST(SpriteFrameTable, DamageFireAndGroundBodiesArePicturesOfTheirOwn) {
+    std::map<std::vector<uint8_t>, int32_t> count;
+    for (const auto& [id, mayBeBlank] : referencedIds()) {
+        if (row(id)[0] == row(1830)[0] && !mayBeBlank) ++count[pixels(id)];
+    }
+    for (int32_t id = 1830; id <= 1841; ++id) EXPECT_EQ(count[pixels(id)], 1) << "damage fire " << id;
+    const int32_t bodies[] = {5385, 5434, 5325, 5343, 5361, 5322, 5323, 5379, 5435, 5436, 5439,
+                              5468, 5469, 5478, 5483, 5484, 5486, 5476, 5482, 5494};
+    std::map<std::vector<uint8_t>, int32_t> own;
+    for (int32_t id : bodies) EXPECT_TRUE(own.emplace(pixels(id), id).second) << id << " looks like " << own[pixels(id)];
+}
+
 TEST(SpriteFrameTable, NoTwoCellsOverlapButRepeatedTiles) {
     struct Rect {
         int32_t sheet, x, y, w, h, id;
@@ -483,8 +498,11 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
     placed.push_back({kSpriteGameSelectItem + 1, 180, 96, 0, -64, 0.9});
     placed.push_back({kSpriteLoginVeil, 8, 8, 0, 0, 1.0});
     placed.push_back({kSpriteLoginWindow, 640, 360, 0, 0, 0.95});
-    placed.push_back({kSpriteLoginChoice, 400, 120, 0, 0, 0.9});
-    placed.push_back({kSpriteLoginCursor, 408, 128, 0, 0, 0.05});
+    // The three choices stand at x 500, 960 and 1420 inside the window drawn
+    // twice its size (x 320 to 1600): 340 wide, the outer ones keep 10
+    // pixels from its edges.
+    placed.push_back({kSpriteLoginChoice, 340, 120, 0, 0, 0.9});
+    placed.push_back({kSpriteLoginCursor, 348, 128, 0, 0, 0.05});
     for (const Placed& p : placed) {
         const Row r = row(p.id);
         EXPECT_EQ(r[3], p.w) << p.id;

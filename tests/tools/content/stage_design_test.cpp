@@ -57,7 +57,9 @@ int32_t stageDesignLineOf(const std::string& text, const std::string& anchor) {
 
 TEST(StageDesign, TheDesignedStagesPassEveryRule) {
     std::vector<StageDesign> designs;
-    for (int32_t stage = 0; stage <= 3; ++stage) designs.push_back(stageDesignCheck(stage, stageDesignFiles(stage)));
+    for (int32_t stage = 0; stage < content::kStageCount; ++stage) {
+        designs.push_back(stageDesignCheck(stage, stageDesignFiles(stage)));
+    }
     EXPECT_NO_THROW(content::checkStages(designs));
     for (const StageDesign& d : designs) EXPECT_EQ(d.rows.size(), size_t(content::kStageRowCounts[d.stage]) + 1);
 }
@@ -90,12 +92,18 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
          "no script named \"nosuch\" in this stage"},
         {1, "waves.txt", "kind 20 script tank-creep at 5600", "kind 20 script dive at 5600", "~",
          "ground kind 20 needs a script with op 2 (layer 1 to 4); \"dive\" has none"},
+        {2, "scripts.txt", "0 size 40000 30000\n0 layer 1\n0 speed 100", "0 size 40000 30000\n0 speed 100", "kind 81",
+         "ground kind 81 needs a script with op 2 (layer 1 to 4); \"mboss\" has none", "waves.txt"},
+        {3, "waves.txt", "+0 kind 1 script marker at 11200 -3000", "+0 kind 130 script marker at 11200 -3000", "~",
+         "kind 130 is not a kind of stage 3"},
         // Fixed rows, the WARNING, the training start points, stage events.
         {1, "waves.txt", "+0 kind 2 script dive at 9200 -3000", "+0 kind 2 script dive at 9300 -3000", "~",
          "row 0 is the first small air enemy: kind 2, param 0, frame 135 at (9200, -3000); it is kind 2, param 0, "
          "frame 135 at (9300, -3000)"},
         {2, "waves.txt", "+0 kind 134 script warning", "+300 kind 134 script warning", "kind 101",
          "a boss comes after its WARNING row (kind 134)"},
+        {3, "waves.txt", "+0 kind 134 script warning at 11200 14400", "+0 kind 40 script warning at 11200 14400",
+         "kind 62", "a boss comes after its WARNING row (kind 134)"},
         {2, "waves.txt", "+20 kind 124 script boss-visual", "+20 kind 134 script boss-visual", "",
          "stage 2 has one WARNING row (kind 134); it has 2"},
         {1, "scripts.txt", "0 heading 408\n", "0 heading 600\n", "kind 80 script mboss",
@@ -146,7 +154,7 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {0, "scroll.txt", "0 wrap-y-below 288 0 -288", "0 wrap-y-below 288 0 288", "~",
          "this wrap does not loop the picture: it jumps down by a whole 288 pixels (or a multiple), away from its "
          "limit, and not the other way"},
-        {2, "scroll.txt", "0 wrap-y-above 0 0 288\n", "0 wrap-y-above 0 0 288\n0 wrap-x-below 896 -896 0\n", "0 wrap-x-below",
+        {2, "scroll.txt", "0 wrap-y-above 0 0 4032\n", "0 wrap-y-above 0 0 4032\n0 wrap-x-below 896 -896 0\n", "0 wrap-x-below",
          "a layer wraps across or down, not both: its wraps share one jump"},
         {1, "scroll.txt", "0 speed 1600", "0 speed 1500", "layer 4",
          "layer 4 of stage 1 runs fast and ends at 1000: given rows are missing"},
@@ -156,6 +164,20 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
          "layer 1 of stage 0 removes itself at frame 0: its rows must be exactly the given ones"},
         {2, "scroll.txt", "4800 ramp heading 916 0", "4800 ramp heading 916 4", "layer 1",
          "layer 1 of stage 2 the heading sweep: given rows are missing"},
+        // The field, played frame by frame: the ground under it, no rider
+        // thrown by a wrap, every moving row onto it.
+        {5, "scroll.txt", "0 place 1024 5728", "0 place 0 5728", "layer 1",
+         "layer 1 leaves the field bare at stage frame 7300: its tiles cover x 0.1 to 384.1, y -195.4 to 700.6; they "
+         "must cover 0 to 224, 0 to 288"},
+        {2, "scroll.txt", "0 place 128 4192", "0 place 0 4192", "layer 1",
+         "layer 1 leaves the field bare at stage frame 4810: its tiles cover x 0.1 to 384.1, y -160.4 to 735.6; they "
+         "must cover 0 to 224, 0 to 288"},
+        {4, "scroll.txt", "0 wrap-y-above 227 0 8064", "0 wrap-y-above 0 0 8064", "+220 kind 27 script pillbox",
+         "kind 27 at frame 13420 rides layer 1, which wraps at stage frame 13702 while it is on the field at (64.0, "
+         "205.6): the wrap throws it", "waves.txt"},
+        {4, "scripts.txt", "0 speed 400\n0 heading 512\n150 speed 0", "0 speed 400\n0 heading 512\n20 speed 0", "kind 126",
+         "kind 126 at frame 14683 never comes onto the field: its script and layer leave it at (112.0, -399.0)",
+         "waves.txt"},
         // The format itself.
         {1, "scripts.txt", "0 speed 300", "0 sped 300", "~", "unknown op \"sped\""},
         {1, "scripts.txt", "0 heading 512\nend\n", "0 heading 512\n", "script 1 hunt", "the script above has no \"end\""},

@@ -202,7 +202,7 @@ bool zakoGroundHitKills(ObjTask* task, ObjWork* work) {
 
 float zakoGroundMuzzleRadians(int32_t angle) { return float(angle) * 2.0f * float(M_PI) / 1024.0f; }
 
-void zakoGroundDrawLayers(ObjWork* work, int32_t body, int32_t turret) {
+void zakoGroundDrawBody(ObjWork* work, int32_t body) {
     const EnemyFields& e = enemy(work);
     const float x = work->x + e.drawOffset.x;
     const float y = work->y + e.drawOffset.y;
@@ -212,6 +212,27 @@ void zakoGroundDrawLayers(ObjWork* work, int32_t body, int32_t turret) {
     work->r = work->g = work->b = 255;
     enemyPointBlankTint(work);
     OBJdrawSprite(work, body, x, y, layer, 1.0f, 1.0f, 0.0f, 1.0f, 0);
-    if (turret != 0) OBJdrawSprite(work, turret, x, y, layer, 1.0f, 1.0f, 0.0f, 1.0f, 0);
+}
+
+int32_t zakoGroundTurretFrame(int32_t first, int32_t angle) { return first + ((angle + 32) & 1023) * 16 / 1024; }
+
+void zakoGroundDrawLayers(ObjWork* work, int32_t body, int32_t turret) {
+    zakoGroundDrawBody(work, body);
+    const EnemyFields& e = enemy(work);
+    const int32_t layer = int32_t(work->depth);
+    if (turret != 0)
+        OBJdrawSprite(work, turret, work->x + e.drawOffset.x, work->y + e.drawOffset.y, layer, 1.0f, 1.0f, 0.0f, 1.0f, 0);
+    enemyDrawExitMarker(work);
+}
+
+void zakoGroundDrawTurreted(ObjWork* work, int32_t body, int32_t turretFirst, int32_t firstSlot, int32_t slots) {
+    zakoGroundDrawBody(work, body);
+    const EnemyFields& e = enemy(work);
+    const int32_t layer = int32_t(work->depth);
+    for (int32_t k = firstSlot; k < firstSlot + slots; ++k) {
+        const EnemyAimSlot& aim = e.aimSlots[k];
+        OBJdrawSprite(work, zakoGroundTurretFrame(turretFirst, aim.heading), work->x + aim.offsetX + e.drawOffset.x,
+                      work->y + aim.offsetY + e.drawOffset.y, layer, 1.0f, 1.0f, 0.0f, 1.0f, 0);
+    }
     enemyDrawExitMarker(work);
 }

@@ -57,7 +57,7 @@ void TSKzako60Attack(ObjTask* task, ObjWork* work) {
 }
 
 // Its body picture is still to come: only the edge marker shows.
-void TSKzako60Draw(ObjTask*, ObjWork* work) { enemyDrawExitMarker(work); }
+void TSKzako60Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, 5325, 5326, 0, 3); }
 
 // Two wreck pieces on its layer, at opposite corners.
 void TSKzako60Hit(ObjTask* task, ObjWork* work) {
@@ -97,7 +97,7 @@ void TSKzako61Attack(ObjTask* task, ObjWork* work) {
 }
 
 // Its body picture is still to come: only the edge marker shows.
-void TSKzako61Draw(ObjTask*, ObjWork* work) { enemyDrawExitMarker(work); }
+void TSKzako61Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, 5343, 5344, 0, 1); }
 
 void TSKzako61Hit(ObjTask* task, ObjWork* work) {
     if (zakoGroundHitKills(task, work)) TSKeffectCreate(108, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);

@@ -113,4 +113,6 @@ void TSKzako66Attack(ObjTask* task, ObjWork* work) {
 }
 
 // Its body picture is still to come: only the edge marker shows.
-void TSKzako66Draw(ObjTask*, ObjWork* work) { enemyDrawExitMarker(work); }
+void TSKzako66Draw(ObjTask*, ObjWork* work) {
+    zakoGroundDrawTurreted(work, work->kind == 67 ? 5323 : 5322, 5293, 0, 2);
+}

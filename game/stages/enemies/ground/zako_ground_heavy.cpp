@@ -74,7 +74,7 @@ void TSKzako65Attack(ObjTask* task, ObjWork* work) {
 }
 
 // Its body picture is still to come: only the edge marker shows.
-void TSKzako65Draw(ObjTask*, ObjWork* work) { enemyDrawExitMarker(work); }
+void TSKzako65Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, 5361, 5362, 0, 1); }
 
 void TSKzako65Hit(ObjTask* task, ObjWork* work) {
     if (zakoGroundHitKills(task, work)) TSKeffectCreate(105, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);

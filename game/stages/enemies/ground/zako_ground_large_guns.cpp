@@ -55,6 +55,7 @@ constexpr ZakoGroundLargeCall kPlatform77Calls[] = {
 constexpr int32_t kPlatform74Frame = 5478;
 constexpr int32_t kPlatform76Frame = 5484;
 constexpr int32_t kPlatform77Frame = 5486;
+constexpr int32_t kPlatformTurretFrame = 5210;  // sixteen directions, the three kinds' own
 constexpr int32_t kPlatform74Wreck = 105;
 constexpr int32_t kPlatform76Wreck = 106;
 
@@ -112,14 +113,14 @@ void platformHit(ObjTask* task, ObjWork* work, int32_t wreck) {
 
 void TSKzako74Act(ObjTask* task) { platformAct(task, 74, TSKzako74Draw, TSKzako74Attack, TSKzako74Hit); }
 void TSKzako74Attack(ObjTask* task, ObjWork* work) { platformFire(kPlatform74Calls, task, work); }
-void TSKzako74Draw(ObjTask*, ObjWork* work) { zakoGroundDrawLayers(work, kPlatform74Frame, 0); }
+void TSKzako74Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, kPlatform74Frame, kPlatformTurretFrame, 0, 1); }
 void TSKzako74Hit(ObjTask* task, ObjWork* work) { platformHit(task, work, kPlatform74Wreck); }
 
 void TSKzako76Act(ObjTask* task) { platformAct(task, 76, TSKzako76Draw, TSKzako76Attack, TSKzako76Hit); }
 void TSKzako76Attack(ObjTask* task, ObjWork* work) { platformFire(kPlatform76Calls, task, work); }
-void TSKzako76Draw(ObjTask*, ObjWork* work) { zakoGroundDrawLayers(work, kPlatform76Frame, 0); }
+void TSKzako76Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, kPlatform76Frame, kPlatformTurretFrame, 0, 1); }
 void TSKzako76Hit(ObjTask* task, ObjWork* work) { platformHit(task, work, kPlatform76Wreck); }
 
 void TSKzako77Act(ObjTask* task) { platformAct(task, 77, TSKzako77Draw, TSKzako77Attack, TSKenemyHit); }
 void TSKzako77Attack(ObjTask* task, ObjWork* work) { platformFire(kPlatform77Calls, task, work); }
-void TSKzako77Draw(ObjTask*, ObjWork* work) { zakoGroundDrawLayers(work, kPlatform77Frame, 0); }
+void TSKzako77Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, kPlatform77Frame, kPlatformTurretFrame, 0, 1); }

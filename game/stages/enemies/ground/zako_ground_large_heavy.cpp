@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int32_t kHeavyBodyFrame = 5483;  // chosen
+constexpr int32_t kHeavyBodyFrame = 5483;
+constexpr int32_t kHeavyTurretFrame = 5194;  // sixteen directions, on slots 1 to 4
 constexpr int32_t kHeavySlotFrame = 5732;  // slots 1 to 4 from 5732 to 5735
 constexpr int32_t kHeavyLastPhase = 5;
 constexpr int32_t kHeavyLastFrame = 4300;
@@ -222,7 +223,7 @@ void TSKzako75Attack(ObjTask* task, ObjWork* work) {
     }
 }
 
-void TSKzako75Draw(ObjTask*, ObjWork* work) { zakoGroundDrawLayers(work, kHeavyBodyFrame, 0); }
+void TSKzako75Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, kHeavyBodyFrame, kHeavyTurretFrame, 1, 4); }
 
 // The killing hit also stops the volley it was in.
 void TSKzako75Hit(ObjTask* task, ObjWork* work) {

@@ -27,3 +27,10 @@ float zakoGroundMuzzleRadians(int32_t angle);
 // point-blank tint, body, turret (frame 0 none) at the draw position, then
 // the edge marker.
 void zakoGroundDrawLayers(ObjWork* work, int32_t body, int32_t turret);
+// Shadow, tints and body alone.
+void zakoGroundDrawBody(ObjWork* work, int32_t body);
+// The frame of sixteen turret directions from `first` that a heading shows.
+int32_t zakoGroundTurretFrame(int32_t first, int32_t angle);
+// The body, then a turret at each aim slot from firstSlot on (its place and
+// heading; frames from turretFirst), then the edge marker.
+void zakoGroundDrawTurreted(ObjWork* work, int32_t body, int32_t turretFirst, int32_t firstSlot, int32_t slots);

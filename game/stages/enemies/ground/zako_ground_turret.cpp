@@ -56,6 +56,6 @@ void TSKzako21Act(ObjTask* task) { zakoGroundAct(task, *zakoGroundKind(21), null
 
 void TSKzako22Act(ObjTask* task) { zakoGroundAct(task, *zakoGroundKind(22), TSKzako22Draw, TSKzako22Attack); }
 void TSKzako22Attack(ObjTask* task, ObjWork* work) { zakoTurretFire(task, work, 2); }
-void TSKzako22Draw(ObjTask*, ObjWork* work) { zakoGroundDrawLayers(work, 5434, 0); }
+void TSKzako22Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, 5434, 5178, 0, 1); }
 
 void TSKzako23Act(ObjTask* task) { zakoGroundAct(task, *zakoGroundKind(23), nullptr, nullptr); }

@@ -42,6 +42,12 @@ bool eshotRefused(int32_t type, float x, float y) {
     return x < -4.0f || x > 228.0f || y < -4.0f || y > 272.0f;
 }
 
+// A trail starts gathered on the shot's first position, so that its images
+// fan out from where the shot was fired.
+void eshotTrailStart(ShotFields& s) {
+    for (ObjPoint& point : s.trail) point = s.start;
+}
+
 // The type's row, and what a few types do with their place and parameters.
 void eshotApplyType(ObjWork* work, int32_t param1, int32_t param2) {
     ShotFields& s = shot(work);
@@ -71,12 +77,17 @@ void eshotApplyType(ObjWork* work, int32_t param1, int32_t param2) {
         break;
     case 177:
         s.start = {work->x, work->y};
+        eshotTrailStart(s);
         break;
     case 179:
         s.params[0] = param1;
         s.params[1] = param2;
         s.start = {work->x, work->y};
-        for (ObjPoint& point : s.trail) point = s.start;
+        eshotTrailStart(s);
+        break;
+    case 183:
+        s.start = {work->x, work->y};
+        eshotTrailStart(s);
         break;
     default:
         break;
@@ -110,12 +121,14 @@ bool eshotIgnoresHits(int32_t type) {
     }
 }
 
-void eshotDrawTrail(ObjWork* work, int32_t frame, int32_t blend) {
+// The trail's images turn with the shot itself: not at all for the types
+// that are drawn upright.
+void eshotDrawTrail(ObjWork* work, int32_t frame, float angle, int32_t blend) {
     const ShotFields& s = shot(work);
     for (int i = 0; i < 8; ++i) {
         const float share = float(8 - i) / 8.0f;
         OBJdrawSprite(work, frame, s.trail[i].x, s.trail[i].y, int32_t(work->depth), work->scaleX * share,
-                      work->scaleY * share, s.angleRadians, share, blend);
+                      work->scaleY * share, angle, share, blend);
     }
 }
 
@@ -198,9 +211,9 @@ void TSKeshotDraw(ObjTask*, ObjWork* work) {
     eshotTint(work, 255, 255, 255);
     if (work->kind == 177) {
         eshotTint(work, 255, 128, 128);
-        eshotDrawTrail(work, frame, 1);
+        eshotDrawTrail(work, frame, angle, 1);
     } else if (work->kind == 179 || work->kind == 183) {
-        eshotDrawTrail(work, frame, 0);
+        eshotDrawTrail(work, frame, angle, 0);
     }
     OBJdrawSprite(work, frame, work->x, work->y, layer, work->scaleX, work->scaleY, angle, 1.0f, 0);
     eshotTint(work, 255, 255, 255);

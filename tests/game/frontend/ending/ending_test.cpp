@@ -416,6 +416,27 @@ TEST_F(EndingTest, RowsSlideInFromTheirSide) {
     EXPECT_FLOAT_EQ(left[0].x, -126.0f);  // -113 - 1.5 x 9, whole pixels
 }
 
+// A motion slot draws itself; the result hides the clear motion where its
+// draw would leave it out: before step 2 and while the results' motions are
+// not shown.
+TEST_F(EndingTest, TheClearMotionShowsOnlyWhereTheResultDrawsIt) {
+    startAt(23);
+    sceneTask->work->motionSlot0 = SDL2_wheel_MotionCreate(801, "ending_first");
+    SDL2_wheel_MotionPlay(slot(), 1, "ending_first", "normal");
+    const struct {
+        int32_t step;
+        uint8_t visible;
+        bool shown;
+    } cases[] = {{23, 1, true}, {23, 0, false}, {1, 1, false}, {2, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " visible " << int(c.visible));
+        fields().step = c.step;
+        resultMotionVisible = c.visible;
+        sceneTask->work->draw(sceneTask, sceneTask->work);
+        EXPECT_EQ(task->slotMotion(slot())->isHidden(), !c.shown);
+    }
+}
+
 TEST_F(EndingTest, TrainingReplayAndScoreAttackHaveNoEnding) {
     for (int32_t code : {8, 6, 2}) {
         SCOPED_TRACE(code);

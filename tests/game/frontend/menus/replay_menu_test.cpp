@@ -85,6 +85,28 @@ TEST_F(ReplayListMenuTest, SummariesMissingOrOutOfRangeAreListedButRefused) {
     }
 }
 
+// Only the summary's first 40 bytes are read: a longer file reads as its
+// record, a shorter one as none.
+TEST_F(ReplayListMenuTest, TheSummaryIsItsFirstFortyBytes) {
+    const struct {
+        const char* tail;
+        size_t keptBytes;
+        int32_t mark;
+        uint64_t score;
+    } cases[] = {{"", kReplayInfoBytes, 1, 4321}, {"trailing", kReplayInfoBytes, 1, 4321},
+                 {"", kReplayInfoBytes - 1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keptBytes << " " << c.tail);
+        const std::string dir = keep(name(1), 4, 4321);
+        std::string bytes = WorkingFolder::read(dir + "/rep_info.dat").substr(0, c.keptBytes) + c.tail;
+        std::ofstream(dir + "/rep_info.dat", std::ios::binary | std::ios::trunc) << bytes;
+        replayListScan();
+        EXPECT_EQ(replayList[0].present, 1);
+        EXPECT_EQ(replayList[0].info.alwaysOne, c.mark);
+        EXPECT_EQ(replayList[0].info.score, c.score);
+    }
+}
+
 TEST_F(ReplayListMenuTest, PlayingLeavesTheFolderAndStageForTheViewer) {
     const std::string dir = keep(name(1), 6);
     playIsRecorded = 1;

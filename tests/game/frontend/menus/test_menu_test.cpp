@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/system/apm_glue.h"
+#include "game/frontend/menu_cursor.h"
 #include "game/records/ranking_file.h"
 #include "platform/arcade/cabinet.h"
 #include "tests/game/frontend/menus_fixture.h"
@@ -80,6 +81,24 @@ TEST_F(OperatorMenuTest, BookkeepingShowsThePlayCountReadOnce) {
     pass(kTest);
     EXPECT_EQ(testMenuResultCode, 0);
     EXPECT_TRUE(runOut());
+}
+
+// Each page places the cursor as it opens: on its EXIT or NO row.
+TEST_F(OperatorMenuTest, PagesOpenTheCursorOnTheirOwnPoint) {
+    const struct {
+        ObjTaskFn act;
+        float y;
+    } cases[] = {{TSKbookkeeping, 75.0f}, {TSKsoundSetting, 125.0f}, {TSKbackupClear, 75.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        open(c.act);
+        float x = 0.0f, y = 0.0f;
+        menuCursorGet(&x, &y);
+        EXPECT_FLOAT_EQ(x, 112.0f);
+        EXPECT_FLOAT_EQ(y, c.y);
+        OBJtaskReleaseAll(nullptr);
+        pass();
+    }
 }
 
 TEST_F(OperatorMenuTest, SoundSettingTestHeldWrapsTheVolumeAndSavesOnLeaving) {

@@ -178,9 +178,9 @@ struct PlacedSprite {
 };
 
 constexpr int32_t kTimeLineY = 279;
-// The menu frame's top bar and trim end at y 17, its bottom trim starts at
-// y 271 (content/motion/menuframe.txt).
-constexpr int32_t kFrameTopEdge = 17, kFrameBottomEdge = 271;
+// The menu frame's top bar and trim end at y 9, its bottom trim starts at
+// y 286 (content/motion/menuframe.txt).
+constexpr int32_t kFrameTopEdge = 9, kFrameBottomEdge = 286;
 constexpr int32_t kArrowSprites[] = {1628, 1629, 1634, 1635};
 
 class SelectionsDrawTest : public SelectionsTest {
@@ -302,6 +302,43 @@ TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
                 const PlacedSprite* flash = find(decided, row.flash);
                 ASSERT_NE(flash, nullptr);
                 EXPECT_EQ(flash->centreY(), items[size_t(choice)].centreY());
+            }
+        }
+    }
+}
+
+// The leader screen draws every sprite at the screen's middle; its pictures
+// lay it out. The title, the type plate, the leader's name and both arrows
+// show whole: inside the screen and under no sprite drawn after them (but
+// the type plate's own pulse), for every type.
+TEST_F(SelectionsDrawTest, TheLeaderScreenShowsItsTitleTypeNameAndArrows) {
+    for (int32_t type = 0; type < 4; ++type) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        OBJtaskPoolInit();
+        cardProfile.configStFigType = type;
+        start(TSKplayerSelect, objTag("PLSL"));
+        for (int k = 0; k < 90; ++k) pass();
+        ASSERT_EQ(countdownState.choice, type);
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        playerSelectDraw(task, task->work);
+        std::vector<PlacedSprite> all;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type == kDrawSprite) all.push_back({e->frameId, e->dstX, e->dstY, e->dstX + e->dstW, e->dstY + e->dstH});
+        }
+        const int32_t name = (gameSettings.LANGUAGE != 0 ? 3090 : 3094) + type;
+        for (int32_t shown : {3089, 3079 + 2 * type, name, 3087, 3088}) {
+            const auto at = std::find_if(all.begin(), all.end(), [shown](const PlacedSprite& p) { return p.frame == shown; });
+            ASSERT_NE(at, all.end()) << shown;
+            EXPECT_GE(at->left, 0) << shown;
+            EXPECT_LE(at->right, 224) << shown;
+            EXPECT_GT(at->top, kFrameTopEdge) << shown;
+            EXPECT_LE(at->bottom, kTimeLineY) << shown;
+            for (auto later = at + 1; later != all.end(); ++later) {
+                if (later->frame == shown + 1 && shown == 3079 + 2 * type) continue;
+                const bool apart = later->right <= at->left || at->right <= later->left || !later->overlapsRows(*at);
+                EXPECT_TRUE(apart) << shown << " under " << later->frame;
             }
         }
     }

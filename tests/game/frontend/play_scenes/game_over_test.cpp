@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/base/app_switches.h"
+#include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
 #include "game/flow/game_main.h"
 #include "game/system/input_words.h"
@@ -19,9 +21,14 @@
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
 #include "game/frontend/replay_folder_count.h"
+#include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
+#include "tests/game/frontend/scene_task_fixture.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
+#include "tests/game/draw_list_check.h"
 #include "tests/game/working_folder.h"
 
 namespace {
@@ -45,6 +52,7 @@ protected:
     }
     void TearDown() override {
         OBJtaskPoolInit();
+        OBJsetFrameTable({});
         arcadeMode = true;
         playIsRecorded = 0;
         freezeByGameOver = 0;
@@ -199,6 +207,99 @@ TEST_F(GameOverTest, ThePromptPrintsTheButtonNumbers) {
     scene->state = kOverNoRoom;
     EXPECT_EQ(drawnTexts(scene),
               (std::vector<std::string>{"REPLAYS CANNOT BE SAVED", "PLEASE DELETE THE FILE", "OK=16 BUTTON"}));
+}
+
+// A cleared play's score lines come down from above the screen and fade in
+// as they come: clear at the top of the slide, opaque where they stop.
+TEST_F(GameOverTest, AClearedPlaysScoreLinesFadeInAsTheySlide) {
+    playFinished = 1;
+    start();
+    const struct {
+        int32_t slide;
+        float alpha;  // 0: not drawn
+    } cases[] = {{32, 0.0f}, {24, 0.25f}, {16, 0.5f}, {1, 1.0f - 1.0f / 32.0f}, {0, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slide);
+        overSlide = c.slide;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        gameOverDraw(scene, scene->work);
+        int lines = 0;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type != kDrawBitmapText || e->text == nullptr) continue;
+            const std::string text = e->text;
+            if (text.size() < 12 || text.find_first_not_of(" 0123456789", text.rfind('I') + 1) != std::string::npos) continue;
+            ++lines;
+            EXPECT_FLOAT_EQ(e->alpha, c.alpha) << text;
+            EXPECT_FLOAT_EQ(e->y, 1.0f - float(c.slide)) << text;
+            EXPECT_FLOAT_EQ(e->x, text.rfind("HI", 0) == 0 ? 106.0f : 2.0f) << text;
+        }
+        EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0);
+    }
+}
+
+// With the generated pictures: the parting line's frame stands clear of the
+// pilot's face, behind the line's two rows at the bottom, and the prompt's
+// texts show whole inside the screen.
+TEST_F(GameOverTest, TheLineFrameLeavesTheFaceClearAndThePromptReadable) {
+    OBJsetFrameTable(spriteFrameTable);
+    SDL2_wheel_TextInit();
+    start();
+    runTo(kOverPrompt);
+    ASSERT_EQ(scene->state, kOverPrompt);
+    overTextAlpha = 1.0f;
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    gameOverDraw(scene, scene->work);
+    const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+    const std::vector<std::string> found = drawcheck::faults("GAME OVER, SAVE REPLAY?", all);
+    EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+    const auto find = [&all](const std::string& what) {
+        return std::find_if(all.begin(), all.end(), [&what](const drawcheck::Drawn& d) { return d.what == what; });
+    };
+    const auto frame = find("sprite 2686");
+    const auto face = std::find_if(all.begin(), all.end(), [](const drawcheck::Drawn& d) {
+        return d.what == "sprite 3454" || d.what == "sprite 3548" || d.what == "sprite 3642" || d.what == "sprite 3736";
+    });
+    ASSERT_NE(frame, all.end());
+    ASSERT_NE(face, all.end()) << [&all] {
+        std::string out;
+        for (const drawcheck::Drawn& d : all) out += drawcheck::describe(d) + "\n";
+        return out;
+    }();
+    EXPECT_FALSE(drawcheck::overlaps(*frame, *face)) << drawcheck::describe(*frame) << " / " << drawcheck::describe(*face);
+    // The line's rows: glyphs 12 pixels high centred on y 266 and 278.
+    EXPECT_LE(frame->y, 260);
+    EXPECT_GE(frame->y + frame->h, 284);
+    EXPECT_LE(frame->x, 10);
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+}
+
+// With the motion slots of a game main: the "gameover" motion draws itself,
+// so the scene hides it in the states whose draw leaves it out (the prompt
+// and after) and shows it in 100 to 102.
+class GameOverMotionTest : public SceneTaskFixture {};
+
+TEST_F(GameOverMotionTest, TheMotionShowsOnlyUntilThePrompt) {
+    cacheMotion("gameover", "gameover", {"start", "loop", "end"}, 60.0f);
+    ObjTask* over = OBJtaskCreate(TSKgameOver, 13, kOver);
+    pass();
+    const int32_t slot = over->work->motionSlot0;
+    ASSERT_GE(slot, 0);
+    for (int32_t state : {kOverWait, kOverShow, kOverEnd, kOverPrompt, kOverKept, kOverNoRoom, kOverFade, kOverLeave,
+                          kOverShow}) {
+        SCOPED_TRACE(state);
+        over->state = state;
+        gameOverDraw(over, over->work);
+        EXPECT_EQ(task->slotMotion(slot)->isHidden(), state > kOverEnd);
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    over->release = sceneWorkFree;  // nothing to write
+    OBJtaskReleaseAll(nullptr);
+    freezeByGameOver = 0;
 }
 
 TEST(GameOverVoices, PartingVoicesByTypeAndPick) {

@@ -9,7 +9,10 @@
 #include <cstring>
 
 #include "game/base/game_random.h"
+#include "game/pool/draw_store.h"
 #include "game/pool/obj_work.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/pool/sprite_frames.h"
 #include "game/system/screen_effects.h"
 #include "game/frontend/front_words.h"
 #include "game/frontend/scene.h"
@@ -87,6 +90,8 @@ TEST_F(StageResultsTest, BonusRateByPlayKindModeAndMisses) {
         {0, 2, 0, 0, 0, 20}, {0, 3, 0, 0, 8, 10}, {0, 3, 0, 0, 3, 14}, {0, 2, 1, 0, 0, 30},
         {0, 3, 1, 0, 2, 26}, {2, 0, 0, 0, 0, 30}, {2, 3, 1, 0, 3, 21}, {6, 1, 0, 4, 1, 27},
         {6, 1, 0, 3, 1, 14}, {0, 7, 0, 0, 0, 10},
+        // Past 2^30 misses the step times the count no longer fits 32 bits.
+        {2, 0, 0, 0, (1 << 30) + 10, 10}, {0, 2, 0, 0, INT32_MAX, 10}, {0, 3, 1, 0, 1 << 30, 10},
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.mode << " " << int(c.trueRoute) << " " << c.misses);
@@ -255,6 +260,36 @@ TEST_F(StageResultsTest, AClearedStageRunsToItsEndWithTheBonusAdded) {
     EXPECT_GT(frames, 720);
     EXPECT_EQ(stageResultActive, 0);
     EXPECT_EQ(gained(), 1000u + 2000000u);
+}
+
+// The score digits stand under the tally only once it has ended (from the
+// bonus rate's step), not while the lines count up into it.
+TEST_F(StageResultsTest, TheScoreDigitsShowFromTheBonusRatesStep) {
+    setMedals(5, 0, 0, 0, 1);
+    startResult(1);
+    OBJsetFrameTable(spriteFrameTable);
+    int32_t firstStepWithDigits = -1;
+    for (int frames = 0; frames < 2000; ++frames) {
+        pass();
+        if (OBJtaskCountByTag(13, kStgc) == 0 || scene_->work == nullptr || scene_->state != kObjStateRun) break;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        stageClearDrawTally(scene_, scene_->work);
+        int digits = 0;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type == kDrawSprite && e->frameId >= 2452 && e->frameId <= 2461) {
+                ++digits;
+                EXPECT_FLOAT_EQ(e->alpha, 1.0f);
+                EXPECT_EQ(e->layer, 803);
+            }
+        }
+        if (digits > 0 && firstStepWithDigits < 0) firstStepWithDigits = fields().step;
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    OBJsetFrameTable({});
+    EXPECT_EQ(firstStepWithDigits, 22);
 }
 
 }  // namespace

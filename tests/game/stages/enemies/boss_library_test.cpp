@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
 #include "game/objects/voice_message.h"
 #include "game/stages/enemies/boss_library.h"
@@ -73,12 +74,18 @@ TEST(BossLibraryTest, SetMotionWithoutAHandleOnlyResetsTheAnimation) {
 
 class BossGaugeTest : public ::testing::Test {
 protected:
+    // The voice looks for the fighter: an empty pool of our own.
     void SetUp() override {
+        OBJtaskPoolInit();
         bossGaugesClear();
         voiceMessageSetting = 1;
         voiceMessageReset();
     }
-    void TearDown() override { bossGaugesClear(); }
+    void TearDown() override {
+        bossGaugesClear();
+        OBJtaskReleaseAll(nullptr);
+        OBJtaskPoolInit();
+    }
 };
 
 TEST_F(BossGaugeTest, RegisterFillsTheGaugeOnlyWhenShown) {

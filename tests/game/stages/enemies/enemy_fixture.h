@@ -23,6 +23,7 @@
 #include "game/objects/eshot_cancel.h"
 #include "game/stages/rank_carriers.h"
 #include "game/stages/stage_tables.h"
+#include "game/records/settings_file.h"
 
 // Scripts of stage 1 by param: 0 the common small-enemy start, 1 a
 // layer follower with rows due at once and later, 2 an end that goes on.
@@ -79,6 +80,7 @@ protected:
         bossPresentFlag = 0;
         stageClearFlag = 0;
         enemyAttackRank = 0;
+        gameSettings.SOUND_OUT = 1;  // the settings file's default: sound on
         enemyWordsClear();
         bossFlagsClear();
         eshotCancelClear();

@@ -1,0 +1,58 @@
+#include "platform/crash/crash_output.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMostBacktraceFrames = 64;
+
+bool writeWhole(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+int openLogForAppending(const char* path) {
+    if (path == nullptr || path[0] == '\0') return -1;
+    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+}  // namespace
+
+void writeToStandardError(const char* bytes, size_t size) { writeWhole(STDERR_FILENO, bytes, size); }
+
+bool appendToFile(const char* path, const char* bytes, size_t size) {
+    const int fd = openLogForAppending(path);
+    if (fd < 0) return false;
+    const bool whole = writeWhole(fd, bytes, size);
+    ::close(fd);
+    return whole;
+}
+
+void primeBacktrace() {
+    void* frames[1];
+    ::backtrace(frames, 1);
+}
+
+void writeBacktrace(const char* path, int frames) {
+    void* addresses[kMostBacktraceFrames];
+    const int count = ::backtrace(addresses, frames < kMostBacktraceFrames ? frames : kMostBacktraceFrames);
+    ::backtrace_symbols_fd(addresses, count, STDERR_FILENO);
+    const int fd = openLogForAppending(path);
+    if (fd < 0) return;
+    ::backtrace_symbols_fd(addresses, count, fd);
+    ::close(fd);
+}
+
+}  // namespace platform
