@@ -22,7 +22,7 @@ enum class CensusTopic : int32_t {
     item,      // an item taken by the fighter: item kind
     carrier,   // an item carrier sent in: carrier kind
     bossStep,  // a frame of a mid-boss or boss in a phase and step: kind, phase, step
-    voice,     // a voice message started: event, 0 a pilot's or 4 the fifth speaker's
+    voice,     // a voice message started: event, 0 a pilot's or 4 the fifth speaker's, the line asked for (-1 any)
     scene,     // the sequence entered a state: state
 };
 

@@ -79,7 +79,7 @@ void charVoiceMessage(int32_t pilot, int32_t event) {
 
 void charVoiceMessageSpeaker4(int32_t event, int32_t line) {
     if (!voiceMayStart()) return;
-    censusCount(CensusTopic::voice, event, kVoiceSpeaker4);
+    censusCount(CensusTopic::voice, event, kVoiceSpeaker4, line);
     voiceStart(kVoiceSpeaker4, event, line);
 }
 
