@@ -189,7 +189,8 @@ void TSKeffectDraw(ObjTask*, ObjWork* work) {
     }
     if (kind >= 137 && kind <= 140) at.x += float(effect(work).counter * effect(work).counter);
     if (kind == 141) effectDrawOutline(work, at);
-    if (work->spriteBase != 0) {
+    // A count-down past its first cell has ended this frame: no cell is left to show.
+    if (work->spriteBase != 0 && work->animFrame >= 0) {
         OBJdrawSprite(work, work->spriteBase + work->animFrame, at.x, at.y, int32_t(work->depth), work->scaleX,
                       work->scaleY, work->angle, work->alpha, effect(work).additive != 0 ? 1 : 0);
     }
