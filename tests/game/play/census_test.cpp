@@ -41,7 +41,7 @@ const std::map<std::string, CensusTopic> kCensusTopics = {
     {"voice", CensusTopic::voice},     {"scene", CensusTopic::scene},
 };
 
-enum class Mark { expected, never, fault };
+enum class Mark { expected, never, fault, allowed };
 
 struct Expectation {
     int line;
@@ -52,7 +52,8 @@ struct Expectation {
     bool isBreach = false;
 };
 
-// One line: "topic a [b [c]]" or "breach invariant group kind", then "| never: why" or "| fault: why".
+// One line: "topic a [b [c]]" or "breach invariant group kind", then "| never: why" or "| fault: why";
+// a breach may be "| allowed: why" instead.
 bool parseExpectation(const std::string& raw, int line, Expectation& out, std::string& error) {
     std::string entry = raw.substr(0, raw.find('#'));
     out = Expectation{};
@@ -65,8 +66,10 @@ bool parseExpectation(const std::string& raw, int line, Expectation& out, std::s
             out.mark = Mark::never;
         } else if (mark.find("fault:") != std::string::npos) {
             out.mark = Mark::fault;
+        } else if (mark.find("allowed:") != std::string::npos) {
+            out.mark = Mark::allowed;
         } else {
-            error = "a mark is \"never:\" or \"fault:\"";
+            error = "a mark is \"never:\", \"fault:\" or, on a breach, \"allowed:\"";
             return false;
         }
     }
@@ -77,7 +80,12 @@ bool parseExpectation(const std::string& raw, int line, Expectation& out, std::s
     if (topic == "breach") {
         out.isBreach = true;
         if (!(words >> out.breach.invariant >> out.breach.group >> out.breach.kind)) error = "breach invariant group kind";
+        if (out.mark != Mark::fault && out.mark != Mark::allowed) error = "a breach is a \"fault:\" or \"allowed:\"";
         return error.empty();
+    }
+    if (out.mark == Mark::allowed) {
+        error = "only a breach is \"allowed:\"";
+        return false;
     }
     const auto found = kCensusTopics.find(topic);
     if (found == kCensusTopics.end()) {
@@ -194,7 +202,9 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
         }
         for (const auto& [key, tally] : breaches) {
             out << "breach " << key.invariant << ' ' << key.group << ' ' << key.kind << ' ' << tally.count << " frame "
-                << tally.first.frame << " at " << tally.first.x << ' ' << tally.first.y << '\n';
+                << tally.first.frame << " at " << tally.first.x << ' ' << tally.first.y;
+            if (tally.first.spriteFrame >= 0) out << " sprite frame " << tally.first.spriteFrame;
+            out << '\n';
         }
     }
     std::vector<std::string> missing, mended, unknown;

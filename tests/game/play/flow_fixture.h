@@ -156,7 +156,8 @@ protected:
             const DrawObj* entry = OBJdrawStoreEntry(i);
             if (entry->text != nullptr) run.texts.insert(entry->text);
         }
-        if (invariants != nullptr) invariants->check(inPlay());
+        // The prologue's frames are checked as the stages' are; only the stages' are hashed.
+        if (invariants != nullptr) invariants->check(inPlay() || (stageNumber == 0 && fieldRunning()));
         flushDraws();
         GameTask* root = GameTask::getInstance();
         for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) {

@@ -9,15 +9,18 @@
 // - picture: a draw named a sprite frame whose row has no picture (the
 //   game's census keeps those the draw store refused);
 // - undrawn: a running enemy, alive, hittable and on the field, queued no
-//   draw this frame (one drawn by its motion slot counts as drawn);
+//   draw this frame (one drawn by its motion slot counts as drawn; kind 78,
+//   the hidden target, is never drawn on purpose);
 // - outside: the sprite of a play object on the field lies outside the
-//   field by more than its own size, or sits at the field's top-left corner
-//   while its object is elsewhere (a trail drawn from positions never
-//   filled); an object off the field is drawn where it is;
+//   field by more than its own size (an enemy's: its picture's or its
+//   whole size), or sits at the field's top-left corner while its object
+//   is elsewhere (a trail drawn from positions never filled); an object
+//   off the field is drawn where it is;
 // - rider: a ground enemy moved more than a tenth of the screen in one frame;
 // - cover: the tiles of the background layers the frame draws leave a part of
 //   the field bare (tiles placed as the stage layers place them, a grid of
-//   8-pixel cells; stages 1 to 5 only, the prologue has no tiled ground).
+//   8-pixel cells, a cell bare when no tile covers its middle; a frame that
+//   draws no tile layer is not checked).
 
 #include <algorithm>
 #include <array>
@@ -43,6 +46,7 @@ struct InvariantBreach {
     int32_t group;  // the object's task group, -1 when not found
     int32_t kind;
     float x, y;
+    int32_t spriteFrame = -1;  // a draw without a picture: the frame it named
 };
 
 // A breach's name in the expectations: the invariant, the family (task group) and the kind.
@@ -80,12 +84,12 @@ public:
         }
         checkDraws();
         checkRiders();
-        if (stageNumber >= 1 && stageNumber <= 5) checkCover();
+        if (stageNumber >= 0 && stageNumber <= 5) checkCover();
     }
     // Between plays: the riders' last positions belong to the play that ended.
     void newPlay() {
         riders.clear();
-        seenPictures = playCensus().missingPictureCount;
+        playCensus().missingPictures.clear();
     }
 
     std::map<InvariantKey, InvariantTally> tallies;
@@ -94,25 +98,32 @@ public:
 private:
     static constexpr int32_t kPlayGroups[] = {6, 7, 8, 9, 10, 11, 14, 17, 18};
     static constexpr int32_t kEnemies = 7;
+    static constexpr int32_t kUnseenKind = 78;
 
     static bool onField(float x, float y) { return x >= 0 && x <= kFieldWidth && y >= 0 && y <= kFieldHeight; }
 
-    void breach(const char* invariant, int32_t group, int32_t kind, float x, float y) {
+    void breach(const char* invariant, int32_t group, int32_t kind, float x, float y, int32_t spriteFrame = -1) {
         InvariantTally& tally = tallies[{invariant, group, kind}];
-        if (tally.count++ == 0) tally.first = {frame, group, kind, x, y};
+        if (tally.count++ == 0) tally.first = {frame, group, kind, x, y, spriteFrame};
+    }
+    // How far outside the field a picture of the object may lie: its own
+    // size, or an enemy's whole size when that is larger.
+    static ObjPoint reachOf(const ObjWork* work, int32_t group, float w, float h) {
+        if (group != kEnemies) return {w, h};
+        const EnemyFields& e = enemy(const_cast<ObjWork*>(work));
+        return {std::max(w, 2.0f * e.halfWidth), std::max(h, 2.0f * e.halfHeight)};
     }
     int32_t groupOf(const ObjWork* work) const {
         const auto found = groups.find(work);
         return found == groups.end() ? -1 : found->second;
     }
 
+    // The census keeps only its first draws without a picture: the check
+    // takes each frame's out as it reads them, so that every frame's are seen.
     void checkPictures() {
-        const PlayCensus& census = playCensus();
-        for (uint64_t i = seenPictures; i < census.missingPictureCount && i < census.missingPictures.size(); ++i) {
-            const CensusMissingPicture& miss = census.missingPictures[i];
-            breach("picture", -1, miss.kind, miss.x, miss.y);
-        }
-        seenPictures = census.missingPictureCount;
+        std::vector<CensusMissingPicture>& misses = playCensus().missingPictures;
+        for (const CensusMissingPicture& miss : misses) breach("picture", -1, miss.kind, miss.x, miss.y, miss.frameId);
+        misses.clear();
     }
 
     void checkDraws() {
@@ -126,10 +137,12 @@ private:
             const float w = float(std::abs(entry->dstW)), h = float(std::abs(entry->dstH));
             const float left = float(entry->dstX), top = float(entry->dstY);
             // An object off the field is drawn where it is; its picture far
-            // from it is the fault.
+            // from it is the fault. A large enemy's parts reach as far from
+            // it as its size.
             const bool placed = onField(entry->owner->x, entry->owner->y);
-            const bool outside =
-                placed && (left + w < -w || left > kFieldWidth + w || top + h < -h || top > kFieldHeight + h);
+            const ObjPoint reach = reachOf(entry->owner, group, w, h);
+            const bool outside = placed && (left + w < -reach.x || left > kFieldWidth + reach.x ||
+                                            top + h < -reach.y || top > kFieldHeight + reach.y);
             const float cx = left + w / 2, cy = top + h / 2;
             const bool cornered = std::fabs(cx) <= 1.0f && std::fabs(cy) <= 1.0f &&
                                   std::hypot(entry->owner->x, entry->owner->y) > 32.0f + std::max(w, h);
@@ -139,7 +152,7 @@ private:
             const ObjWork* work = task->work;
             if (task->state != kObjStateRun || work == nullptr || work->lifeState != 1) return;
             if (work->hitBoxes == nullptr || work->hitBoxCount == 0 || work->hitsOff != 0) return;
-            if (!onField(work->x, work->y)) return;
+            if (!onField(work->x, work->y) || work->kind == kUnseenKind) return;
             // A motion-built enemy is drawn by its motion slot's layer.
             const bool byMotion = work->motionSlot0 >= 0 || work->motionSlot1 >= 0;
             if (!byMotion && drawn.count(work) == 0) breach("undrawn", kEnemies, work->kind, work->x, work->y);
@@ -164,11 +177,15 @@ private:
     static constexpr int kCell = 8;
     static constexpr int kCellsX = int(kFieldWidth) / kCell, kCellsY = int(kFieldHeight) / kCell;
 
-    // The cells a layer's tile covers, its rectangle as the layer's tile draw places it.
+    // The cells a layer's tile covers, its rectangle as the layer's tile
+    // draw places it: those whose middle it covers, so that a cell split
+    // between two tiles at a half pixel is not taken for bare.
     static void coverTile(std::array<bool, kCellsX * kCellsY>& cells, float dx, float dy, float w, float h) {
-        const int x0 = std::max(0, int(std::ceil(dx / kCell))), y0 = std::max(0, int(std::ceil(dy / kCell)));
-        const int x1 = std::min(kCellsX, int(std::floor((dx + w) / kCell)));
-        const int y1 = std::min(kCellsY, int(std::floor((dy + h) / kCell)));
+        constexpr float kMiddle = kCell / 2.0f;
+        const int x0 = std::max(0, int(std::ceil((dx - kMiddle) / kCell)));
+        const int y0 = std::max(0, int(std::ceil((dy - kMiddle) / kCell)));
+        const int x1 = std::min(kCellsX, int(std::ceil((dx + w - kMiddle) / kCell)));
+        const int y1 = std::min(kCellsY, int(std::ceil((dy + h - kMiddle) / kCell)));
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) cells[size_t(y * kCellsX + x)] = true;
         }
@@ -212,5 +229,4 @@ private:
 
     std::unordered_map<const ObjWork*, int32_t> groups;
     std::unordered_map<uint32_t, std::pair<float, float>> riders;
-    uint64_t seenPictures = 0;
 };
