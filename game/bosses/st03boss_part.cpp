@@ -459,6 +459,8 @@ void TSKst03bossPart119Update(ObjTask* task) {
         laser->y = at.y;
         laser->heading = (e.laserOffset + e.turretAngle) & 1023;
     }
+    // A satellite has been nowhere before its first frame: its trail starts where it stands.
+    if (e.frameCount == 0) std::fill(std::begin(e.trail), std::end(e.trail), ObjPoint{work->x, work->y});
     std::copy_backward(std::begin(e.trail), std::end(e.trail) - 1, std::end(e.trail));
     e.trail[0] = {work->x, work->y};
     ++e.stepCount;
@@ -499,7 +501,7 @@ void TSKst03bossPart119Draw(ObjTask*, ObjWork* work) {
     const EnemyFields& e = enemy(work);
     const int32_t layer = int32_t(work->depth);
     constexpr float kTrailAlpha[6] = {0.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
-    for (int32_t back = 5; back >= 1; --back) {
+    for (int32_t back = 5; back >= 1 && e.frameCount > 0; --back) {
         const ObjPoint at = e.trail[back];
         OBJdrawSprite(work, kSt03partSprite, at.x, at.y, layer, 1.0f, 1.0f, work->angle, kTrailAlpha[back], 0);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/base/play_census.h"
 #include "game/base/app_switches.h"
 #include "game/system/apm_glue.h"
 #include "game/flow/game_sequence_steps.h"
@@ -73,8 +74,10 @@ int32_t spareWord = 0;
 
 void TSKgameCtrlAct(ObjTask* task) {
     continueScreenActive = 0;
-    for (int i = 0; i < kMaxChain && seqStepOnce(task) == SeqStep::chain; ++i) {
-    }
+    // Every state the act passes through, the one a menu sent it to included.
+    censusScene(task->state);
+    for (int i = 0; i < kMaxChain && seqStepOnce(task) == SeqStep::chain; ++i) censusScene(task->state);
+    censusScene(task->state);
 }
 
 void seqGoToTestMenu() {

@@ -1,7 +1,7 @@
 // The effects' creation, act and draw; their per-kind steps are in effects_update.cpp.
 #include "game/objects/effects.h"
 
-
+#include "game/base/play_census.h"
 #include "game/pool/draw_store.h"
 #include "game/base/game_random.h"
 #include "game/system/game_task.h"
@@ -130,6 +130,7 @@ void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, i
                      float x, float y) {
     if (kind < 0 || kind >= kEffectKinds) return;
     if (effectIsDramatic(kind) && dramaticMode == 0) return;
+    censusCount(CensusTopic::effect, kind);
     ObjTask* task = OBJtaskCreateSetUp(TSKeffectAct, kEffectGroup, objTag("EFCT"));
     if (task == nullptr) return;
     ObjWork* work = task->work;
@@ -188,7 +189,8 @@ void TSKeffectDraw(ObjTask*, ObjWork* work) {
     }
     if (kind >= 137 && kind <= 140) at.x += float(effect(work).counter * effect(work).counter);
     if (kind == 141) effectDrawOutline(work, at);
-    if (work->spriteBase != 0) {
+    // A count-down past its first cell has ended this frame: no cell is left to show.
+    if (work->spriteBase != 0 && work->animFrame >= 0) {
         OBJdrawSprite(work, work->spriteBase + work->animFrame, at.x, at.y, int32_t(work->depth), work->scaleX,
                       work->scaleY, work->angle, work->alpha, effect(work).additive != 0 ? 1 : 0);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/base/play_census.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/obj_work_views.h"
 #include "game/base/play_state.h"
@@ -159,6 +160,7 @@ void fighterPickUp(ObjWork* item) {
     if (work == nullptr) return;
     FighterFields& f = fighter(work);
     const int32_t kind = item->kind;
+    censusCount(CensusTopic::item, kind);
     if (kind <= 4) {
         SDL2_wheel_SoundPlaySE(kPickUpMedalSe[kind], false);
         ++f.medals[kPickUpMedalCounter[kind]];

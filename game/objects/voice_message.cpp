@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/base/play_census.h"
 #include "game/base/game_random.h"
 #include "game/base/play_state.h"
 #include "game/system/sound_requests.h"
@@ -72,11 +73,13 @@ void charVoiceMessage(int32_t pilot, int32_t event) {
     if (pilot < 0 || pilot >= 4 || !voiceMayStart()) return;
     const VoiceMessageState& s = voiceState;
     if (s.speaker == pilot && s.displayTimer > 0 && voiceEventHolds(s.event) && !voiceEventInterrupts(event)) return;
+    censusCount(CensusTopic::voice, event);
     voiceStart(pilot, event, -1);
 }
 
 void charVoiceMessageSpeaker4(int32_t event, int32_t line) {
     if (!voiceMayStart()) return;
+    censusCount(CensusTopic::voice, event, kVoiceSpeaker4, line);
     voiceStart(kVoiceSpeaker4, event, line);
 }
 

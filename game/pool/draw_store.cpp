@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/base/play_census.h"
 #include "game/pool/draw_store_state.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/sprite_frames.h"
@@ -91,6 +92,7 @@ void OBJdrawObjResetOwned(const ObjWork* owner) {
 void OBJdrawSprite(ObjWork* owner, int32_t frameId, float x, float y, int32_t layer, float scaleX, float scaleY,
                    float angle, float alpha, int32_t blend) {
     const SpriteFrame& row = OBJframeRow(frameId);
+    if (row.w == 0 || row.h == 0) censusMissingPicture(frameId, owner != nullptr ? owner->kind : -1, x, y);
     const float w = static_cast<float>(static_cast<uint32_t>(row.w));
     const float h = static_cast<float>(static_cast<uint32_t>(row.h));
     int64_t drawnW = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/base/play_census.h"
 #include "game/base/game_random.h"
 #include "game/system/game_task.h"
 #include "game/pool/obj_task.h"
@@ -19,6 +20,7 @@
 #include "game/stages/enemies/bullet_patterns.h"
 #include "game/stages/enemies/enemy_kinds.h"
 #include "game/objects/enemy_score.h"
+#include "game/objects/rank_words.h"
 #include "game/stages/enemies/enemy_step_parts.h"
 #include "game/stages/enemies/enemy_words.h"
 #include "game/objects/eshot_cancel.h"
@@ -297,6 +299,7 @@ int32_t enemyHeadingTo(float x0, float y0, float x1, float y1) {
 }
 
 bool enemyStep(ObjTask* task, ObjWork* work) {
+    if (enemy(work).sizeClass >= 3) censusCount(CensusTopic::bossStep, work->kind, enemy(work).phase, enemy(work).step);
     const bool stays = enemyStepMove(task, work);
     switch (work->lifeState) {
     case 0:
@@ -327,7 +330,10 @@ void enemyRunAttack(ObjTask* task, ObjWork* work) {
         e.shotCountdown = e.shotInterval;
         --e.shotsLeft;
         const bool may = bossPresentFlag == 0 || e.fireAlways != 0 || e.sizeClass >= 3;
-        if (work->attack != nullptr && may) work->attack(task, work);
+        if (work->attack != nullptr && may) {
+            censusCount(CensusTopic::pattern, work->kind, e.attackPattern, enemyRankLevel());
+            work->attack(task, work);
+        }
         ++e.shotIndex;
         return;
     }

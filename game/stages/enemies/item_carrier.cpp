@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/base/play_census.h"
 #include "game/pool/collision.h"
 #include "game/pool/draw_store.h"
 #include "game/session/seq_requests.h"
@@ -46,6 +47,7 @@ void carrierStart(ObjTask* task, const CarrierKind& k) {
     ObjWork* work = OBJworkNew();
     task->work = work;
     if (work == nullptr) return;
+    censusCount(CensusTopic::carrier, k.kind);
     task->release = k.release;
     enemyAge(task) = 0;
     work->draw = k.draw;

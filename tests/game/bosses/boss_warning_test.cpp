@@ -5,6 +5,7 @@
 // visual's change from "start" to "loop".
 #include <gtest/gtest.h>
 
+#include "game/base/play_census.h"
 #include "game/play/boss_flags.h"
 #include "game/bosses/boss_warning.h"
 #include "game/flow/game_main.h"
@@ -74,6 +75,7 @@ TEST_F(BossWarningTest, StageAndTrueBossWarnings) {
         fighterAddGauge(0, kFighterGaugeFull, 0);  // speaker 4 talks once a gauge is full
         fighterSetControl(1);
         voiceMessageReset();
+        censusClear();
         stageNumber = c.stage;
         trueRouteFlag = c.trueRoute;
         ObjTask* warning = spawnBoss(134, 112.0f, 50.0f);
@@ -89,6 +91,7 @@ TEST_F(BossWarningTest, StageAndTrueBossWarnings) {
         EXPECT_EQ(voiceMessageState().speaker, kVoiceSpeaker4);
         EXPECT_EQ(voiceMessageState().event, 0);
         EXPECT_EQ(voiceMessageState().line, c.line);
+        EXPECT_EQ(censusOf(CensusTopic::voice, 0, kVoiceSpeaker4, c.line), 1u) << "the census tells the WARNINGs apart";
         EXPECT_EQ(fighterGetControl(), c.controls ? 0 : 1) << "the fighter waits only before a stage boss";
         EXPECT_EQ(fighterGetHold(), 10);
         runFrames(warning, c.frames - 2);

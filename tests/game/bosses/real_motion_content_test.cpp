@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "engine/motion/motion.h"
+#include "game/base/play_census.h"
 #include "game/play/boss_flags.h"
 #include "game/play/field_layer_words.h"
 #include "game/flow/game_sequence.h"
+#include "game/objects/rank_words.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_slots.h"
 #include "game/system/motion_wrappers.h"
@@ -304,6 +306,34 @@ TEST_F(RealMotionProbeTest, TheStageFiveAppearEffectPlaysItsMotion) {
         frames.insert(task->getMotionFrame(slot));
     }
     EXPECT_GE(int(frames.size()), std::min(length, 200) - 1) << "the slot stood at " << *frames.begin();
+    stageTablesUse(kEnemyStages);
+}
+
+// The stage-4 boss over the generated "st04boss", left unhurt: when it
+// stands low at y 130 for its fourth attack, the salvos from its feet
+// (10 pixels below "turret09" and "turret10") leave on the field, one shot
+// a salvo, every salvo of its rank level.
+TEST_F(RealMotionProbeTest, TheStageFourBossFeetSalvosLeaveOnTheField) {
+    loadPSBObject(std::string(HALVIR_RESOURCE_DIR) + "/motion/st04boss.psb");
+    stageTablesUse(nullptr);
+    stageNumber = 4;
+    makeSequence();
+    makeFighter();
+    ObjTask* boss = spawnBoss(103, 112.0f, -100.0f);
+    ASSERT_NE(boss, nullptr);
+    censusClear();
+    bool fourth = false;
+    for (int f = 0; f < 10000 && boss->state != kObjStateEnd; ++f) {
+        runEnemiesFrame();
+        ++stageFrame;
+        const bool now = enemy(boss->work).attackPattern == 4;
+        if (fourth && !now) break;
+        fourth = now;
+    }
+    ASSERT_TRUE(fourth) << "the fourth attack never came";
+    constexpr uint64_t kSalvos[] = {6, 8, 10, 15};
+    EXPECT_NEAR(boss->work->y, 130.0f, 3.0f) << "it fires them standing low";
+    EXPECT_EQ(censusOf(CensusTopic::shot, 172), kSalvos[std::clamp(enemyRankLevel(), 0, 3)]);
     stageTablesUse(kEnemyStages);
 }
 

@@ -6,6 +6,7 @@
 // when the boss goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "game/bosses/boss_kinds.h"
@@ -451,6 +452,20 @@ TEST_F(St03bossTest, AShotOnASatelliteIsTheBossesAndABombIsNothing) {
     hit(part, 6, 500);
     EXPECT_EQ(enemy(boss->work).formHp[0], before - 500);
     EXPECT_EQ(enemy(part->work).hp, 4096) << "the satellite never loses any";
+}
+
+// Its fading trail is drawn from where it has been: on its first frames
+// too, not from the field's corner.
+TEST_F(St03bossTest, ASatelliteTrailsFromWhereItStarted) {
+    ObjTask* boss = parkedBoss();
+    runFrame(boss);
+    ObjTask* part = satellite(boss, 0, 150.0f, 120.0f);
+    for (int frame = 1; frame <= 3; ++frame) {
+        runFrame(part);
+        for (const ObjPoint& at : enemy(part->work).trail) {
+            EXPECT_LT(std::hypot(at.x - 150.0f, at.y - 120.0f), 40.0f) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(St03bossTest, AfterTheFormChangeEightSatellitesLiveNotSixteen) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/base/play_census.h"
 #include "game/objects/effects.h"
 #include "game/objects/effects_tables.h"
 #include "game/objects/obj_hit_end.h"
 #include "game/objects/popups.h"
 #include "game/objects/wreckage.h"
+#include "game/pool/sprite_frame_table.h"
 #include "tests/game/objects/effects_fixture.h"
 
 namespace {
@@ -45,6 +47,32 @@ INSTANTIATE_TEST_SUITE_P(Families, EffectLifetimeTest,
                                            LifetimeCase{"muzzle flash", 82, 1},
                                            LifetimeCase{"count-down", 56, 8},
                                            LifetimeCase{"scale", 59, 10}, LifetimeCase{"streak", 78, 49}));
+
+// Over the generated sprite frames, every pass of an effect's life draws a
+// picture: a count-down ends below its first cell without naming the frame
+// before its strip, the bomb's blasts (kind 80, by its first parameter) have
+// theirs.
+TEST_F(EffectTest, EveryPassOfItsLifeDrawsAPictureOfTheGeneratedSprites) {
+    OBJsetFrameTable(spriteFrameTable);
+    const struct {
+        int32_t kind, param;
+    } cases[] = {{56, 0}, {58, 0}, {62, 0}, {77, 0}, {96, 0}, {124, 0}, {80, 0}, {80, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        censusClear();
+        TSKeffectCreate(c.kind, 0, 0.0f, c.param, 0, ObjRef{}, 112.0f, 144.0f);
+        ASSERT_EQ(countOf(kEffectGroup), 1) << c.kind;
+        int drawn = 0;
+        for (int pass = 0; pass < 200 && countOf(kEffectGroup) == 1; ++pass) {
+            ObjTask* task = tasksOf(kEffectGroup).front();
+            drawn += int(drawnBy(task).size());
+            actPass(kEffectGroup);
+        }
+        EXPECT_EQ(countOf(kEffectGroup), 0) << c.kind;
+        EXPECT_GT(drawn, 0) << c.kind;
+        EXPECT_EQ(playCensus().missingPictureCount, 0u) << "kind " << c.kind << " param " << c.param;
+    }
+    OBJsetFrameTable({});
+}
 
 TEST_F(EffectTest, DebrisTumblesFallsAndFadesAfterFrame19) {
     TSKeffectCreate(57, 512, 1.0f, 0, 0, ObjRef{}, 112.0f, 100.0f);

@@ -31,6 +31,7 @@
 #include "game/objects/fighter_counters.h"
 #include "game/records/card_profile.h"
 #include "game/stages/enemies/enemy_kinds.h"
+#include "tests/game/play/frame_invariants.h"
 #include "tests/game/play/play_fixture.h"
 
 inline constexpr int32_t kMainMenuWait = 2102;
@@ -155,6 +156,8 @@ protected:
             const DrawObj* entry = OBJdrawStoreEntry(i);
             if (entry->text != nullptr) run.texts.insert(entry->text);
         }
+        // The prologue's frames are checked as the stages' are; only the stages' are hashed.
+        if (invariants != nullptr) invariants->check(inPlay() || (stageNumber == 0 && fieldRunning()));
         flushDraws();
         GameTask* root = GameTask::getInstance();
         for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) {
@@ -322,5 +325,7 @@ protected:
     static constexpr int kHurryFrames = 60;
     static constexpr int kLoseFrameLimit = 8000;
     FlowRun* current = nullptr;
+    // Checked on every frame the fixture steps while set.
+    FrameInvariants* invariants = nullptr;
     GameSettings startSettings{};
 };

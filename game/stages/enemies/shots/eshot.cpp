@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/base/play_census.h"
 #include "game/pool/collision.h"
 #include "game/pool/draw_store.h"
 #include "game/base/game_random.h"
@@ -142,6 +143,7 @@ void eshotTint(ObjWork* work, uint8_t r, uint8_t g, uint8_t b) {
 ObjWork* TSKeshotCreate(int32_t type, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent,
                         float x, float y) {
     if (eshotRefused(type, x, y)) return nullptr;
+    censusCount(CensusTopic::shot, type);
     const int32_t group = type >= 156 && type <= 159 ? kEshotSpecialGroup : kEshotGroup;
     ObjTask* task = OBJtaskCreateSetUp(TSKeshotAct, group, kEshotTag);
     if (task == nullptr) return nullptr;

@@ -1,0 +1,235 @@
+// The play census against what the game is meant to do: the whole story
+// games on both routes (whole_game_fixture.h) and short training plays from
+// every mid-boss's and boss's start point at each game mode, the pilot at the
+// controls and the fighter kept invulnerable. Every entry of the
+// expectations list (census_expectations.txt, README.md) must be counted by
+// one of these plays; an entry marked as a fault of today's game must not
+// be, so the mark goes when the fault is mended. The frame invariants are
+// checked on every frame of the same plays: a breach fails unless the list
+// names it, and a named breach that no longer happens fails too.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/game/play/whole_game_fixture.h"
+
+namespace {
+
+constexpr int32_t kCensusStageClear = 400;
+constexpr int32_t kCensusTraining = 8;
+constexpr int32_t kCensusGameModes = 4;
+constexpr int32_t kCensusAny = INT32_MIN;
+
+struct TrainingStart {
+    int32_t stage;
+    int32_t point;
+    int frameLimit;  // play frames; a boss's point plays to its stage's clear
+};
+
+// The mid-boss points play long enough for the mid-boss to come and go,
+// the boss points to the boss's death.
+constexpr TrainingStart kTrainingStarts[] = {
+    {1, 1, 2500}, {1, 3, 9000}, {2, 1, 2500}, {2, 3, 9000}, {3, 1, 3000}, {3, 3, 9000},
+    {4, 1, 3000}, {4, 3, 9000}, {5, 1, 3000}, {5, 2, 3000}, {5, 3, 14000},
+};
+
+const std::map<std::string, CensusTopic> kCensusTopics = {
+    {"pattern", CensusTopic::pattern}, {"shot", CensusTopic::shot},       {"effect", CensusTopic::effect},
+    {"item", CensusTopic::item},       {"carrier", CensusTopic::carrier}, {"boss", CensusTopic::bossStep},
+    {"voice", CensusTopic::voice},     {"scene", CensusTopic::scene},
+};
+
+enum class Mark { expected, never, fault, allowed };
+
+struct Expectation {
+    int line;
+    std::string text;  // the entry as written, without its mark
+    Mark mark;
+    CensusKey key{};
+    InvariantKey breach;
+    bool isBreach = false;
+};
+
+// One line: "topic a [b [c]]" or "breach invariant group kind", then "| never: why" or "| fault: why";
+// a breach may be "| allowed: why" instead.
+bool parseExpectation(const std::string& raw, int line, Expectation& out, std::string& error) {
+    std::string entry = raw.substr(0, raw.find('#'));
+    out = Expectation{};
+    out.line = line;
+    out.mark = Mark::expected;
+    if (const size_t bar = entry.find('|'); bar != std::string::npos) {
+        const std::string mark = entry.substr(bar + 1);
+        entry = entry.substr(0, bar);
+        if (mark.find("never:") != std::string::npos) {
+            out.mark = Mark::never;
+        } else if (mark.find("fault:") != std::string::npos) {
+            out.mark = Mark::fault;
+        } else if (mark.find("allowed:") != std::string::npos) {
+            out.mark = Mark::allowed;
+        } else {
+            error = "a mark is \"never:\", \"fault:\" or, on a breach, \"allowed:\"";
+            return false;
+        }
+    }
+    std::istringstream words(entry);
+    std::string topic;
+    if (!(words >> topic)) return false;
+    out.text = entry.substr(0, entry.find_last_not_of(' ') + 1);
+    if (topic == "breach") {
+        out.isBreach = true;
+        if (!(words >> out.breach.invariant >> out.breach.group >> out.breach.kind)) error = "breach invariant group kind";
+        if (out.mark != Mark::fault && out.mark != Mark::allowed) error = "a breach is a \"fault:\" or \"allowed:\"";
+        return error.empty();
+    }
+    if (out.mark == Mark::allowed) {
+        error = "only a breach is \"allowed:\"";
+        return false;
+    }
+    const auto found = kCensusTopics.find(topic);
+    if (found == kCensusTopics.end()) {
+        error = "no topic " + topic;
+        return false;
+    }
+    out.key.topic = found->second;
+    if (!(words >> out.key.a)) error = "a topic needs its first number";
+    std::string word;
+    if (words >> word) out.key.b = word == "*" ? kCensusAny : std::stoi(word);
+    if (words >> word) out.key.c = std::stoi(word);
+    return error.empty();
+}
+
+// The entry's count; "*" in the second place counts every value there.
+uint64_t countOf(const PlayCensus& census, const CensusKey& key) {
+    uint64_t count = 0;
+    for (const auto& [seen, n] : census.counts) {
+        if (seen.topic == key.topic && seen.a == key.a && seen.c == key.c && (key.b == kCensusAny || seen.b == key.b)) {
+            count += n;
+        }
+    }
+    return count;
+}
+
+std::vector<Expectation> readExpectations() {
+    std::ifstream file(HALVIR_PLAY_TEST_DIR "/census_expectations.txt");
+    EXPECT_TRUE(file.good()) << "no expectations list";
+    std::vector<Expectation> list;
+    std::string raw;
+    for (int line = 1; std::getline(file, raw); ++line) {
+        Expectation entry;
+        std::string error;
+        if (parseExpectation(raw, line, entry, error)) list.push_back(entry);
+        EXPECT_TRUE(error.empty()) << "census_expectations.txt:" << line << ": " << error;
+    }
+    return list;
+}
+
+std::string lines(const std::vector<std::string>& list) {
+    std::string text;
+    for (const std::string& line : list) text += "\n  " + line;
+    return text;
+}
+
+class CensusTest : public WholeGameTest {
+protected:
+    // A training play from the start point at the game mode, the pilot at
+    // the controls, until the stage clears or the frames run out.
+    void trainingPlay(const TrainingStart& start, int32_t mode, FrameInvariants& frames) {
+        FlowRun run;
+        freshStart(run);
+        gameSettings.TRAINING_STAGE = start.stage;
+        gameSettings.TRAINING_STARTPOINT = start.point;
+        gameSettings.TRAINING_GAMEMODE = mode;
+        gameSettings.SAVE_REPLAY = 0;
+        menuResultCode = kCensusTraining;
+        seqGoToSelected();
+        Pilot pilot;
+        frames.newPlay();
+        invariants = &frames;
+        int played = 0;
+        runWhile([&] { return sequence->state != kCensusStageClear && played < start.frameLimit; },
+                 [&]() -> uint16_t {
+                     if (!inPlay()) return 0;
+                     ++played;
+                     fighterSetInvincible(60);
+                     return switchesOfWord(pilotInputWord(pilot));
+                 },
+                 start.frameLimit + 2000);
+        invariants = nullptr;
+    }
+
+    static void add(PlayCensus& into, const PlayCensus& from) {
+        for (const auto& [key, count] : from.counts) into.counts[key] += count;
+    }
+    static void add(std::map<InvariantKey, InvariantTally>& into, const std::map<InvariantKey, InvariantTally>& from) {
+        for (const auto& [key, tally] : from) {
+            InvariantTally& sum = into[key];
+            if (sum.count == 0) sum.first = tally.first;
+            sum.count += tally.count;
+        }
+    }
+};
+
+TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
+    PlayCensus census;
+    std::map<InvariantKey, InvariantTally> breaches;
+    for (const WholeGame& game : kWholeGames) {
+        const PlayedGame* played = playedGame(game);
+        ASSERT_NE(played, nullptr) << game.name;
+        add(census, played->census);
+        add(breaches, played->breaches);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    censusClear();
+    FrameInvariants frames;
+    for (const TrainingStart& training : kTrainingStarts) {
+        for (int32_t mode = 0; mode < kCensusGameModes; ++mode) {
+            trainingPlay(training, mode, frames);
+            if (HasFatalFailure()) return;
+        }
+    }
+    add(census, playCensus());
+    add(breaches, frames.tallies);
+    std::printf("training plays: %d frames in %.1f s\n", frames.frame,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+
+    // HALVIR_CENSUS_DUMP names a file for the whole census and the breaches, one a line, to read by hand.
+    if (const char* dump = std::getenv("HALVIR_CENSUS_DUMP")) {
+        std::ofstream out(dump);
+        for (const auto& [key, count] : census.counts) {
+            out << int(key.topic) << ' ' << key.a << ' ' << key.b << ' ' << key.c << ' ' << count << '\n';
+        }
+        for (const auto& [key, tally] : breaches) {
+            out << "breach " << key.invariant << ' ' << key.group << ' ' << key.kind << ' ' << tally.count << " frame "
+                << tally.first.frame << " at " << tally.first.x << ' ' << tally.first.y;
+            if (tally.first.spriteFrame >= 0) out << " sprite frame " << tally.first.spriteFrame;
+            out << '\n';
+        }
+    }
+    std::vector<std::string> missing, mended, unknown;
+    std::set<InvariantKey> named;
+    for (const Expectation& entry : readExpectations()) {
+        const std::string where = "line " + std::to_string(entry.line) + ": " + entry.text;
+        if (entry.isBreach) {
+            named.insert(entry.breach);
+            if (entry.mark == Mark::fault && breaches.count(entry.breach) == 0) mended.push_back(where);
+            continue;
+        }
+        const uint64_t count = countOf(census, entry.key);
+        if (entry.mark == Mark::expected && count == 0) missing.push_back(where);
+        if (entry.mark == Mark::fault && count > 0) mended.push_back(where + " (counted " + std::to_string(count) + ")");
+    }
+    for (const auto& [key, tally] : breaches) {
+        if (named.count(key) != 0) continue;
+        const InvariantBreach& b = tally.first;
+        unknown.push_back(key.invariant + " group " + std::to_string(key.group) + " kind " + std::to_string(key.kind) +
+                          ": " + std::to_string(tally.count) + " frames, first at frame " + std::to_string(b.frame) +
+                          " at (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")");
+    }
+    EXPECT_TRUE(missing.empty()) << "expected, never counted:" << lines(missing);
+    EXPECT_TRUE(mended.empty()) << "marked as a fault of today's game, reached now (remove the mark):" << lines(mended);
+    EXPECT_TRUE(unknown.empty()) << "frame invariants broken:" << lines(unknown);
+}
+
+}  // namespace
