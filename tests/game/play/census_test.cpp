@@ -137,6 +137,7 @@ protected:
     // the controls, until the stage clears or the frames run out.
     void trainingPlay(const TrainingStart& start, int32_t mode, FrameInvariants& frames) {
         FlowRun run;
+        run.hashed = false;
         freshStart(run);
         gameSettings.TRAINING_STAGE = start.stage;
         gameSettings.TRAINING_STARTPOINT = start.point;

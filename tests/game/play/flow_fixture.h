@@ -70,6 +70,7 @@ struct FlowRun {
     // The play frames the replay holds: the play goes on behind the game
     // over scene, no longer recorded.
     size_t recorded = 0;
+    bool hashed = true;  // the census's plays compare no hashes and skip their cost
 };
 
 // A player who wants to lose: towards the nearest enemy shot, or the nearest
@@ -166,7 +167,7 @@ protected:
         ++run.frames;
         if (run.states.empty() || sequence->state != run.states.back()) run.states.push_back(sequence->state);
         if (run.recorded == 0 && sequence->state == kGameOverState) run.recorded = run.hashes.size();
-        if (inPlay()) run.hashes.push_back(gameStateHash());
+        if (inPlay() && run.hashed) run.hashes.push_back(gameStateHash());
     }
     // Frames with nothing held until the sequence is in the state.
     bool runTo(int32_t state, int limit) {
