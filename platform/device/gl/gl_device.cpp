@@ -186,6 +186,7 @@ void GlDevice::setDefaultStates() {
 
 void GlDevice::collectReleased() {
     if (!releasePending_.exchange(false)) return;
+    endRun();
     std::lock_guard lock(mutex_);
     for (GlTexture* t : released_) {
         for (auto& b : bound_)
@@ -214,7 +215,10 @@ Texture* GlDevice::createTexture(const TextureDesc& desc) {
     if (desc.usage == TextureUsage::RenderTarget && isBlockCompressed(desc.format)) return nullptr;
     auto texture = std::make_unique<GlTexture>(desc);
     GlTexture* t = texture.get();
-    if (onDeviceThread()) realize(t);
+    if (onDeviceThread()) {
+        endRun();
+        realize(t);
+    }
     std::lock_guard lock(mutex_);
     textures_.push_back(std::move(texture));
     return t;
@@ -237,6 +241,7 @@ bool GlDevice::lockTexture(Texture* texture, int level, const Rect* rect, bool d
 
 void GlDevice::unlockTexture(Texture* texture, int level) {
     if (!texture) return;
+    if (onDeviceThread()) endRun();
     auto* t = static_cast<GlTexture*>(texture);
     t->staging().unlock(level);
     // A managed texture's pixels go up now rather than at its first draw, so
@@ -253,6 +258,7 @@ Surface* GlDevice::createDepthStencil(int width, int height, PixelFormat format)
 void GlDevice::releaseDepthStencil(Surface* surface) {
     auto* s = static_cast<GlDepthSurface*>(surface);
     if (!s) return;
+    endRun();
     if (depth_ == s) {
         depth_ = nullptr;
         drawStateChanged_ = true;
@@ -370,6 +376,7 @@ Surface* GlDevice::backBuffer() { return backBuffer_.get(); }
 
 void GlDevice::setRenderTarget(Surface* surface) {
     if (!surface) return;
+    if (surface != target_) endRun();
     target_ = static_cast<GlColourSurface*>(surface);
     drawStateChanged_ = true;
     setViewport({0, 0, surface->width(), surface->height()});
@@ -379,6 +386,7 @@ void GlDevice::setRenderTarget(Surface* surface) {
 Surface* GlDevice::renderTarget() { return target_; }
 
 void GlDevice::setDepthStencil(Surface* surface) {
+    if (surface != depth_) endRun();
     depth_ = static_cast<GlDepthSurface*>(surface);
     drawStateChanged_ = true;
 }
@@ -387,6 +395,7 @@ Surface* GlDevice::depthStencil() { return depth_; }
 
 void GlDevice::setViewport(const Viewport& v) {
     if (v == viewport_) return;
+    endRun();
     viewport_ = v;
     glViewport(v.x, v.y, v.width, v.height);
     glDepthRange(v.minZ, v.maxZ);
@@ -395,6 +404,7 @@ void GlDevice::setViewport(const Viewport& v) {
 Viewport GlDevice::viewport() { return viewport_; }
 
 void GlDevice::setScissorRect(const Rect& rect) {
+    if (rect != scissor_) endRun();
     scissor_ = rect;
     applyScissor();
 }
@@ -423,6 +433,7 @@ void GlDevice::bindTarget() {
 
 void GlDevice::clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) {
     collectReleased();
+    endRun();
     // The viewport, cut to the scissor rectangle while the scissor test is on.
     Rect area{viewport_.x, viewport_.y, viewport_.x + viewport_.width, viewport_.y + viewport_.height};
     if (renderStates_[size_t(RenderState::ScissorTestEnable)]) {
@@ -462,6 +473,7 @@ void GlDevice::clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil)
 void GlDevice::colorFill(Surface* surface, uint32_t colour) {
     auto* s = static_cast<GlColourSurface*>(surface);
     if (!s) return;
+    endRun();
     beforeWrite(s, true);
     bindFramebuffer(s->framebuffer());
     glDisable(GL_SCISSOR_TEST);
@@ -474,6 +486,7 @@ void GlDevice::colorFill(Surface* surface, uint32_t colour) {
 
 void GlDevice::setRenderState(RenderState state, uint32_t value) {
     if (renderStates_[size_t(state)] == value) return;
+    endRun();
     renderStates_[size_t(state)] = value;
     drawStateChanged_ = true;
     applyRenderState(state);
@@ -547,6 +560,7 @@ void GlDevice::applyRenderState(RenderState state) {
 
 void GlDevice::setSamplerState(int stage, SamplerState state, uint32_t value) {
     if (stage < 0 || stage >= kSamplerStages || samplerStates_[stage][size_t(state)] == value) return;
+    endRun();
     samplerStates_[stage][size_t(state)] = value;
     drawStateChanged_ = true;
     applySampler(stage);
@@ -569,7 +583,9 @@ void GlDevice::applySampler(int stage) {
 }
 
 void GlDevice::setTexture(int stage, Texture* texture) {
-    if (stage >= 0 && stage < kSamplerStages) bound_[stage] = static_cast<GlTexture*>(texture);
+    if (stage < 0 || stage >= kSamplerStages || bound_[stage] == texture) return;
+    endRun();
+    bound_[stage] = static_cast<GlTexture*>(texture);
 }
 
 Texture* GlDevice::texture(int stage) {
@@ -577,12 +593,20 @@ Texture* GlDevice::texture(int stage) {
 }
 
 void GlDevice::setVertexFormat(VertexFormat format) {
-    if (format != format_) drawStateChanged_ = true;
+    if (format == format_) return;
+    endRun();
+    drawStateChanged_ = true;
     format_ = format;
 }
-void GlDevice::setVertexShader(VertexShader* shader) { vertexShader_ = shader; }
+void GlDevice::setVertexShader(VertexShader* shader) {
+    if (shader != vertexShader_) endRun();
+    vertexShader_ = shader;
+}
 VertexShader* GlDevice::vertexShader() { return vertexShader_; }
-void GlDevice::setPixelShader(PixelShader* shader) { pixelShader_ = shader; }
+void GlDevice::setPixelShader(PixelShader* shader) {
+    if (shader != pixelShader_) endRun();
+    pixelShader_ = shader;
+}
 PixelShader* GlDevice::pixelShader() { return pixelShader_; }
 
 namespace {
@@ -602,11 +626,15 @@ bool writeRegisters(std::array<float, N>& to, int start, const float* values, in
 }  // namespace
 
 void GlDevice::setVertexShaderConstants(int start, const float* values, int registers) {
-    if (writeRegisters(vertexConstants_, start, values, registers)) ++vertexConstantsVersion_;
+    if (!writeRegisters(vertexConstants_, start, values, registers)) return;
+    endRun();
+    ++vertexConstantsVersion_;
 }
 
 void GlDevice::setPixelShaderConstants(int start, const float* values, int registers) {
-    if (writeRegisters(pixelConstants_, start, values, registers)) ++pixelConstantsVersion_;
+    if (!writeRegisters(pixelConstants_, start, values, registers)) return;
+    endRun();
+    ++pixelConstantsVersion_;
 }
 
 void GlDevice::bindVertexFormat(int stride) {
@@ -741,7 +769,15 @@ void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const voi
     collectReleased();
     const int count = primitiveVertexCount(type, primitiveCount);
     if (count == 0 || !vertices || stride < vertexStride(format_)) return;
-    if (isWholeCopy(type, primitiveCount, vertices, stride)) {
+    const bool wholeCopy = isWholeCopy(type, primitiveCount, vertices, stride);
+    const bool joinable =
+        !wholeCopy && (type == PrimitiveType::TriangleList || (type == PrimitiveType::TriangleFan && primitiveCount == 2));
+    if (joinable && runOpen_ && stride == runStride_) {
+        addToRun(type, primitiveCount, vertices);
+        return;
+    }
+    endRun();
+    if (wholeCopy) {
         if (target_ == backBuffer_.get()) {
             pending_ = {PendingColour::Kind::Copy, 0, bound_[0]};
             ++counters_.backBufferCopiesKept;
@@ -759,11 +795,41 @@ void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const voi
     bindUnits(*p, solid);
     bindTarget();
     sendUniforms(*p);
-    const GLint first = streamVertices(vertices, GLsizeiptr(count) * stride, stride, solid);
-    if (first < 0) return;
     bindVertexFormat(stride);
     if (drawStateChanged_) noteDrawState(*p);
+    if (joinable) {
+        // Drawn when something changes: later draws in this state join it.
+        runOpen_ = true;
+        runStride_ = stride;
+        runSolid_ = solid;
+        addToRun(type, primitiveCount, vertices);
+        return;
+    }
+    const GLint first = streamVertices(vertices, GLsizeiptr(count) * stride, stride, solid);
+    if (first < 0) return;
     glDrawArrays(glPrimitive(type), first, count);
+}
+
+void GlDevice::addToRun(PrimitiveType type, int primitiveCount, const void* vertices) {
+    const auto* from = static_cast<const uint8_t*>(vertices);
+    const size_t stride = size_t(runStride_);
+    if (type == PrimitiveType::TriangleList) {
+        const size_t bytes = size_t(primitiveCount) * 3 * stride;
+        run_.insert(run_.end(), from, from + bytes);
+    } else {
+        // The fan's two triangles, as GL splits it.
+        for (int corner : {0, 1, 2, 0, 2, 3}) run_.insert(run_.end(), from + corner * stride, from + (corner + 1) * stride);
+    }
+    runVertices_ += type == PrimitiveType::TriangleList ? primitiveCount * 3 : 6;
+}
+
+void GlDevice::endRun() {
+    runOpen_ = false;
+    if (runVertices_ == 0) return;
+    const GLint first = streamVertices(run_.data(), GLsizeiptr(run_.size()), runStride_, runSolid_);
+    if (first >= 0) glDrawArrays(GL_TRIANGLES, first, runVertices_);
+    run_.clear();
+    runVertices_ = 0;
 }
 
 void GlDevice::noteDrawState(const Program& p) {
@@ -801,6 +867,7 @@ void GlDevice::noteDrawState(const Program& p) {
 }
 
 void GlDevice::prepareProgram(VertexFormat format, VertexShader* vertexShader, PixelShader* pixelShader) {
+    endRun();
     const VertexFormat keptFormat = format_;
     VertexShader* keptVertexShader = vertexShader_;
     format_ = format;
@@ -819,6 +886,7 @@ int GlDevice::drawnPixelStage(int pixelStage, bool& solid) {
 
 bool GlDevice::reset(const PresentParams& params) {
     collectReleased();
+    endRun();
     // Only the exclusive full screen is the device's: the desktop full
     // screen is the window's own and stays through a windowed reset.
     const bool wasFullscreen =
@@ -840,6 +908,7 @@ bool GlDevice::reset(const PresentParams& params) {
 
 DeviceStatus GlDevice::present(const Rect* source, const Rect* destination) {
     collectReleased();
+    endRun();
     int windowW = 0, windowH = 0;
     SDL_GL_GetDrawableSize(window_, &windowW, &windowH);
     const Rect src = source ? *source : Rect{0, 0, backBuffer_->width(), backBuffer_->height()};
@@ -881,6 +950,7 @@ DisplayMode GlDevice::currentDisplayMode() {
 }
 
 std::vector<uint32_t> GlDevice::readSurface(Surface* surface, const Rect& rect) {
+    endRun();
     auto* s = static_cast<GlColourSurface*>(surface);
     std::vector<uint32_t> pixels(size_t(std::max(rect.width(), 0)) * size_t(std::max(rect.height(), 0)));
     if (!s || pixels.empty()) return pixels;

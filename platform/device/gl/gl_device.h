@@ -144,6 +144,12 @@ private:
     static int drawnPixelStage(int pixelStage, bool& solid);
     int vertexStage() const;
     void bindVertexFormat(int stride);
+    // Draws of quads and triangle lists in one state join one run, drawn
+    // as a single triangle list when anything changes (every setter that
+    // changes a value, and every call that reads, writes or presents ends
+    // it first): a glyph or sprite a draw costs the rasteriser a draw each.
+    void addToRun(PrimitiveType type, int primitiveCount, const void* vertices);
+    void endRun();
     // Counts the draw's combination of program and states when new.
     void noteDrawState(const Program& p);
 
@@ -223,6 +229,12 @@ private:
     PixelShader* pixelShader_ = nullptr;
     std::array<float, kVertexConstantRegisters * 4> vertexConstants_{};
     std::array<float, kPixelConstantRegisters * 4> pixelConstants_{};
+
+    std::vector<uint8_t> run_;
+    int runVertices_ = 0;
+    int runStride_ = 0;
+    bool runSolid_ = false;
+    bool runOpen_ = false;
 
     DeviceCounters counters_;
     std::set<DrawStateKey> drawStates_;

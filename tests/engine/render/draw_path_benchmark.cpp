@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -94,6 +95,19 @@ void finish() { win().device()->readSurface(drawTarget()->surface, {0, 0, 1, 1})
 // Waits for the last present: the window's copy too, not only the back
 // buffer it may be taken from.
 void finishPresent() { glFinish(); }
+
+// The CPU time of every thread of the process (the rasteriser's too), in ms:
+// on a shared machine a frame's wall time moves with the load, its CPU much
+// less.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void reportProcessCpu(benchmark::State& state, double cpuBefore) {
+    state.counters["all_threads_cpu_ms"] = (processCpuMs() - cpuBefore) / double(std::max<int64_t>(state.iterations(), 1));
+}
 
 // Runs body as a task drawn into the draw target.
 void inTargetDraw(const std::function<void()>& body) {
@@ -395,6 +409,7 @@ void BM_RepresentativeFrame(benchmark::State& state) {
             }
     }));
 
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         display().onPreLoop();
         win().resetRenderStates();
@@ -403,6 +418,7 @@ void BM_RepresentativeFrame(benchmark::State& state) {
         win().present();
         finishPresent();
     }
+    reportProcessCpu(state, cpuBefore);
     screen.clear();
     for (MWinD3DTexture* t : sheets) win().releaseTexture(t);
     win().releaseTexture(backdrop);

@@ -696,5 +696,91 @@ TEST_F(GlDeviceTest, PresentShowsAKeptCopyAndClearsOnlyWhatItLeavesUncovered) {
     device().releaseTexture(source);
 }
 
+// Quads drawn in one state join one draw; whatever changes between two of
+// them must still reach only the later one, and every read sees them all.
+TEST_F(GlDeviceTest, JoinedDrawsKeepTheirOrderAroundEveryChange) {
+    constexpr uint32_t kYellow = 0xFFFFFF00, kCyan = 0xFF00FFFF;
+    Device& d = device();
+    Texture* red = makeTexture(1, 1, {kRed});
+    Texture* green = makeTexture(1, 1, {kGreen});
+    auto texturedRect = [&](float l, float r) { drawScreenRect(l - 0.5f, -0.5f, r - 0.5f, 3.5f, kWhite); };
+    struct Case {
+        const char* name;
+        std::function<void(Surface*)> draw;
+        std::vector<uint32_t> row;  // every row of the 8 x 4 target
+    };
+    const std::vector<Case> cases = {
+        {"a clear between",
+         [&](Surface*) {
+             drawScreenRect(-0.5f, -0.5f, 7.5f, 3.5f, kRed);
+             d.clear(kClearTarget, kBlue, 1.0f, 0);
+             drawScreenRect(-0.5f, -0.5f, 1.5f, 3.5f, kGreen);
+         },
+         {kGreen, kGreen, kBlue, kBlue, kBlue, kBlue, kBlue, kBlue}},
+        {"a blend turned on between",
+         [&](Surface*) {
+             d.clear(kClearTarget, kBlue, 1.0f, 0);
+             drawScreenRect(-0.5f, -0.5f, 3.5f, 3.5f, kRed);
+             d.setRenderState(RenderState::AlphaBlendEnable, 1);
+             d.setRenderState(RenderState::DestBlend, uint32_t(Blend::One));
+             drawScreenRect(1.5f, -0.5f, 5.5f, 3.5f, kGreen);
+         },
+         {kRed, kRed, kYellow, kYellow, kCyan, kCyan, kBlue, kBlue}},
+        {"another texture between",
+         [&](Surface*) {
+             d.setTexture(0, red);
+             texturedRect(0, 2);
+             d.setTexture(0, green);
+             texturedRect(2, 4);
+         },
+         {kRed, kRed, kGreen, kGreen, kBlack, kBlack, kBlack, kBlack}},
+        {"the texture refilled between",
+         [&](Surface*) {
+             Texture* t = makeTexture(1, 1, {kRed});
+             d.setTexture(0, t);
+             texturedRect(0, 3);
+             LockedRect locked;
+             ASSERT_TRUE(d.lockTexture(t, 0, nullptr, false, locked));
+             memcpy(locked.bits, &kBlue, 4);
+             d.unlockTexture(t, 0);
+             texturedRect(3, 5);
+             d.setTexture(0, nullptr);
+             d.releaseTexture(t);
+         },
+         {kRed, kRed, kRed, kBlue, kBlue, kBlack, kBlack, kBlack}},
+        {"a scissor between",
+         [&](Surface*) {
+             drawScreenRect(-0.5f, -0.5f, 2.5f, 3.5f, kRed);
+             d.setRenderState(RenderState::ScissorTestEnable, 1);
+             d.setScissorRect({4, 0, 6, 4});
+             drawScreenRect(-0.5f, -0.5f, 7.5f, 3.5f, kGreen);
+         },
+         {kRed, kRed, kRed, kBlack, kGreen, kGreen, kBlack, kBlack}},
+        {"a read between",
+         [&](Surface* s) {
+             drawScreenRect(-0.5f, -0.5f, 0.5f, 3.5f, kRed);
+             EXPECT_EQ(d.readSurface(s, {0, 0, 1, 1}), std::vector<uint32_t>{kRed});
+             drawScreenRect(0.5f, -0.5f, 1.5f, 3.5f, kGreen);
+         },
+         {kRed, kGreen, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Texture* target = d.createTexture({8, 4, 1, PixelFormat::A8R8G8B8, TextureUsage::RenderTarget});
+        d.setRenderTarget(target->surface());
+        d.setDepthStencil(nullptr);
+        d.clear(kClearTarget, kBlack, 1.0f, 0);
+        c.draw(target->surface());
+        std::vector<uint32_t> expected;
+        for (int y = 0; y < 4; ++y) expected.insert(expected.end(), c.row.begin(), c.row.end());
+        EXPECT_EQ(read(target->surface()), expected);
+        d.setTexture(0, nullptr);
+        d.releaseTexture(target);
+    }
+    d.releaseTexture(red);
+    d.releaseTexture(green);
+}
+
 }  // namespace
 }  // namespace platform
