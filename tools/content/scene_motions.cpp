@@ -149,7 +149,8 @@ mb::Document document(const std::string& name, const MotionFileSpec& spec, const
     // "common": the files suit every platform word the engine may run with.
     mb::Document d{.label = name, .spec = "common"};
     mb::Source& source = d.sources[kSource];
-    source.texture = psbwriter::imageObject("RGBA8", atlas.image.width, atlas.image.height, atlas.image.rgba);
+    source.texture = psbwriter::imageObject("RGBA8", atlas.image.width, atlas.image.height, atlas.image.rgba,
+                                            psbwriter::kRgbaBytesSpec);
     for (const auto& [picture, place] : atlas.places) {
         source.icons[picture] = mb::Icon{.originX = float(place.width) / 2,
                                          .originY = float(place.height) / 2,

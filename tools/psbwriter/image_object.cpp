@@ -15,7 +15,7 @@ Object rgbaImage(int width, int height, const std::vector<uint32_t>& pixels) {
     for (uint32_t p : pixels) {
         for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(uint8_t(p >> shift));
     }
-    return imageObject("RGBA8", width, height, std::move(bytes));
+    return imageObject("RGBA8", width, height, std::move(bytes), kRgbaBytesSpec);
 }
 
 }  // namespace psbwriter

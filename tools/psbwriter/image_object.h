@@ -14,7 +14,13 @@ namespace psbwriter {
 Object imageObject(const std::string& type, int width, int height, std::vector<uint8_t> pixel,
                    const std::string& spec = "");
 
-// An "RGBA8" image from 0xRRGGBBAA words, row by row (stored R, G, B, A).
+// Bytes R, G, B, A are the "common" platforms' layout of "RGBA8"; the
+// engine's own "win" layout is B, G, R, A. An image without "spec" is read as
+// the engine's own, so R, G, B, A bytes must say "common".
+inline constexpr const char* kRgbaBytesSpec = "common";
+
+// An "RGBA8" image from 0xRRGGBBAA words, row by row (stored R, G, B, A,
+// "spec" "common").
 Object rgbaImage(int width, int height, const std::vector<uint32_t>& pixels);
 
 }  // namespace psbwriter

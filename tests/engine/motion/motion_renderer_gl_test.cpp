@@ -1,6 +1,7 @@
 // The motion renderer on the OpenGL device, read back: items under a stencil
 // composite of an additive and a subtractive mask, between unmasked items,
-// compared with the picture worked out here.
+// compared with the picture worked out here; and a motion file written by our
+// motion builder, played and drawn, showing its texture's colours.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,11 +13,14 @@
 
 #include "engine/base/win_app_settings.h"
 #include "engine/motion/motion_layer.h"
+#include "engine/motion/motion_layer_driver.h"
+#include "engine/motion/motion_player.h"
 #include "engine/render/display.h"
 #include "engine/render/win_d3d_win.h"
 #include "engine/task/looper.h"
 #include "engine/task/task.h"
 #include "platform/device/gl/gl_device_factory.h"
+#include "tests/engine/motion/motion_fixture.h"
 
 namespace {
 
@@ -98,6 +102,10 @@ protected:
         for (MMotionRenderItem& it : items) {
             if (it.z >= 0.0f) layer->queueRenderItem(&it);
         }
+        return drawnQueue();
+    }
+
+    std::vector<uint32_t> drawnQueue() {
         MWinD3DTexture* target = win().createTexture(kSize, kSize, platform::PixelFormat::A8R8G8B8, true, 1);
         display_->onPreLoop();
         LayerDrawTask task(*layer);
@@ -147,6 +155,50 @@ TEST_P(MotionRendererGlTest, AnAdditiveMaskLetsThroughWhatASubtractiveMaskLeaves
             if (x < 12 && !(x >= 4 && x < 8)) expected = 0xFFFF0000;
             if (y >= 12) expected = 0xFF00FF00;
             EXPECT_TRUE(near(pixels[size_t(y * kSize + x)], expected)) << x << "," << y;
+        }
+    }
+}
+
+// A written motion file through the whole path: the builder's texture, the
+// layer's texture loader, a player's render list, the device. (In this suite
+// so that it shares its display, made after the binary's other displays.)
+TEST_P(MotionRendererGlTest, EachPictureOfAWrittenMotionShowsItsTexturesOwnColour) {
+    win().maskComposite().mode = GetParam();
+    namespace mb = psbwriter::motion;
+    // Four 4 x 4 pictures side by side, each one colour (0xRRGGBBAA).
+    const std::array<uint32_t, 4> colours = {0xFF3030FFu, 0x70D8FFFFu, 0x2040C0FFu, 0x10E040FFu};
+    std::vector<uint32_t> texels(16 * 4);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = colours[i % 16 / 4];
+    mb::Document d{.label = "colours"};
+    mb::Source& source = d.sources["swatch"];
+    source.texture = psbwriter::rgbaImage(16, 4, texels);
+    mb::Timeline timeline{.lastTime = 10};
+    for (int i = 0; i < 4; ++i) {
+        const std::string icon = "c" + std::to_string(i);
+        source.icons[icon] = mb::Icon{.originX = 2, .originY = 2, .left = 4 * i, .width = 4, .height = 4};
+        mb::Content content{.src = "swatch", .icon = icon, .coord = mb::Vec3{-6.0f + 4.0f * float(i), 0, 0}};
+        timeline.layers.push_back(
+            mb::Layer{.label = icon, .frames = {mb::holdFrame(0, content), mb::holdFrame(10, content)}});
+    }
+    d.objects["swatch"].motions["show"] = timeline;
+    const auto document = motionfixture::load(d);
+    ASSERT_GE(layer->loadMotion(document.get()), 0);
+    MMotionPlayer player(*layer, "swatch");
+    player.setTimelineDriver(MMotionLayerDriver::shared());
+    player.setShown(true);
+    player.play("show", kMotionPlayForce);
+    ASSERT_TRUE(player.hasMotion());
+    player.progress(1.0f);
+    for (MMotionRenderItem* it : player.renderList()) layer->queueRenderItem(it);
+    const auto pixels = drawnQueue();
+
+    for (int i = 0; i < 4; ++i) {
+        // The middle of picture i, as the device reads it (0xAARRGGBB).
+        const uint32_t expected = 0xFF000000u | colours[size_t(i)] >> 8;
+        for (int y = 7; y <= 8; ++y) {
+            for (int x = 4 * i + 1; x <= 4 * i + 2; ++x) {
+                EXPECT_TRUE(near(pixels[size_t(y * kSize + x)], expected)) << i << ": " << x << "," << y;
+            }
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/render/pvrtc_decode.h"
 #include "engine/render/shared_texture_table.h"
 #include "tests/engine/render/psb_image_fixture.h"
+#include "tools/psbwriter/image_object.h"
 
 namespace {
 
@@ -192,6 +193,18 @@ TEST_F(PSBTextureTest, EveryTypeAndLayoutReachesTheDeviceTexelByTexel) {
     EXPECT_EQ(trace, "");
     EXPECT_EQ(device->liveTextures(), baseTextures);
     EXPECT_EQ(sharedTextureEntryCount(), 0u);
+}
+
+// The image every generated motion file carries, made from colour words by
+// our writer: each word reaches the device as the same colour.
+TEST_F(PSBTextureTest, AnImageWrittenFromColourWordsKeepsItsColours) {
+    auto doc = psbimage::document(psbwriter::rgbaImage(4, 1, {0xFF3030FFu, 0x70D8FF80u, 0x0000FFFFu, 0x00FF0000u}));
+    MPSBTexture texture;
+    ASSERT_TRUE(loadPSBTexture(*win, texture, doc->root())) << trace;
+    EXPECT_EQ(texture.texture->format, PixelFormat::A8R8G8B8);
+    // Device texels, B, G, R, A each.
+    EXPECT_EQ(levelBytes(texture.texture, 0),
+              (Bytes{0x30, 0x30, 0xFF, 0xFF, 0xFF, 0xD8, 0x70, 0x80, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00}));
 }
 
 TEST_F(PSBTextureTest, RowsThatAreNotAPowerOfTwoWideAreNotSheared) {

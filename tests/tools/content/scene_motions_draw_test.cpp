@@ -4,10 +4,12 @@
 // its end on the layer driver (with what the game sets from outside at its
 // most), the layer drawn every frame. Nothing on the
 // way may write a trace line, every label shows a picture of the file, the
-// labels played once end there and the looping ones go on.
+// labels played once end there and the looping ones go on. A file's texture
+// reaches the device in the colours its content names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -20,6 +22,9 @@
 #include "engine/motion/motion_layer_driver.h"
 #include "engine/motion/motion_layer_node.h"
 #include "engine/motion/motion_player.h"
+#include "engine/render/psb_texture.h"
+#include "engine/render/win_d3d_texture.h"
+#include "engine/render/win_d3d_win.h"
 #include "tests/engine/data/psb_document.h"
 #include "tests/engine/ui/recording_display_fixture.h"
 #include "tests/tools/content/scene_motion_files.h"
@@ -109,5 +114,49 @@ TEST_F(SceneMotionDrawTest, EveryLabelPlaysToItsEndWithoutATraceLine) {
         trace.clear();
     }
 }
+
+// A text picture of a file and its colour as content/motion names it
+// (0xRRGGBB).
+struct TextColour {
+    const char* file;
+    const char* icon;
+    uint32_t rgb;
+};
+
+class SceneMotionColourTest : public RecordingDisplayTest, public testing::WithParamInterface<TextColour> {};
+
+// Texts are drawn lighter at the top and ringed dark, so few texels are the
+// colour itself; but wherever red and blue stand well apart, the one the
+// content's colour has more of must be ahead.
+TEST_P(SceneMotionColourTest, ATextReachesTheDeviceInItsContentsHue) {
+    ThrowingPSBFatal fatal;
+    const std::vector<uint8_t> bytes = readMotionFile(GetParam().file);
+    ASSERT_FALSE(bytes.empty()) << "missing";
+    const std::unique_ptr<PSBObject> document = loadDocument(bytes);
+    const PSBValue atlas = document->root().get("source").get("atlas");
+    const PSBValue icon = atlas.get("icon").get(GetParam().icon);
+    MPSBTexture texture;
+    ASSERT_TRUE(loadPSBTexture(*display->d3dWin(), texture, atlas.get("texture"), false));
+    platform::LockedRect locked;
+    ASSERT_TRUE(device->lockTexture(texture.texture->texture, 0, nullptr, false, locked));
+    const int wanted = int(GetParam().rgb >> 16) - int(GetParam().rgb & 0xFF);
+    int agreeing = 0, opposed = 0;
+    for (int y = icon.get("top").toInt(); y < icon.get("top").toInt() + icon.get("height").toInt(); ++y) {
+        const uint8_t* row = locked.bits + size_t(y) * size_t(locked.pitch);
+        for (int x = icon.get("left").toInt(); x < icon.get("left").toInt() + icon.get("width").toInt(); ++x) {
+            // Device texels: B, G, R, A.
+            const int redOverBlue = int(row[x * 4 + 2]) - int(row[x * 4]);
+            if (row[x * 4 + 3] < 128 || std::abs(redOverBlue) < 64) continue;
+            ++(redOverBlue * wanted > 0 ? agreeing : opposed);
+        }
+    }
+    device->unlockTexture(texture.texture->texture, 0);
+    EXPECT_GT(agreeing, 50);
+    EXPECT_EQ(opposed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SceneMotionColourTest,
+                         testing::Values(TextColour{"warning", "word", 0xFF3030},
+                                         TextColour{"stage_title", "name2", 0x70D8FF}));
 
 }  // namespace

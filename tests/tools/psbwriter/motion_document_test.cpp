@@ -90,6 +90,8 @@ TEST(MotionDocument, WritesTheRootAndSources) {
     EXPECT_EQ(root.get("screenSize").get("height").toFloat(), 288.0f);
     const PSBValue texture = root.get("source").get("body").get("texture");
     EXPECT_STREQ(texture.get("type").toString(), "RGBA8");
+    // Stored R, G, B, A, which only the "common" layout says.
+    EXPECT_STREQ(texture.get("spec").toString(), "common");
     ASSERT_EQ(texture.get("pixel").getResourceSize(), 8u);
     EXPECT_EQ(texture.get("pixel").getResourceData()[0], 0x11);
     EXPECT_EQ(texture.get("pixel").getResourceData()[7], 0x88);
