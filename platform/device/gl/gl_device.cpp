@@ -899,14 +899,15 @@ bool GlDevice::alphaTestChangesPixels() const {
     if (!rejectsZeroOnly || !rs(RenderState::AlphaBlendEnable)) return true;
     if (depth_ && (rs(RenderState::ZEnable) || rs(RenderState::StencilEnable))) return true;
     auto keepsDestination = [](uint32_t op, uint32_t dst) {
-        const auto o = BlendOp(op);
-        return (o == BlendOp::Add || o == BlendOp::RevSubtract) && (Blend(dst) == Blend::One || Blend(dst) == Blend::InvSrcAlpha);
+        const bool adds = BlendOp(op) == BlendOp::Add || BlendOp(op) == BlendOp::RevSubtract;
+        return adds && (Blend(dst) == Blend::One || Blend(dst) == Blend::InvSrcAlpha);
     };
     const bool separate = rs(RenderState::SeparateAlphaBlendEnable);
     const uint32_t src = rs(RenderState::SrcBlend);
     const bool colourSourceVanishes = Blend(src) == Blend::Zero || Blend(src) == Blend::SrcAlpha;
     // The alpha channel's source term is the source alpha times a factor: zero.
-    const bool colourKept = colourSourceVanishes && keepsDestination(rs(RenderState::BlendOp), rs(RenderState::DestBlend));
+    const bool colourKept =
+        colourSourceVanishes && keepsDestination(rs(RenderState::BlendOp), rs(RenderState::DestBlend));
     const bool alphaKept = keepsDestination(rs(separate ? RenderState::BlendOpAlpha : RenderState::BlendOp),
                                             rs(separate ? RenderState::DestBlendAlpha : RenderState::DestBlend));
     return !(colourKept && alphaKept);
