@@ -1,11 +1,14 @@
-// Stage 5's densest second drawn through the real renderer: the pilot's
-// play (as the densest-frame benchmark plays it) with the root task's
-// draw-layer tree on the OpenGL device in a 1920 x 1080 offscreen window,
-// each frame the update, the draw pass into the sprite layers, the tree
-// drawn to the back buffer as the application driver draws it, and the
-// present waited for. The sheets are the generated content's; the fonts are
-// not loaded (their files come through the boot's background reads), so
-// the frame has no text lines.
+// Stage 5's densest second, and its boss at its fullest, drawn through the
+// real renderer: the pilot's play to the seconds' first frames (those of the
+// densest-frame benchmark) with the root task's draw-layer tree on the
+// OpenGL device in a 1920 x 1080 offscreen window; each frame the update,
+// the draw pass into the sprite layers, the tree drawn to the back buffer as
+// the application driver draws it, and the present waited for. The root
+// task's first frame runs here as in the game (its start-up sheets loaded,
+// the generated content's stage sheets after them), so the play may part
+// from the headless benchmark's: the live tasks a frame are reported to
+// compare. The fonts are not loaded (their files come through the boot's
+// background reads), so the frame has no text lines of theirs.
 //
 // The rasteriser runs on as many threads as LP_NUM_THREADS gives; on a
 // shared machine a frame's wall time moves with the load, so the CPU of
@@ -13,8 +16,9 @@
 //
 //   LP_NUM_THREADS=2 build/release/tests/game/play/game_play_window_frame_benchmark
 //
-// With HALVIR_WINDOW_FRAME_PICTURE set to a file name, the frame after the
-// second is written there as a PNG: two builds' pictures compared pixel by
+// With HALVIR_WINDOW_FRAME_PICTURE set to a path prefix, the frame after
+// each second is written as a PNG to the prefix with the case's name added
+// ("-densest.png", "-boss.png"): two builds' pictures compared pixel by
 // pixel show whether a renderer change moved one.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -24,6 +28,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/base/win_app_settings.h"
@@ -44,9 +49,10 @@ constexpr int kWindowW = 1920, kWindowH = 1080;
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr int kSecond = 60;
 constexpr int32_t kScoreAttackStage = 5;
-// The densest second's first play frame of stage 5 as a score-attack play
-// (densest_frame_benchmark.cpp says how it was found).
+// The seconds' first play frames of stage 5 as a score-attack play
+// (densest_frame_benchmark.cpp says how they were found).
 constexpr int kDensestFirstPlayFrame = 11525;
+constexpr int kBossFullestFirstPlayFrame = 31138;
 
 MDisplay& display() {
     static MDisplay* display = [] {
@@ -82,13 +88,13 @@ double processCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-bool playToDensestSecond(PilotRun& run) {
+bool playTo(PilotRun& run, int firstPlayFrame) {
     run.startScoreAttack(kScoreAttackStage);
     int playFrames = 0;
-    for (int i = 0; i < kDensestFirstPlayFrame * 2 + 1000 && playFrames < kDensestFirstPlayFrame; ++i) {
+    for (int i = 0; i < firstPlayFrame * 2 + 1000 && playFrames < firstPlayFrame; ++i) {
         if (run.step(true)) ++playFrames;
     }
-    return playFrames == kDensestFirstPlayFrame;
+    return playFrames == firstPlayFrame;
 }
 
 // The back buffer's pixels (0xAARRGGBB) written as a PNG.
@@ -120,20 +126,23 @@ void drawWindowFrame(GameTask& task, const char* picturePath = nullptr) {
     glFinish();
 }
 
-void BM_Stage5DensestSecondInWindow(benchmark::State& state) {
+void measureSecond(benchmark::State& state, int firstPlayFrame, const char* name) {
     display();
     PilotRun run;
     run.open();
     GameTask& task = *GameTask::getInstance();
-    // As the root task's first frame: the draw-layer tree, the sprite target
-    // and the game's start-up sheets. The play starts afresh after it.
-    task.OBJgameInitDrawObj();
-    const char* picturePath = std::getenv("HALVIR_WINDOW_FRAME_PICTURE");
+    // As the root task's first frame, once a process as in the game: the
+    // draw-layer tree, the sprite target and the game's start-up sheets. The
+    // play starts afresh after it.
+    static const bool treeBuilt = (task.OBJgameInitDrawObj(), true);
+    benchmark::DoNotOptimize(treeBuilt);
+    const char* picturePrefix = std::getenv("HALVIR_WINDOW_FRAME_PICTURE");
+    const std::string picturePath = picturePrefix ? std::string(picturePrefix) + "-" + name + ".png" : "";
     uint64_t firstHash = 0;
-    long quads = 0;
+    long quads = 0, tasks = 0;
     double update = 0.0, gameDraw = 0.0, window = 0.0, cpu = 0.0;
     for (auto _ : state) {
-        if (!playToDensestSecond(run)) {
+        if (!playTo(run, firstPlayFrame)) {
             state.SkipWithError("the play ended before the second");
             break;
         }
@@ -149,6 +158,7 @@ void BM_Stage5DensestSecondInWindow(benchmark::State& state) {
         double timed = 0.0;
         const double cpuBefore = processCpuMs();
         for (int frame = 0; frame < kSecond; ++frame) {
+            tasks += PilotRun::liveTasks();
             Clock::time_point start = Clock::now();
             for (SpriteDrawTask* layer : task.spriteLayers) layer->clearCount();
             benchmark::DoNotOptimize(run.update(true));
@@ -169,10 +179,10 @@ void BM_Stage5DensestSecondInWindow(benchmark::State& state) {
         cpu += processCpuMs() - cpuBefore;
         // Untimed: the frame after the second, read back (a draw empties the
         // sprite layers, so the frame is played again first).
-        if (picturePath) {
+        if (picturePrefix) {
             run.update(true);
             PilotRun::drawPass();
-            drawWindowFrame(task, picturePath);
+            drawWindowFrame(task, picturePath.c_str());
             PilotRun::stepMotions();
         }
         state.SetIterationTime(timed / 1000.0 / kSecond);
@@ -183,8 +193,20 @@ void BM_Stage5DensestSecondInWindow(benchmark::State& state) {
     state.counters["window_ms"] = window / frames;
     state.counters["all_threads_cpu_ms"] = cpu / frames;
     state.counters["sprite_quads"] = double(quads) / frames;
+    state.counters["tasks"] = double(tasks) / frames;
     run.close();
 }
+
+// The time reported is a frame's: the update, the draw pass and the window's
+// frame, averaged over the second.
+void BM_Stage5DensestSecondInWindow(benchmark::State& state) {
+    measureSecond(state, kDensestFirstPlayFrame, "densest");
+}
 BENCHMARK(BM_Stage5DensestSecondInWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Stage5BossFullestInWindow(benchmark::State& state) {
+    measureSecond(state, kBossFullestFirstPlayFrame, "boss");
+}
+BENCHMARK(BM_Stage5BossFullestInWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
