@@ -3,11 +3,9 @@
 // densest-frame benchmark) with the root task's draw-layer tree on the
 // OpenGL device in a 1920 x 1080 offscreen window; each frame the update,
 // the draw pass into the sprite layers, the tree drawn to the back buffer as
-// the application driver draws it, and the present waited for. The root
-// task's first frame runs here as in the game (its start-up sheets loaded,
-// the generated content's stage sheets after them), so the play may part
-// from the headless benchmark's: the live tasks a frame are reported to
-// compare. The fonts are not loaded (their files come through the boot's
+// the application driver draws it, and the present waited for. The sheets
+// are the generated content's; the live tasks a frame are reported, to be
+// compared with the headless benchmark's (the same play). The fonts are not loaded (their files come through the boot's
 // background reads), so the frame has no text lines of theirs.
 //
 // The rasteriser runs on as many threads as LP_NUM_THREADS gives; on a
@@ -132,10 +130,13 @@ void measureSecond(benchmark::State& state, int firstPlayFrame, const char* name
     run.open();
     GameTask& task = *GameTask::getInstance();
     // As the root task's first frame, once a process as in the game: the
-    // draw-layer tree, the sprite target and the game's start-up sheets. The
-    // play starts afresh after it.
+    // draw-layer tree, the sprite target and the game's start-up sheets. Its
+    // game initialisation leaves settings the play reads, so the fixture is
+    // set up again after it: the play is then the headless benchmark's.
     static const bool treeBuilt = (task.OBJgameInitDrawObj(), true);
     benchmark::DoNotOptimize(treeBuilt);
+    run.close();
+    run.open();
     const char* picturePrefix = std::getenv("HALVIR_WINDOW_FRAME_PICTURE");
     const std::string picturePath = picturePrefix ? std::string(picturePrefix) + "-" + name + ".png" : "";
     uint64_t firstHash = 0;
