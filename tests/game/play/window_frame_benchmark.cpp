@@ -131,8 +131,9 @@ void measureSecond(benchmark::State& state, int firstPlayFrame, const char* name
     GameTask& task = *GameTask::getInstance();
     // As the root task's first frame, once a process as in the game: the
     // draw-layer tree, the sprite target and the game's start-up sheets. Its
-    // game initialisation leaves settings the play reads, so the fixture is
-    // set up again after it: the play is then the headless benchmark's.
+    // game initialisation leaves state the play reads (it parts from the
+    // headless benchmark's play otherwise), so the fixture is set up again
+    // after it.
     static const bool treeBuilt = (task.OBJgameInitDrawObj(), true);
     benchmark::DoNotOptimize(treeBuilt);
     run.close();
