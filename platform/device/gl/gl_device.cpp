@@ -269,10 +269,13 @@ void GlDevice::releaseDepthStencil(Surface* surface) {
                          depthSurfaces_.end());
 }
 
-GLuint GlDevice::compileStage(GLenum kind, int index) {
+GLuint GlDevice::compileStage(GLenum kind, int index, bool alphaTest) {
     auto& cache = kind == GL_VERTEX_SHADER ? vertexStages_ : pixelStages_;
-    if (auto it = cache.find(index); it != cache.end()) return it->second;
-    const std::string source = kind == GL_VERTEX_SHADER ? vertexShaderSource(index) : pixelShaderSource(index);
+    if (kind == GL_VERTEX_SHADER) alphaTest = true;
+    const std::pair<int, bool> key{index, alphaTest};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const std::string source =
+        kind == GL_VERTEX_SHADER ? vertexShaderSource(index) : pixelShaderSource(index, alphaTest);
     GLuint shader = 0;
     if (!source.empty()) {
         shader = glCreateShader(kind);
@@ -290,15 +293,14 @@ GLuint GlDevice::compileStage(GLenum kind, int index) {
         }
     }
     // A failed stage is not cached, so the next use tries again.
-    if (shader) cache[index] = shader;
+    if (shader) cache[key] = shader;
     return shader;
 }
 
-GlDevice::Program* GlDevice::program(int vertexStage, int pixelStage) {
-    const auto key = std::make_pair(vertexStage, pixelStage);
+GlDevice::Program* GlDevice::program(const ProgramKey& key) {
     if (auto it = programs_.find(key); it != programs_.end()) return &it->second;
-    const GLuint vs = compileStage(GL_VERTEX_SHADER, vertexStage);
-    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, pixelStage);
+    const GLuint vs = compileStage(GL_VERTEX_SHADER, key.vertexStage);
+    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, key.pixelStage, key.alphaTest);
     if (!vs || !fs) return nullptr;
     Program p;
     p.id = glCreateProgram();
@@ -329,10 +331,9 @@ GlDevice::Program* GlDevice::program(int vertexStage, int pixelStage) {
     return &(programs_[key] = p);
 }
 
-GlDevice::Program* GlDevice::useProgram(int vertexStage, int pixelStage) {
-    const auto key = std::make_pair(vertexStage, pixelStage);
+GlDevice::Program* GlDevice::useProgram(const ProgramKey& key) {
     if (!lastProgram_ || key != programKey_) {
-        Program* p = program(vertexStage, pixelStage);
+        Program* p = program(key);
         if (!p) return nullptr;
         lastProgram_ = p;
         programKey_ = key;
@@ -790,7 +791,8 @@ void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const voi
     beforeWrite(target_, false);
     bool solid = false;
     const int vs = vertexStage();
-    Program* p = useProgram(vs, drawnPixelStage(pixelShader_ ? pixelShader_->index() : kModulatePixelStage, solid));
+    const int ps = drawnPixelStage(pixelShader_ ? pixelShader_->index() : kModulatePixelStage, solid);
+    Program* p = useProgram({vs, ps, alphaTestChangesPixels()});
     if (!p) return;
     bindUnits(*p, solid);
     bindTarget();
@@ -836,8 +838,8 @@ void GlDevice::noteDrawState(const Program& p) {
     drawStateChanged_ = false;
     auto rs = [&](RenderState s) { return uint64_t(renderStates_[size_t(s)]); };
     DrawStateKey key{};
-    key[0] = uint64_t(uint32_t(programKey_.first)) << 32 | uint32_t(programKey_.second);
-    key[1] = uint64_t(format_);
+    key[0] = uint64_t(uint32_t(programKey_.vertexStage)) << 32 | uint32_t(programKey_.pixelStage);
+    key[1] = uint64_t(format_) | uint64_t(programKey_.alphaTest) << 32;
     if (rs(RenderState::AlphaBlendEnable)) {
         const bool separate = rs(RenderState::SeparateAlphaBlendEnable);
         key[2] = 1 | rs(RenderState::BlendOp) << 4 | rs(RenderState::SrcBlend) << 8 | rs(RenderState::DestBlend) << 12 |
@@ -876,7 +878,39 @@ void GlDevice::prepareProgram(VertexFormat format, VertexShader* vertexShader, P
     format_ = keptFormat;
     vertexShader_ = keptVertexShader;
     bool solid = false;
-    program(stage, drawnPixelStage(pixelShader ? pixelShader->index() : kModulatePixelStage, solid));
+    // Without the alpha test: as play's sprites draw (blended, rejecting only
+    // a source alpha of zero, no depth or stencil test).
+    program({stage, drawnPixelStage(pixelShader ? pixelShader->index() : kModulatePixelStage, solid), false});
+}
+
+// The alpha test off rejects nothing. Rejecting only a source alpha of zero,
+// under a blend whose source term is then zero and whose destination term is
+// the destination, on no depth or stencil test, it leaves every pixel as
+// blending alone would. The software rasteriser runs a pixel stage with no
+// discard in it markedly faster.
+bool GlDevice::alphaTestChangesPixels() const {
+    auto rs = [&](RenderState s) { return renderStates_[size_t(s)]; };
+    if (!rs(RenderState::AlphaTestEnable)) return false;
+    const auto func = CompareFunc(rs(RenderState::AlphaFunc));
+    const uint32_t ref = rs(RenderState::AlphaRef) & 0xFF;
+    const bool rejectsZeroOnly = (func == CompareFunc::Greater && ref == 0) ||
+                                 (func == CompareFunc::GreaterEqual && ref == 1) ||
+                                 (func == CompareFunc::NotEqual && ref == 0);
+    if (!rejectsZeroOnly || !rs(RenderState::AlphaBlendEnable)) return true;
+    if (depth_ && (rs(RenderState::ZEnable) || rs(RenderState::StencilEnable))) return true;
+    auto keepsDestination = [](uint32_t op, uint32_t dst) {
+        const bool adds = BlendOp(op) == BlendOp::Add || BlendOp(op) == BlendOp::RevSubtract;
+        return adds && (Blend(dst) == Blend::One || Blend(dst) == Blend::InvSrcAlpha);
+    };
+    const bool separate = rs(RenderState::SeparateAlphaBlendEnable);
+    const uint32_t src = rs(RenderState::SrcBlend);
+    const bool colourSourceVanishes = Blend(src) == Blend::Zero || Blend(src) == Blend::SrcAlpha;
+    // The alpha channel's source term is the source alpha times a factor: zero.
+    const bool colourKept =
+        colourSourceVanishes && keepsDestination(rs(RenderState::BlendOp), rs(RenderState::DestBlend));
+    const bool alphaKept = keepsDestination(rs(separate ? RenderState::BlendOpAlpha : RenderState::BlendOp),
+                                            rs(separate ? RenderState::DestBlendAlpha : RenderState::DestBlend));
+    return !(colourKept && alphaKept);
 }
 
 int GlDevice::drawnPixelStage(int pixelStage, bool& solid) {

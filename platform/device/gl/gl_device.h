@@ -112,6 +112,14 @@ private:
     // reads, the class of the texture GL has there and the sampling.
     using DrawStateKey = std::array<uint64_t, 8 + 2 * kSamplerStages>;
 
+    // A program: its stages, and whether its pixel stage does the alpha test.
+    struct ProgramKey {
+        int vertexStage = 0;
+        int pixelStage = 0;
+        bool alphaTest = true;
+        auto operator<=>(const ProgramKey&) const = default;
+    };
+
     bool onDeviceThread() const { return std::this_thread::get_id() == thread_; }
     void collectReleased();
     void makeBackBuffer();
@@ -137,9 +145,12 @@ private:
     void applyRenderState(RenderState state);
     void applySampler(int stage);
     void applyScissor();
-    GLuint compileStage(GLenum kind, int index);
-    Program* program(int vertexStage, int pixelStage);
-    Program* useProgram(int vertexStage, int pixelStage);
+    // A pixel stage is compiled with or without the alpha test's discard.
+    GLuint compileStage(GLenum kind, int index, bool alphaTest = true);
+    Program* program(const ProgramKey& key);
+    Program* useProgram(const ProgramKey& key);
+    // Whether the draw's pixel stage must discard what the alpha test rejects.
+    bool alphaTestChangesPixels() const;
     // The pixel stage that draws pixelStage; solid: drawn by the carrier.
     static int drawnPixelStage(int pixelStage, bool& solid);
     int vertexStage() const;
@@ -190,9 +201,10 @@ private:
     std::vector<std::unique_ptr<GlDepthSurface>> depthSurfaces_;
     std::vector<std::unique_ptr<VertexShader>> vertexShaders_;
     std::vector<std::unique_ptr<PixelShader>> pixelShaders_;
-    std::map<std::pair<int, int>, Program> programs_;
-    std::map<int, GLuint> vertexStages_;
-    std::map<int, GLuint> pixelStages_;
+    std::map<ProgramKey, Program> programs_;
+    // Compiled stages by index and alpha test (always true for vertex stages).
+    std::map<std::pair<int, bool>, GLuint> vertexStages_;
+    std::map<std::pair<int, bool>, GLuint> pixelStages_;
 
     GLuint backBufferTexture_ = 0;
     std::unique_ptr<GlColourSurface> backBuffer_;
@@ -209,7 +221,7 @@ private:
     int activeUnit_ = 0;
     GLuint drawFramebuffer_ = kUnknownName;
     GLuint usedProgram_ = 0;
-    std::pair<int, int> programKey_{0, 0};
+    ProgramKey programKey_;
     Program* lastProgram_ = nullptr;
     VertexFormat layoutFormat_ = VertexFormat::Coloured;
     int layoutStride_ = 0;

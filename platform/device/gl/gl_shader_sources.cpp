@@ -62,12 +62,21 @@ bool alphaPasses(float a) {
     default: return true;
     }
 }
-void main() {
+)";
+
+const char* const kTestedPixelMain = R"(void main() {
     vec4 c = clamp(shade(), 0.0, 1.0);
     // Discarding here, not blending to nothing, keeps the pixel out of the
     // stencil and depth buffers as the alpha test does.
     if (!alphaPasses(c.a)) discard;
     fragColour = c;
+}
+)";
+
+// A main without a discard anywhere: the rasteriser then skips the
+// per-fragment mask work a possible discard costs.
+const char* const kUntestedPixelMain = R"(void main() {
+    fragColour = clamp(shade(), 0.0, 1.0);
 }
 )";
 
@@ -115,9 +124,10 @@ std::string vertexShaderSource(int index) {
     return body.empty() ? body : kVertexPrologue + body;
 }
 
-std::string pixelShaderSource(int index) {
+std::string pixelShaderSource(int index, bool alphaTest) {
     std::string body = pixelBody(index);
-    return body.empty() ? body : kPixelPrologue + body;
+    if (body.empty()) return body;
+    return kPixelPrologue + body + (alphaTest ? kTestedPixelMain : kUntestedPixelMain);
 }
 
 }  // namespace platform::gl

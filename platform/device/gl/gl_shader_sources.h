@@ -2,7 +2,7 @@
 // GLSL for the renderer's shader tables, for the built-in vertex stages and
 // for the pixel stage used when no pixel shader is set. Each source is a body
 // that the common prologue (attributes, varyings, constant registers) and
-// epilogue (clip-space conventions, alpha test) are wrapped around.
+// epilogue (clip-space conventions, the alpha test where wanted) are wrapped around.
 
 #include <string>
 
@@ -23,8 +23,10 @@ constexpr int kSolidPixelStage = 279;
 constexpr int kSolidCarrierPixelStage = 0;
 constexpr float kSolidMarkU = -1.0e30f;
 
-// Whole sources; empty when the table has no such entry.
+// Whole sources; empty when the table has no such entry. A pixel source
+// without the alpha test never discards: the device uses it where the test
+// would reject nothing or only what the blend leaves unchanged anyway.
 std::string vertexShaderSource(int index);
-std::string pixelShaderSource(int index);
+std::string pixelShaderSource(int index, bool alphaTest = true);
 
 }  // namespace platform::gl

@@ -320,6 +320,60 @@ TEST_F(GlDeviceTest, AlphaTestDiscardsBeforeTheStencilIsWritten) {
     device().releaseTexture(mask);
 }
 
+// The alpha test is left out of the pixel stage only where it would change
+// no pixel: a draw there links the stage's program without it, every other
+// alpha-tested draw the one with it. Pixel stage 0 (texel times colour) is
+// drawn by no other case of this binary, so its programs are linked here.
+TEST_F(GlDeviceTest, TheAlphaTestIsLeftOutOnlyWhereItChangesNoPixel) {
+    constexpr uint32_t kTarget = 0xFF204080;
+    constexpr uint32_t kNoTest = ~0u;
+    struct Case {
+        const char* what;
+        uint32_t alphaFunc;  // kNoTest: the test off
+        uint32_t alphaRef;
+        int blend;  // 0: off; 1: source alpha over; 2: added, source one
+        bool depthTest;
+        uint32_t texel;
+        uint32_t expected;
+        uint64_t linked;  // programs the draw links
+    };
+    constexpr auto kGreater = uint32_t(CompareFunc::Greater);
+    const Case cases[] = {
+        {"over, zero alpha rejected: no test", kGreater, 0, 1, false, 0x00FFFFFF, kTarget, 1},
+        {"over, an opaque texel", kGreater, 0, 1, false, kWhite, kWhite, 0},
+        {"the test off, added", kNoTest, 0, 2, false, 0x00FFFFFF, kWhite, 0},
+        {"added with source one: tested", kGreater, 0, 2, false, 0x00FFFFFF, kTarget, 1},
+        {"not blended", kGreater, 0, 0, false, 0x00FFFFFF, kTarget, 0},
+        {"a reference above zero", kGreater, 0x40, 1, false, 0x20FFFFFF, kTarget, 0},
+        {"over a depth test", kGreater, 0, 1, true, 0x00FFFFFF, kTarget, 0},
+        {"over again, no depth test", kGreater, 0, 1, false, 0x00FFFFFF, kTarget, 0},
+    };
+    Device& d = device();
+    Surface* back = d.backBuffer();
+    d.setPixelShader(d.createPixelShader(0));
+    for (const Case& c : cases) {
+        Texture* texel = makeTexture(1, 1, {c.texel});
+        d.clear(kClearTarget | kClearDepth, kTarget, 1.0f, 0);
+        d.setTexture(0, texel);
+        d.setRenderState(RenderState::ZEnable, c.depthTest);
+        d.setRenderState(RenderState::AlphaTestEnable, c.alphaFunc != kNoTest);
+        d.setRenderState(RenderState::AlphaFunc, c.alphaFunc == kNoTest ? uint32_t(CompareFunc::Always) : c.alphaFunc);
+        d.setRenderState(RenderState::AlphaRef, c.alphaRef);
+        d.setRenderState(RenderState::AlphaBlendEnable, c.blend != 0);
+        d.setRenderState(RenderState::SrcBlend, uint32_t(c.blend == 2 ? Blend::One : Blend::SrcAlpha));
+        d.setRenderState(RenderState::DestBlend, uint32_t(c.blend == 2 ? Blend::One : Blend::InvSrcAlpha));
+        const uint64_t before = d.counters().programsLinked;
+        drawScreenRect(-0.5f, -0.5f, 7.5f, 3.5f, kWhite);
+        EXPECT_EQ(read(back)[9], c.expected) << c.what;
+        EXPECT_EQ(d.counters().programsLinked - before, c.linked) << c.what;
+        d.setTexture(0, nullptr);
+        d.releaseTexture(texel);
+    }
+    d.setPixelShader(nullptr);
+    d.setRenderState(RenderState::AlphaTestEnable, 0);
+    d.setRenderState(RenderState::AlphaBlendEnable, 0);
+}
+
 TEST_F(GlDeviceTest, BlendRowsCombineWithTheTarget) {
     Surface* back = device().backBuffer();
     device().clear(kClearTarget, 0xFF204080, 1.0f, 0);
