@@ -5,7 +5,6 @@
 // (the slowest single draw and how many took over 1 ms), single-quad
 // draws alternating textured and untextured, single-quad draws with nothing
 // changing, and a representative frame.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,17 +15,14 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/win_app_settings.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/display.h"
 #include "engine/render/texture_upload.h"
 #include "engine/render/virtual_screen_driver.h"
 #include "engine/render/virtual_screen_view.h"
 #include "engine/render/win_d3d_win.h"
-#include "engine/task/looper.h"
 #include "platform/device/gl/gl_api.h"
-#include "platform/device/gl/gl_device_factory.h"
-#include "platform/heap/heap.h"
+#include "tests/engine/render/offscreen_gl_display.h"
 
 namespace {
 
@@ -43,24 +39,7 @@ private:
     std::function<void()> body_;
 };
 
-MDisplay& display() {
-    static MDisplay* display = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::tuneHeapForRendering();
-        SDL_Init(SDL_INIT_VIDEO);
-        MWinAppSettings& s = winAppSettings();
-        s = MWinAppSettings{};
-        s.windowWidth = s.clientWidth = s.screenWidth = kScreenW;
-        s.windowHeight = s.clientHeight = s.screenHeight = kScreenH;
-        s.d3dPureDevice = true;
-        SDL_Window* window =
-            SDL_CreateWindow("bench", 0, 0, kScreenW, kScreenH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        static platform::gl::GlDeviceFactory factory;
-        new MLooper;
-        return new MDisplay(factory, window);
-    }();
-    return *display;
-}
+MDisplay& display() { return offscreenGlDisplay(kScreenW, kScreenH); }
 
 MWinD3DWin& win() { return *display().d3dWin(); }
 

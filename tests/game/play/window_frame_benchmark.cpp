@@ -18,7 +18,6 @@
 // each second is written as a PNG to the prefix with the case's name added
 // ("-densest.png", "-boss.png"): two builds' pictures compared pixel by
 // pixel show whether a renderer change moved one.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,15 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/win_app_settings.h"
 #include "engine/render/display.h"
 #include "engine/render/win_d3d_win.h"
-#include "engine/task/looper.h"
 #include "game/flow/game_state_hash.h"
 #include "game/pool/sprite_draw_task.h"
 #include "platform/device/gl/gl_api.h"
-#include "platform/device/gl/gl_device_factory.h"
-#include "platform/heap/heap.h"
+#include "tests/engine/render/offscreen_gl_display.h"
 #include "tests/game/play/pilot_run.h"
 #include "tools/content/png_image.h"
 
@@ -53,25 +49,12 @@ constexpr int kDensestFirstPlayFrame = 11525;
 constexpr int kBossFullestFirstPlayFrame = 31138;
 
 MDisplay& display() {
-    static MDisplay* display = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::tuneHeapForRendering();
-        SDL_Init(SDL_INIT_VIDEO);
-        MWinAppSettings& s = winAppSettings();
-        s = MWinAppSettings{};
-        s.windowWidth = s.clientWidth = s.screenWidth = kWindowW;
-        s.windowHeight = s.clientHeight = s.screenHeight = kWindowH;
-        s.d3dPureDevice = true;
-        SDL_Window* window =
-            SDL_CreateWindow("densest", 0, 0, kWindowW, kWindowH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        static platform::gl::GlDeviceFactory factory;
-        new MLooper;
-        auto* made = new MDisplay(factory, window);
-        made->setSafeScreenRatio(1.0f, 1.0f);
-        return made;
+    static MDisplay& made = []() -> MDisplay& {
+        MDisplay& shown = offscreenGlDisplay(kWindowW, kWindowH);
+        shown.setSafeScreenRatio(1.0f, 1.0f);
+        return shown;
     }();
-    return *display;
+    return made;
 }
 
 using Clock = std::chrono::steady_clock;
