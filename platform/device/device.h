@@ -227,6 +227,8 @@ struct DeviceCounters {
     uint64_t backBufferCopiesKept = 0;
     // Whole copies onto a target texture made as a texel copy, not drawn.
     uint64_t wholeCopiesBlitted = 0;
+    // Presents read back into the window's image rather than drawn into it.
+    uint64_t presentsReadBack = 0;
 };
 
 class Device {

@@ -106,6 +106,9 @@ GlDevice::GlDevice(SDL_Window* window, SDL_GLContext context, const PresentParam
     for (int i = 0; i < kSamplerStages; ++i) glBindSampler(i, samplers_[i]);
     swapIntervalSet_ = SDL_GL_SetSwapInterval(params.intervalOne ? 1 : 0) == 0 && params.intervalOne;
     windowHasAlpha_ = windowAlphaBits() != 0;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareRasteriser_ =
+        renderer && (std::strstr(renderer, "llvmpipe") != nullptr || std::strstr(renderer, "softpipe") != nullptr);
     makeBackBuffer();
     setDefaultStates();
 }
@@ -947,6 +950,53 @@ DeviceStatus GlDevice::present(const Rect* source, const Rect* destination) {
     SDL_GL_GetDrawableSize(window_, &windowW, &windowH);
     const Rect src = source ? *source : Rect{0, 0, backBuffer_->width(), backBuffer_->height()};
     const Rect dst = destination ? *destination : Rect{0, 0, windowW, windowH};
+    if (showThroughImage(src, dst, windowW, windowH)) {
+        ++counters_.presentsReadBack;
+        return DeviceStatus::Ok;
+    }
+    copyIntoWindow(src, dst, windowW, windowH);
+    // The back buffer's alpha is not a picture's (the format has none): a
+    // window surface with alpha would show the picture translucent.
+    if (windowHasAlpha_) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    drawFramebuffer_ = kUnknownName;
+    SDL_GL_SwapWindow(window_);
+    applyRenderState(RenderState::ColorWriteEnable);
+    applyScissor();
+    return DeviceStatus::Ok;
+}
+
+void GlDevice::setWindowImage(std::unique_ptr<GlWindowImage> image) {
+    windowImage_ = std::move(image);
+    windowImageSet_ = windowImage_ != nullptr;
+    imageSoughtW_ = imageSoughtH_ = 0;
+}
+
+bool GlDevice::showThroughImage(const Rect& src, const Rect& dst, int windowW, int windowH) {
+    const int w = backBuffer_->width(), h = backBuffer_->height();
+    // Only the whole picture, unscaled, into the whole window.
+    if (src != Rect{0, 0, w, h} || dst != Rect{0, 0, w, h} || windowW != w || windowH != h) return false;
+    if (!windowImageSet_ && softwareRasteriser_ && (imageSoughtW_ != w || imageSoughtH_ != h)) {
+        // Looked for once a size: a window system without one is asked no more.
+        windowImage_ = makeX11WindowImage(window_, w, h);
+        imageSoughtW_ = w;
+        imageSoughtH_ = h;
+    }
+    GlWindowImage* image = windowImage_.get();
+    if (!image || image->width() != w || image->height() != h || image->pitch() % 4 != 0) return false;
+    // A target's rows are top-down, as the image's are: read as they lie.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, backBufferPicture()->framebuffer());
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ROW_LENGTH, image->pitch() / 4);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image->pixels());
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    return image->show();
+}
+
+void GlDevice::copyIntoWindow(const Rect& src, const Rect& dst, int windowW, int windowH) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, backBufferPicture()->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -961,17 +1011,6 @@ DeviceStatus GlDevice::present(const Rect* source, const Rect* destination) {
     const bool scaled = src.width() != dst.width() || src.height() != dst.height();
     glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, windowH - dst.top, dst.right,
                       windowH - dst.bottom, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
-    // The back buffer's alpha is not a picture's (the format has none): a
-    // window surface with alpha would show the picture translucent.
-    if (windowHasAlpha_) {
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    drawFramebuffer_ = kUnknownName;
-    SDL_GL_SwapWindow(window_);
-    applyRenderState(RenderState::ColorWriteEnable);
-    applyScissor();
-    return DeviceStatus::Ok;
 }
 
 DisplayMode GlDevice::currentDisplayMode() {

@@ -1,7 +1,9 @@
 #pragma once
 // The device over an OpenGL 3.3 core context on an SDL window. Every target,
 // the back buffer included, is a framebuffer object drawn top-down; the back
-// buffer reaches the window, flipped, only in present.
+// buffer reaches the window only in present: on the software rasteriser read
+// back into the window's image where there is one (gl_window_image.h),
+// otherwise copied, flipped, into the window's framebuffer.
 //
 // Each full-window pass costs the software rasteriser milliseconds, so a
 // whole clear of the back buffer and a whole copy of a texture onto it are
@@ -33,6 +35,7 @@
 #include "platform/device/device.h"
 #include "platform/device/gl/gl_api.h"
 #include "platform/device/gl/gl_resources.h"
+#include "platform/device/gl/gl_window_image.h"
 
 namespace platform::gl {
 
@@ -90,6 +93,11 @@ public:
     DeviceStatus present(const Rect* source, const Rect* destination) override;
     DisplayMode currentDisplayMode() override;
     std::vector<uint32_t> readSurface(Surface* surface, const Rect& rect) override;
+
+    // Presents of the whole back buffer into a window of its size go into
+    // this image from now on (null: the window's own image, where the
+    // rasteriser is a software one and the window system has one).
+    void setWindowImage(std::unique_ptr<GlWindowImage> image);
 
 private:
     static constexpr GLuint kUnknownName = ~0u;
@@ -185,6 +193,10 @@ private:
     void copyWhole(GlTexture& source);
     // The surface the back buffer's picture is read from.
     GlColourSurface* backBufferPicture();
+    // Present's copy of the back buffer's picture into the window, flipped.
+    void copyIntoWindow(const Rect& source, const Rect& destination, int windowW, int windowH);
+    // Present through the window's image; false where it can't serve.
+    bool showThroughImage(const Rect& source, const Rect& destination, int windowW, int windowH);
 
     SDL_Window* window_;
     SDL_GLContext context_;
@@ -192,6 +204,11 @@ private:
     PresentParams params_;
     bool swapIntervalSet_ = false;
     bool windowHasAlpha_ = true;
+    bool softwareRasteriser_ = false;
+    std::unique_ptr<GlWindowImage> windowImage_;
+    bool windowImageSet_ = false;  // by setWindowImage: kept whatever the size
+    // The window size a window image was last looked for at.
+    int imageSoughtW_ = 0, imageSoughtH_ = 0;
 
     std::mutex mutex_;  // guards textures_ and released_
     std::vector<std::unique_ptr<GlTexture>> textures_;

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include <thread>
 
 #include "platform/device/gl/gl_api.h"
+#include "platform/device/gl/gl_device.h"
 #include "platform/device/gl/gl_device_factory.h"
+#include "platform/device/gl/gl_window_image.h"
 
 namespace platform {
 namespace {
@@ -747,6 +750,86 @@ TEST_F(GlDeviceTest, PresentShowsAKeptCopyAndClearsOnlyWhatItLeavesUncovered) {
     EXPECT_EQ(shown[4 * kWindowW + 4], kRed);
     EXPECT_EQ(shown[0], kBlack);
     EXPECT_EQ(shown[5 * kWindowW + 13], kBlack);
+    device().releaseTexture(source);
+}
+
+// A window image in memory, its rows wider than the picture's.
+class MemoryWindowImage final : public gl::GlWindowImage {
+public:
+    MemoryWindowImage(int w, int h, int& shows)
+        : w_(w), h_(h), pitch_(w * 4 + 12), bytes_(size_t(pitch_) * size_t(h), 0xAB), shows_(shows) {}
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    int pitch() const override { return pitch_; }
+    uint8_t* pixels() override { return bytes_.data(); }
+    bool show() override {
+        ++shows_;
+        return true;
+    }
+    // The shown pixels top-down, opaque.
+    std::vector<uint32_t> picture() const {
+        std::vector<uint32_t> p(size_t(w_) * size_t(h_));
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                uint32_t c;
+                memcpy(&c, &bytes_[size_t(y) * size_t(pitch_) + size_t(x) * 4], 4);
+                p[size_t(y) * size_t(w_) + size_t(x)] = c | 0xFF000000u;
+            }
+        return p;
+    }
+
+private:
+    int w_, h_, pitch_;
+    std::vector<uint8_t> bytes_;
+    int& shows_;
+};
+
+// A present of the whole back buffer into a window of its size is read back
+// into the window's image, top row first, whether the back buffer was drawn
+// or holds a kept copy; a present that places or scales the picture is
+// still drawn into the window's framebuffer.
+TEST_F(GlDeviceTest, PresentPutsTheWholePictureIntoTheWindowImageTopDown) {
+    PresentParams params;
+    params.backBufferWidth = kWindowW;
+    params.backBufferHeight = kWindowH;
+    ASSERT_TRUE(device().reset(params));
+    int shows = 0;
+    auto owned = std::make_unique<MemoryWindowImage>(kWindowW, kWindowH, shows);
+    MemoryWindowImage& image = *owned;
+    auto& gl = static_cast<gl::GlDevice&>(device());
+    gl.setWindowImage(std::move(owned));
+    const auto picture = checkerboard(kWindowW, kWindowH);
+    Texture* source = makePictureTarget(kWindowW, kWindowH);
+
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a kept copy", [&] { copyOntoBackBuffer(source); }},
+        {"drawn into the back buffer",
+         [&] {
+             copyOntoBackBuffer(source);
+             drawScreenRect(1.5f, 0.5f, 2.5f, 1.5f, kGreen);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.draw();
+        const uint64_t readBack = device().counters().presentsReadBack;
+        const int shown = shows;
+        ASSERT_EQ(device().present(nullptr, nullptr), DeviceStatus::Ok) << c.what;
+        EXPECT_EQ(device().counters().presentsReadBack, readBack + 1) << c.what;
+        EXPECT_EQ(shows, shown + 1) << c.what;
+        auto expected = picture;
+        if (c.what[0] == 'd') expected[1 * kWindowW + 2] = kGreen;
+        EXPECT_EQ(image.picture(), expected) << c.what;
+    }
+
+    const uint64_t readBack = device().counters().presentsReadBack;
+    const Rect part{0, 0, 8, 4}, destination{4, 4, 12, 8};
+    ASSERT_EQ(device().present(&part, &destination), DeviceStatus::Ok);
+    EXPECT_EQ(device().counters().presentsReadBack, readBack);
+    gl.setWindowImage(nullptr);
     device().releaseTexture(source);
 }
 

@@ -1,0 +1,105 @@
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include "platform/device/gl/gl_window_image.h"
+
+namespace platform::gl {
+
+namespace {
+
+class X11WindowImage final : public GlWindowImage {
+public:
+    X11WindowImage(Display* display, Window window) : display_(display), window_(window) {}
+
+    ~X11WindowImage() override {
+        if (attached_) {
+            XShmDetach(display_, &segment_);
+            XSync(display_, False);
+        }
+        if (image_) {
+            image_->data = nullptr;
+            XDestroyImage(image_);
+        }
+        if (segment_.shmaddr) shmdt(segment_.shmaddr);
+        if (gc_) XFreeGC(display_, gc_);
+    }
+
+    bool open(int width, int height) {
+        XWindowAttributes attributes;
+        if (!XShmQueryExtension(display_) || !XGetWindowAttributes(display_, window_, &attributes)) return false;
+        // Pixels that are BGRA bytes as they lie: what GL reads back.
+        const Visual* v = attributes.visual;
+        if (attributes.depth != 24 || v->red_mask != 0xFF0000 || v->green_mask != 0xFF00 || v->blue_mask != 0xFF)
+            return false;
+        image_ = XShmCreateImage(display_, attributes.visual, 24, ZPixmap, nullptr, &segment_, unsigned(width),
+                                 unsigned(height));
+        if (!image_ || image_->bits_per_pixel != 32 || image_->byte_order != LSBFirst) return false;
+        segment_.shmid = shmget(IPC_PRIVATE, size_t(image_->bytes_per_line) * size_t(height), IPC_CREAT | 0600);
+        if (segment_.shmid < 0) return false;
+        void* at = shmat(segment_.shmid, nullptr, 0);
+        // Marked for removal at once: it goes when both sides have let go.
+        shmctl(segment_.shmid, IPC_RMID, nullptr);
+        if (at == reinterpret_cast<void*>(-1)) return false;
+        segment_.shmaddr = image_->data = static_cast<char*>(at);
+        segment_.readOnly = False;
+        // A server that can't reach the segment (a remote one) refuses the
+        // attach with an error: caught here rather than ending the process.
+        failed_ = false;
+        XSync(display_, False);
+        XErrorHandler kept = XSetErrorHandler(&X11WindowImage::noteError);
+        attached_ = XShmAttach(display_, &segment_);
+        XSync(display_, False);
+        XSetErrorHandler(kept);
+        if (failed_) attached_ = false;
+        if (!attached_) return false;
+        gc_ = XCreateGC(display_, window_, 0, nullptr);
+        return gc_ != nullptr;
+    }
+
+    int width() const override { return image_->width; }
+    int height() const override { return image_->height; }
+    int pitch() const override { return image_->bytes_per_line; }
+    uint8_t* pixels() override { return reinterpret_cast<uint8_t*>(image_->data); }
+
+    bool show() override {
+        if (!XShmPutImage(display_, window_, gc_, image_, 0, 0, 0, 0, unsigned(image_->width),
+                          unsigned(image_->height), False))
+            return false;
+        // The server reads the segment after the call: wait, so that the
+        // next frame's pixels don't overwrite this one's.
+        XSync(display_, False);
+        return true;
+    }
+
+private:
+    static int noteError(Display*, XErrorEvent*) {
+        failed_ = true;
+        return 0;
+    }
+
+    static inline bool failed_ = false;
+    Display* display_;
+    Window window_;
+    XShmSegmentInfo segment_{};
+    XImage* image_ = nullptr;
+    GC gc_ = nullptr;
+    bool attached_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GlWindowImage> makeX11WindowImage(SDL_Window* window, int width, int height) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (width <= 0 || height <= 0 || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    auto image = std::make_unique<X11WindowImage>(info.info.x11.display, info.info.x11.window);
+    if (!image->open(width, height)) return nullptr;
+    return image;
+}
+
+}  // namespace platform::gl
