@@ -22,8 +22,9 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual int pitch() const = 0;  // bytes a row
+    // The rows to write, once the window has taken those last shown.
     virtual uint8_t* pixels() = 0;
-    // Puts the pixels into the window; they may be written again on return.
+    // Starts putting the pixels into the window; returns without waiting.
     virtual bool show() = 0;
 };
 

@@ -63,15 +63,21 @@ public:
     int width() const override { return image_->width; }
     int height() const override { return image_->height; }
     int pitch() const override { return image_->bytes_per_line; }
-    uint8_t* pixels() override { return reinterpret_cast<uint8_t*>(image_->data); }
+    uint8_t* pixels() override {
+        // The server reads the segment while it carries out the put: once
+        // every request so far is done, the last frame's rows are free. By
+        // the next frame it has had a frame's time, so this rarely waits.
+        if (putPending_) XSync(display_, False);
+        putPending_ = false;
+        return reinterpret_cast<uint8_t*>(image_->data);
+    }
 
     bool show() override {
         if (!XShmPutImage(display_, window_, gc_, image_, 0, 0, 0, 0, unsigned(image_->width),
                           unsigned(image_->height), False))
             return false;
-        // The server reads the segment after the call: wait, so that the
-        // next frame's pixels don't overwrite this one's.
-        XSync(display_, False);
+        XFlush(display_);
+        putPending_ = true;
         return true;
     }
 
@@ -88,6 +94,7 @@ private:
     XImage* image_ = nullptr;
     GC gc_ = nullptr;
     bool attached_ = false;
+    bool putPending_ = false;
 };
 
 }  // namespace
