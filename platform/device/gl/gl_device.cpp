@@ -114,6 +114,8 @@ GlDevice::GlDevice(SDL_Window* window, SDL_GLContext context, const PresentParam
 }
 
 GlDevice::~GlDevice() {
+    // Its X11 resources go while the window's connection surely stands.
+    windowImage_.reset();
     SDL_GL_MakeCurrent(window_, context_);
     textures_.clear();
     depthSurfaces_.clear();
