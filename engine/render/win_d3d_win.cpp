@@ -384,7 +384,6 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
     platform::Surface* kept = device_->renderTarget();
     if (!target) return false;
     device_->setRenderTarget(target);
-    device_->clear(clearFlags(), 0, 1.0f, 0);
     setVertexFormat(0);
     MWinD3DTexture* from = source ? source : captureTexture_;
     float l = -0.5f, t = -0.5f, r = float(backBufferW_) - 0.5f, b = float(backBufferH_) - 0.5f;
@@ -406,6 +405,10 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
     setTexture(from);
     setDrawState(0, 0, 0, 0);
     applyBlendRow(copyBlendRow());
+    // What the copy leaves uncovered (the fit's bars) reads black; a copy
+    // that writes every pixel needs no clear, which would cost a whole pass.
+    const uint32_t covered = copiesOverWhole(*target, from, destination) ? platform::kClearTarget : 0u;
+    if (const uint32_t flags = clearFlags() & ~covered) device_->clear(flags, 0, 1.0f, 0);
     device_->drawPrimitiveUP(platform::PrimitiveType::TriangleFan, 2, fan, sizeof fan[0]);
     applyBlendRow(blendRow(0));
     setVertexFormat(1);

@@ -213,6 +213,12 @@ private:
     void restoreStage0(const D3DStageCache& kept);
     void makeMaskLayerTarget(MWinD3DTexture* target);
     void shiftPositions(D3DColouredVertex* vertices, int32_t count, float sign);
+    // Whether blitTexture's copy of source, in the states it set, writes
+    // every pixel of target whatever was there: an opaque texture over the
+    // whole target (a null destination is the back buffer's size) with
+    // every channel written and the alpha test passing opaque texels.
+    bool copiesOverWhole(const platform::Surface& target, const MWinD3DTexture* source,
+                         const platform::Rect* destination);
     uint32_t clearFlags() const;
     void fillWhiteTexture();
     // Calls the platform only when the visibility differs from the last set.
