@@ -149,6 +149,11 @@ public:
     float pixelOffsetX() const { return pixelOffsetX_; }
     float pixelOffsetY() const { return pixelOffsetY_; }
     void setPixelOffset(float x, float y) { pixelOffsetX_ = x; pixelOffsetY_ = y; }
+    // A screen frame's clear is owed rather than made: the first draw onto
+    // the screen or read of it makes it, and a copy over the whole screen
+    // (the kept backdrop) makes it moot. The renderer's own draws settle it;
+    // code that draws through the device itself calls settleClear first.
+    void settleClear() { settleClearOf(device_ ? device_->renderTarget() : nullptr); }
     MWinD3DTexture* captureTexture() { return captureTexture_; }
     // What a frame's screen is cleared to before its tree draws.
     uint32_t screenClearColour() const { return screenClearColour_; }
@@ -219,6 +224,10 @@ private:
     // every channel written and the alpha test passing opaque texels.
     bool copiesOverWhole(const platform::Surface& target, const MWinD3DTexture* source,
                          const platform::Rect* destination);
+    // Owes surface a whole clear of its colour to colour (depth and stencil
+    // are cleared at once); settleClearOf makes it if it is that surface's.
+    void oweClear(platform::Surface* surface, uint32_t colour);
+    void settleClearOf(const platform::Surface* surface);
     uint32_t clearFlags() const;
     void fillWhiteTexture();
     // Calls the platform only when the visibility differs from the last set.
@@ -307,6 +316,11 @@ private:
     std::vector<WarmTarget> warmTargets_;  // main thread only
 
     std::map<int32_t, Listener> listeners_;
+    struct OwedClear {
+        platform::Surface* surface = nullptr;
+        uint32_t colour = 0;
+    };
+    OwedClear owedClear_;
     bool captureTarget_ = false;
     bool inScene_ = false;
     float pixelOffsetX_ = -0.5f;

@@ -1,6 +1,7 @@
 // MWinD3DWin's draw primitives: the only calls that put triangles on the
-// device. Each shifts its positions by the pixel offset, binds its texture,
-// sets its draw state and draws once from memory.
+// device. Each makes the clear owed to its target, shifts its positions by
+// the pixel offset, binds its texture, sets its draw state and draws once
+// from memory.
 #include <vector>
 
 #include "engine/render/win_d3d_win.h"
@@ -17,6 +18,7 @@ void MWinD3DWin::shiftPositions(D3DColouredVertex* vertices, int32_t count, floa
 }
 
 void MWinD3DWin::drawQuadBatch(const MQuadBatch& batch, uint32_t colour) {
+    settleClear();
     const int32_t count = batch.count > 0 ? batch.count : 0;
     std::vector<D3DColouredVertex> vertices(size_t(count) * 6);
     const float w = batch.texture ? float(batch.texture->width) : 1.0f;
@@ -42,6 +44,7 @@ void MWinD3DWin::drawQuadBatch(const MQuadBatch& batch, uint32_t colour) {
 }
 
 void MWinD3DWin::drawColorQuad(D3DColouredVertex* vertices) {
+    settleClear();
     for (int i = 0; i < 4; ++i) {
         vertices[i].x += pixelOffsetX_;
         vertices[i].y += pixelOffsetY_;
@@ -55,6 +58,7 @@ void MWinD3DWin::drawColorQuad(D3DColouredVertex* vertices) {
 }
 
 void MWinD3DWin::drawColorStrip(const D3DColouredVertex* vertices, int32_t count) {
+    settleClear();
     setTexture(hatch_);
     applyDrawState(0, 0, 0, 0.0f, solidPixelShader());
     applySolidShader();
@@ -64,6 +68,7 @@ void MWinD3DWin::drawColorStrip(const D3DColouredVertex* vertices, int32_t count
 
 void MWinD3DWin::drawTexturedQuad(D3DColouredVertex* vertices, MWinD3DTexture* texture, MDrawMode mode,
                                   float parameter, int32_t colourMode, uint32_t colour) {
+    settleClear();
     shiftPositions(vertices, 4, 1.0f);
     setTexture(texture);
     setDrawState(mode, colourMode, colour, parameter);
@@ -72,6 +77,7 @@ void MWinD3DWin::drawTexturedQuad(D3DColouredVertex* vertices, MWinD3DTexture* t
 
 void MWinD3DWin::drawTexturedStrip(D3DColouredVertex* vertices, int32_t triangles, MDrawMode mode,
                                    float parameter) {
+    settleClear();
     const int32_t n = triangles > 0 ? triangles : 0;
     shiftPositions(vertices, n + 2, 1.0f);
     setTexture(stripTexture_);
@@ -82,6 +88,7 @@ void MWinD3DWin::drawTexturedStrip(D3DColouredVertex* vertices, int32_t triangle
 
 void MWinD3DWin::drawTexturedMesh(D3DTwoTextureVertex* vertices, MWinD3DTexture* texture,
                                   MWinD3DTexture* pattern) {
+    settleClear();
     platform::Device& d = *device_;
     for (int i = 0; i < 4; ++i) {
         vertices[i].x += pixelOffsetX_;
