@@ -385,6 +385,7 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
     platform::Surface* kept = device_->renderTarget();
     if (!target) return false;
     device_->setRenderTarget(target);
+    noteReachWhole();
     setVertexFormat(0);
     MWinD3DTexture* from = source ? source : captureTexture_;
     if (from) settleClearOf(from->surface);
@@ -424,6 +425,7 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
 bool MWinD3DWin::clearTexture(MWinD3DTexture* texture, uint32_t colour) {
     if (!texture || !texture->surface) return false;
     if (owedClear_.surface == texture->surface) owedClear_ = {};
+    if (reachTarget_ == texture->surface) reach_.whole = true;
     platform::Surface* kept = device_->renderTarget();
     device_->setRenderTarget(texture->surface);
     device_->clear(clearFlags(), colour, 1.0f, 0);
