@@ -50,6 +50,8 @@ namespace {
 // Cuts the source range [s0, s1] (either way round) to [lo, hi] and the
 // destination [d0, d1] with it; false when nothing is left.
 bool cutRange(float& s0, float& s1, float& d0, float& d1, float lo, float hi) {
+    // One line of the picture stretched: shown whole or not at all.
+    if (s0 == s1) return s0 >= lo && s0 <= hi;
     const float a = std::max(std::min(s0, s1), lo), b = std::min(std::max(s0, s1), hi);
     if (!(a < b)) return false;
     if (a == std::min(s0, s1) && b == std::max(s0, s1)) return true;
