@@ -42,6 +42,7 @@ void drawFilledEllipse(uint32_t colour, float left, float top, float right, floa
         const float angle = float(i) * kTwoPi * (1.0f / kEllipseSegments);
         fan[i + 1] = {std::cos(angle) * rx + cx, std::sin(angle) * ry + cy, z, argb, 0, 0};
     }
+    win->settleClear();
     win->setTexture(win->whiteTexture());
     win->setDrawState(0, 0, 0, 0.0f);
     win->applySolidShader();

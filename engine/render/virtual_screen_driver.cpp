@@ -100,7 +100,11 @@ void MVirtualScreenDriver::draw(int) {
         win.device()->setDepthStencil(depth_->surface);
     }
     if (child_ && child_->getState() != MTask::kFinished) {
-        win.drawTaskToTarget(child_, target_, clearEveryFrame_ || clearNextFrame_, clearColourArgb());
+        const bool clear = clearEveryFrame_ || clearNextFrame_;
+        win.watchReach(target_->surface);
+        win.drawTaskToTarget(child_, target_, clear, clearColourArgb());
+        reach_ = win.takeReach();
+        if (!clear || clearColourArgb() >> 24 != 0) reach_.whole = true;
         clearNextFrame_ = false;
     }
     leaveVirtualScreen(*display, saved);

@@ -45,6 +45,10 @@ public:
     MTask* getChild() const { return child_; }
     MWinD3DTexture* getTarget() const { return target_; }
     MWinD3DDepthSurface* getDepthSurface() const { return depth_; }
+    // The part of the target its picture may differ from the clear colour
+    // in: known only when the last draw cleared it to a colour of alpha 0,
+    // otherwise (and before the first draw) the whole target.
+    const MWinD3DWin::Reach& getReach() const { return reach_; }
     // Clear the target before every draw, or before the next draw only.
     void setClearEveryFrame(bool clear) { clearEveryFrame_ = clear; }
     void setClearNextFrame(bool clear) { clearNextFrame_ = clear; }
@@ -76,6 +80,7 @@ private:
     MWinD3DTexture* target_ = nullptr;
     MWinD3DDepthSurface* depth_ = nullptr;
     std::vector<MVirtualScreenView*> views_;
+    MWinD3DWin::Reach reach_{true, {}};
     int32_t clearRed_ = 0;
     int32_t clearGreen_ = 0;
     int32_t clearBlue_ = 0;

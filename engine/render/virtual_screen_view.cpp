@@ -41,7 +41,36 @@ void MVirtualScreenView::draw(int) {
     target->magFilter = magFilter_;
     const uint32_t argb = colour_ >> 8 | colour_ << 24;
     const MRectF rect = getRect();
-    for (const MVirtualScreenPlacement& p : placements_) drawPlacement(p, rect, argb);
+    for (MVirtualScreenPlacement p : placements_)
+        if (cutToReach(p)) drawPlacement(p, rect, argb);
+}
+
+namespace {
+
+// Cuts the source range [s0, s1] (either way round) to [lo, hi] and the
+// destination [d0, d1] with it; false when nothing is left.
+bool cutRange(float& s0, float& s1, float& d0, float& d1, float lo, float hi) {
+    // One line of the picture stretched: shown whole or not at all.
+    if (s0 == s1) return s0 >= lo && s0 <= hi;
+    const float a = std::max(std::min(s0, s1), lo), b = std::min(std::max(s0, s1), hi);
+    if (!(a < b)) return false;
+    if (a == std::min(s0, s1) && b == std::max(s0, s1)) return true;
+    const float c0 = s0 < s1 ? a : b, c1 = s0 < s1 ? b : a;
+    const float e0 = d0 + (c0 - s0) / (s1 - s0) * (d1 - d0), e1 = d0 + (c1 - s0) / (s1 - s0) * (d1 - d0);
+    s0 = c0, s1 = c1, d0 = e0, d1 = e1;
+    return true;
+}
+
+}  // namespace
+
+bool MVirtualScreenView::cutToReach(MVirtualScreenPlacement& p) const {
+    const MWinD3DWin::Reach& reach = driver_->getReach();
+    if (reach.whole || !blend_ || drawMode_ != 0 || overlay_) return true;
+    if (reach.rect.width() <= 0 || reach.rect.height() <= 0) return false;
+    const float w = float(driver_->getWidth()), h = float(driver_->getHeight());
+    const platform::Rect& r = reach.rect;
+    return cutRange(p.u0, p.u1, p.x0, p.x1, float(r.left - 1) / w, float(r.right + 1) / w) &&
+           cutRange(p.v0, p.v1, p.y0, p.y1, float(r.top - 1) / h, float(r.bottom + 1) / h);
 }
 
 void MVirtualScreenView::drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb) {

@@ -80,6 +80,11 @@ public:
     }
 
 private:
+    // Cuts p to the part of the picture the driver's draw reached, a texel
+    // wider for filtering; false when it shows none of it. Only where the
+    // rest of the picture, clear with alpha 0, would leave the screen as it
+    // was: blended in draw mode 0 without an overlay.
+    bool cutToReach(MVirtualScreenPlacement& p) const;
     void drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb);
     void drawOverlaid(const MVirtualScreenPlacement& p, const D3DColouredVertex (&vertices)[4]);
 

@@ -172,6 +172,7 @@ bool MWinD3DWin::resetDevice() {
     const platform::DeviceStatus level = device_->testCooperativeLevel();
     if (level != platform::DeviceStatus::Ok && level != platform::DeviceStatus::NotReset) return false;
     notifyDeviceEvent(0);
+    owedClear_ = {};
     releaseDefaultTargets();
     releaseTexture(captureTexture_);
     captureTexture_ = nullptr;
@@ -384,9 +385,13 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
     platform::Surface* kept = device_->renderTarget();
     if (!target) return false;
     device_->setRenderTarget(target);
-    device_->clear(clearFlags(), 0, 1.0f, 0);
+    noteReachWhole();
     setVertexFormat(0);
     MWinD3DTexture* from = source ? source : captureTexture_;
+    if (from) settleClearOf(from->surface);
+    // The clear owed to the target is moot: the copy covers it, or the
+    // clear below does.
+    if (owedClear_.surface == target) owedClear_ = {};
     float l = -0.5f, t = -0.5f, r = float(backBufferW_) - 0.5f, b = float(backBufferH_) - 0.5f;
     if (destination) {
         l = float(destination->left) - 0.5f;
@@ -406,6 +411,10 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
     setTexture(from);
     setDrawState(0, 0, 0, 0);
     applyBlendRow(copyBlendRow());
+    // What the copy leaves uncovered (the fit's bars) reads black; a copy
+    // that writes every pixel needs no clear, which would cost a whole pass.
+    const uint32_t covered = copiesOverWhole(*target, from, destination) ? platform::kClearTarget : 0u;
+    if (const uint32_t flags = clearFlags() & ~covered) device_->clear(flags, 0, 1.0f, 0);
     device_->drawPrimitiveUP(platform::PrimitiveType::TriangleFan, 2, fan, sizeof fan[0]);
     applyBlendRow(blendRow(0));
     setVertexFormat(1);
@@ -415,6 +424,8 @@ bool MWinD3DWin::blitTexture(platform::Surface* target, MWinD3DTexture* source, 
 
 bool MWinD3DWin::clearTexture(MWinD3DTexture* texture, uint32_t colour) {
     if (!texture || !texture->surface) return false;
+    if (owedClear_.surface == texture->surface) owedClear_ = {};
+    if (reachTarget_ == texture->surface) reach_.whole = true;
     platform::Surface* kept = device_->renderTarget();
     device_->setRenderTarget(texture->surface);
     device_->clear(clearFlags(), colour, 1.0f, 0);
@@ -449,10 +460,12 @@ bool MWinD3DWin::drawTaskToTarget(MTask* task, MWinD3DTexture* target, bool clea
     platform::Surface* kept = sceneNesting > 0 ? device_->renderTarget() : nullptr;
     if (target) device_->setRenderTarget(target->surface);
 
-    if (clear) device_->clear(clearFlags(), forScreen ? screenClearColour_ : clearColour, 1.0f, 0);
+    if (clear && forScreen && target) oweClear(target->surface, screenClearColour_);
+    else if (clear) device_->clear(clearFlags(), forScreen ? screenClearColour_ : clearColour, 1.0f, 0);
     if (sceneNesting++ == 0) device_->beginScene();
 
     if (task && !task->isHidden() && task->getState() != MTask::kFinished) task->draw(0);
+    if (forScreen && target) settleClearOf(target->surface);
     if (copyToScreen) {
         const platform::Rect source = toRect(fitRects_.source), destination = toRect(fitRects_.destination);
         blitTexture(backBuffer_, captureTexture_, &destination, &source);

@@ -149,6 +149,26 @@ public:
     float pixelOffsetX() const { return pixelOffsetX_; }
     float pixelOffsetY() const { return pixelOffsetY_; }
     void setPixelOffset(float x, float y) { pixelOffsetX_ = x; pixelOffsetY_ = y; }
+    // A screen frame's clear is owed rather than made: the first draw onto
+    // the screen or read of it makes it, and a copy over the whole screen
+    // (the kept backdrop) makes it moot. The renderer's own draws settle it;
+    // code that draws through the device itself calls settleClear first.
+    void settleClear() {
+        settleClearOf(device_ ? device_->renderTarget() : nullptr);
+        noteReachWhole();
+    }
+    // The reach of one target's draws, in its pixels: watchReach starts
+    // over (after the target's clear), takeReach ends the watch and gives
+    // the bounds of what the primitives drew there since, widened by a
+    // pixel and cut to the target; a draw the window can't bound (no transforming vertex shader,
+    // a two-texture mesh, a copy, a mask composite, the device drawn
+    // directly after settleClear) makes it the whole target.
+    struct Reach {
+        bool whole = false;
+        platform::Rect rect{};  // empty: nothing drawn
+    };
+    void watchReach(const platform::Surface* target);
+    Reach takeReach();
     MWinD3DTexture* captureTexture() { return captureTexture_; }
     // What a frame's screen is cleared to before its tree draws.
     uint32_t screenClearColour() const { return screenClearColour_; }
@@ -213,6 +233,21 @@ private:
     void restoreStage0(const D3DStageCache& kept);
     void makeMaskLayerTarget(MWinD3DTexture* target);
     void shiftPositions(D3DColouredVertex* vertices, int32_t count, float sign);
+    // What a primitive drawing these world positions on the current target
+    // reaches, if that target is watched; reachWhole for a draw unbounded.
+    void noteReach(const D3DColouredVertex* vertices, int32_t count);
+    void noteReach(float minX, float minY, float maxX, float maxY);
+    void noteReachWhole();
+    // Whether blitTexture's copy of source, in the states it set, writes
+    // every pixel of target whatever was there: an opaque texture over the
+    // whole target (a null destination is the back buffer's size) with
+    // every channel written and the alpha test passing opaque texels.
+    bool copiesOverWhole(const platform::Surface& target, const MWinD3DTexture* source,
+                         const platform::Rect* destination);
+    // Owes surface a whole clear of its colour to colour (depth and stencil
+    // are cleared at once); settleClearOf makes it if it is that surface's.
+    void oweClear(platform::Surface* surface, uint32_t colour);
+    void settleClearOf(const platform::Surface* surface);
     uint32_t clearFlags() const;
     void fillWhiteTexture();
     // Calls the platform only when the visibility differs from the last set.
@@ -301,6 +336,13 @@ private:
     std::vector<WarmTarget> warmTargets_;  // main thread only
 
     std::map<int32_t, Listener> listeners_;
+    struct OwedClear {
+        platform::Surface* surface = nullptr;
+        uint32_t colour = 0;
+    };
+    OwedClear owedClear_;
+    const platform::Surface* reachTarget_ = nullptr;
+    Reach reach_;
     bool captureTarget_ = false;
     bool inScene_ = false;
     float pixelOffsetX_ = -0.5f;

@@ -68,6 +68,7 @@ bool MWinD3DWin::grabDestination(MDrawMode mode, float parameter) {
 }
 
 void MWinD3DWin::copyToDestination(const platform::Rect& region) {
+    if (captureTexture_) settleClearOf(captureTexture_->surface);
     platform::Device& d = *device_;
     const D3DStageCache kept = stage0_;
     const uint32_t stencil = d.renderState(RenderState::StencilEnable);

@@ -12,6 +12,7 @@ using platform::RenderState;
 using platform::SamplerState;
 
 void MWinD3DWin::beginMaskComposite(uint32_t reference) {
+    noteReachWhole();
     platform::Device& d = *device_;
     if (mask_.mode == 0) {
         d.clear(platform::kClearStencil, 0, 1.0f, reference);

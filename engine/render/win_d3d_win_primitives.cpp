@@ -1,6 +1,8 @@
 // MWinD3DWin's draw primitives: the only calls that put triangles on the
-// device. Each shifts its positions by the pixel offset, binds its texture,
-// sets its draw state and draws once from memory.
+// device. Each makes the clear owed to its target, shifts its positions by
+// the pixel offset, binds its texture, sets its draw state and draws once
+// from memory.
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/win_d3d_win.h"
@@ -17,6 +19,7 @@ void MWinD3DWin::shiftPositions(D3DColouredVertex* vertices, int32_t count, floa
 }
 
 void MWinD3DWin::drawQuadBatch(const MQuadBatch& batch, uint32_t colour) {
+    settleClearOf(device_->renderTarget());
     const int32_t count = batch.count > 0 ? batch.count : 0;
     std::vector<D3DColouredVertex> vertices(size_t(count) * 6);
     const float w = batch.texture ? float(batch.texture->width) : 1.0f;
@@ -24,6 +27,7 @@ void MWinD3DWin::drawQuadBatch(const MQuadBatch& batch, uint32_t colour) {
     // Two triangles a quad: top-left, top-right, bottom-left; top-right,
     // bottom-left, bottom-right.
     static const int kCorner[6] = {0, 1, 3, 1, 3, 2};
+    float minX = 0, minY = 0, maxX = -1, maxY = -1;
     for (int32_t q = 0; q < count; ++q) {
         const MQuadBatch::Quad& quad = batch.quads[q];
         const float uL = quad.sourceX / w, vT = quad.sourceY / h;
@@ -32,16 +36,23 @@ void MWinD3DWin::drawQuadBatch(const MQuadBatch& batch, uint32_t colour) {
         for (int i = 0; i < 6; ++i) {
             const int c = kCorner[i];
             const MQuadBatch::Quad::Corner& corner = quad.corners[c];
+            const bool first = q == 0 && i == 0;
+            minX = first ? corner.x : std::min(minX, corner.x);
+            maxX = first ? corner.x : std::max(maxX, corner.x);
+            minY = first ? corner.y : std::min(minY, corner.y);
+            maxY = first ? corner.y : std::max(maxY, corner.y);
             vertices[size_t(q) * 6 + size_t(i)] = {corner.x + pixelOffsetX_, corner.y + pixelOffsetY_, 0.0f,
                                                    corner.colour, us[c], vs[c]};
         }
     }
     setTexture(batch.texture);
     setDrawState(batch.mode, 0, colour, 0.0f);
+    if (count > 0) noteReach(minX, minY, maxX, maxY);
     device_->drawPrimitiveUP(PrimitiveType::TriangleList, 2 * count, vertices.data(), sizeof(D3DColouredVertex));
 }
 
 void MWinD3DWin::drawColorQuad(D3DColouredVertex* vertices) {
+    settleClearOf(device_->renderTarget());
     for (int i = 0; i < 4; ++i) {
         vertices[i].x += pixelOffsetX_;
         vertices[i].y += pixelOffsetY_;
@@ -51,37 +62,45 @@ void MWinD3DWin::drawColorQuad(D3DColouredVertex* vertices) {
     // Straight to the solid shader: choosing mode 0's first would switch twice.
     applyDrawState(0, 0, 0, 0.0f, solidPixelShader());
     applySolidShader();
+    noteReach(vertices, 4);
     device_->drawPrimitiveUP(PrimitiveType::TriangleFan, 2, vertices, sizeof(D3DColouredVertex));
 }
 
 void MWinD3DWin::drawColorStrip(const D3DColouredVertex* vertices, int32_t count) {
+    settleClearOf(device_->renderTarget());
     setTexture(hatch_);
     applyDrawState(0, 0, 0, 0.0f, solidPixelShader());
     applySolidShader();
+    noteReach(vertices, count);
     device_->drawPrimitiveUP(PrimitiveType::TriangleFan, count > 2 ? count - 2 : 0, vertices,
                              sizeof(D3DColouredVertex));
 }
 
 void MWinD3DWin::drawTexturedQuad(D3DColouredVertex* vertices, MWinD3DTexture* texture, MDrawMode mode,
                                   float parameter, int32_t colourMode, uint32_t colour) {
+    settleClearOf(device_->renderTarget());
     shiftPositions(vertices, 4, 1.0f);
     setTexture(texture);
     setDrawState(mode, colourMode, colour, parameter);
+    noteReach(vertices, 4);
     device_->drawPrimitiveUP(PrimitiveType::TriangleFan, 2, vertices, sizeof(D3DColouredVertex));
 }
 
 void MWinD3DWin::drawTexturedStrip(D3DColouredVertex* vertices, int32_t triangles, MDrawMode mode,
                                    float parameter) {
+    settleClearOf(device_->renderTarget());
     const int32_t n = triangles > 0 ? triangles : 0;
     shiftPositions(vertices, n + 2, 1.0f);
     setTexture(stripTexture_);
     setDrawState(mode, stripColourMode_, stripColour_, parameter);
+    noteReach(vertices, n + 2);
     device_->drawPrimitiveUP(PrimitiveType::TriangleStrip, n, vertices, sizeof(D3DColouredVertex));
     shiftPositions(vertices, n + 2, -1.0f);
 }
 
 void MWinD3DWin::drawTexturedMesh(D3DTwoTextureVertex* vertices, MWinD3DTexture* texture,
                                   MWinD3DTexture* pattern) {
+    settleClearOf(device_->renderTarget());
     platform::Device& d = *device_;
     for (int i = 0; i < 4; ++i) {
         vertices[i].x += pixelOffsetX_;
@@ -91,6 +110,7 @@ void MWinD3DWin::drawTexturedMesh(D3DTwoTextureVertex* vertices, MWinD3DTexture*
     setTexture(texture);
     applyBlendRow(blendRow(0));
     platform::VertexShader* previous = currentVertexShader_;
+    noteReachWhole();
     setVertexShader(1, 0);
     setPixelShader(kPatternPixelShader);
     setVertexFormat(2);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -224,6 +225,60 @@ TEST_F(VirtualScreenGlTest, ARawTextureIsTintedAndFaded) {
     drawFrame();
     const uint32_t p = virtualPicture()[5 * kVirtualW + 3];
     EXPECT_EQ(p, 0xFF000000u | (patternAt(3, 5) & 0xFF0000));
+}
+
+// Over a clear of alpha 0 the view places only the part of the picture the
+// driver's draw reached: the screen is as if it placed the whole picture,
+// and each frame's reach is its own.
+TEST_F(VirtualScreenGlTest, AMostlyClearPictureIsPlacedWhereItsDrawReached) {
+    constexpr uint32_t kGreen = 0xFF00FF00;
+    driver_->setClearColour(0, 0, 0, 0);
+    struct Case {
+        const char* name;
+        int left, top;  // the sprite's top left in the virtual screen
+    };
+    const Case cases[] = {{"bottom right", 204, 258}, {"top left", -200, -260}, {"middle", 100, 140}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite_->setPosition(float(c.left) - kVirtualW / 2.0f, float(c.top) - kVirtualH / 2.0f);
+        const auto screen = drawFrame(kGreen);
+        const MWinD3DWin::Reach& reach = driver_->getReach();
+        ASSERT_FALSE(reach.whole);
+        const int right = std::min(c.left + kVirtualW, kVirtualW), bottom = std::min(c.top + kVirtualH, kVirtualH);
+        EXPECT_LE(reach.rect.left, std::max(c.left, 0));
+        EXPECT_GE(reach.rect.left, std::max(c.left - 2, 0));
+        EXPECT_LE(reach.rect.top, std::max(c.top, 0));
+        EXPECT_GE(reach.rect.top, std::max(c.top - 2, 0));
+        EXPECT_GE(reach.rect.right, right);
+        EXPECT_LE(reach.rect.right, std::min(right + 2, kVirtualW));
+        EXPECT_GE(reach.rect.bottom, bottom);
+        EXPECT_LE(reach.rect.bottom, std::min(bottom + 2, kVirtualH));
+        std::vector<uint32_t> expected(size_t(kScreenW) * kScreenH, kGreen);
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x) {
+                const int sx = x / 3 - c.left, sy = y / 3 - c.top;
+                if (sx >= 0 && sy >= 0 && sx < kVirtualW && sy < kVirtualH)
+                    expected[size_t(y) * kScreenW + x] = patternAt(sx, sy);
+            }
+        EXPECT_EQ(screen, expected);
+    }
+    sprite_->setPosition(1000.0f, 0.0f);  // nothing drawn: nothing placed
+    EXPECT_EQ(drawFrame(kGreen), std::vector<uint32_t>(size_t(kScreenW) * kScreenH, kGreen));
+    EXPECT_FALSE(driver_->getReach().whole);
+    EXPECT_EQ(driver_->getReach().rect.width(), 0);
+}
+
+// Only a clear of alpha 0, made this frame, says where the picture is clear.
+TEST_F(VirtualScreenGlTest, AnOpaqueOrAKeptPictureReachesTheWholeTarget) {
+    sprite_->setPosition(204.0f - kVirtualW / 2.0f, 258.0f - kVirtualH / 2.0f);
+    drawFrame();
+    EXPECT_TRUE(driver_->getReach().whole);  // cleared to opaque black
+    driver_->setClearColour(0, 0, 0, 0);
+    drawFrame();
+    EXPECT_FALSE(driver_->getReach().whole);
+    driver_->setClearEveryFrame(false);
+    drawFrame();
+    EXPECT_TRUE(driver_->getReach().whole);
 }
 
 TEST_F(VirtualScreenGlTest, AViewOutlivingItsDriverDrawsNothing) {
