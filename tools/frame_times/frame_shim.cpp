@@ -15,7 +15,9 @@
 //                        that present is flagged, since the read-back slows it
 //
 // Lines: present index, ns since the first present, interval ns, slept ns,
-// shot flag, the words. Written through a buffer, flushed every second of
+// the CPU ns of the whole process (every thread: the rasteriser's too) and
+// of the presenting thread in the interval, shot flag, the words. The CPU
+// figures move less than the wall time when other programs share the cores. Written through a buffer, flushed every second of
 // presents and at exit.
 #include <dlfcn.h>
 #include <link.h>
@@ -33,11 +35,13 @@ namespace {
 constexpr int kMaxWords = 4;
 constexpr int kFlushEvery = 60;
 
-int64_t nowNs() {
+int64_t clockNs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(clock, &t);
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+int64_t nowNs() { return clockNs(CLOCK_MONOTONIC); }
 
 thread_local int64_t sleptNs = 0;
 
@@ -53,7 +57,7 @@ struct Recorder {
     std::vector<const volatile uint32_t*> words;
     const char* shotPath = nullptr;
     ShotRule shot;
-    int64_t first = 0, last = 0;
+    int64_t first = 0, last = 0, lastProcessCpu = 0, lastThreadCpu = 0;
     uint64_t presents = 0;
 };
 
@@ -103,7 +107,8 @@ Recorder* openRecorder() {
     } else {
         recorder->shot.taken = true;
     }
-    std::fprintf(recorder->file, "# present t_ns interval_ns slept_ns shot words(%zu)\n", recorder->words.size());
+    std::fprintf(recorder->file, "# present t_ns interval_ns slept_ns process_cpu_ns thread_cpu_ns shot words(%zu)\n",
+                 recorder->words.size());
     return recorder;
 }
 
@@ -191,22 +196,32 @@ bool shotDue(Recorder& r, const uint32_t* words) {
 }
 
 void recordPresent(Recorder& r, void* window) {
-    const int64_t now = nowNs();
-    if (r.presents == 0) r.first = r.last = now;
     uint32_t words[kMaxWords] = {};
     for (size_t k = 0; k < r.words.size(); ++k) words[k] = *r.words[k];
+    // The read-back before the clocks, so its cost falls in the flagged
+    // present's interval and not in the next one.
     const bool shot = shotDue(r, words);
     if (shot) {
         r.shot.taken = true;
         writeBackBuffer(window, r.shotPath);
     }
-    std::fprintf(r.file, "%" PRIu64 " %" PRId64 " %" PRId64 " %" PRId64 " %d", r.presents, now - r.first, now - r.last,
-                 sleptNs, shot ? 1 : 0);
+    const int64_t now = nowNs();
+    const int64_t processCpu = clockNs(CLOCK_PROCESS_CPUTIME_ID), threadCpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
+    if (r.presents == 0) {
+        r.first = r.last = now;
+        r.lastProcessCpu = processCpu;
+        r.lastThreadCpu = threadCpu;
+    }
+    std::fprintf(r.file, "%" PRIu64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %d", r.presents,
+                 now - r.first, now - r.last, sleptNs, processCpu - r.lastProcessCpu, threadCpu - r.lastThreadCpu,
+                 shot ? 1 : 0);
     for (size_t k = 0; k < r.words.size(); ++k) std::fprintf(r.file, " %" PRIu32, words[k]);
     std::fputc('\n', r.file);
     if (++r.presents % kFlushEvery == 0) std::fflush(r.file);
     sleptNs = 0;
     r.last = now;
+    r.lastProcessCpu = processCpu;
+    r.lastThreadCpu = threadCpu;
 }
 
 }  // namespace

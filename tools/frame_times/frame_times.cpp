@@ -14,8 +14,10 @@ bool frameReadRecords(std::istream& in, std::vector<FramePresent>& presents, int
         std::istringstream fields(line);
         FramePresent present;
         int shot = 0;
-        if (!(fields >> present.index >> present.atNs >> present.intervalNs >> present.sleptNs >> shot) ||
-            present.intervalNs < 0 || present.sleptNs < 0 || (shot != 0 && shot != 1)) {
+        if (!(fields >> present.index >> present.atNs >> present.intervalNs >> present.sleptNs >>
+              present.processCpuNs >> present.threadCpuNs >> shot) ||
+            present.intervalNs < 0 || present.sleptNs < 0 || present.processCpuNs < 0 || present.threadCpuNs < 0 ||
+            (shot != 0 && shot != 1)) {
             badLine = number;
             return false;
         }
@@ -91,15 +93,19 @@ FrameDistribution frameDistribution(std::vector<double> ms, double budgetMs) {
 }
 
 FrameSummary frameSummarize(const std::vector<const FramePresent*>& chosen, double budgetMs) {
-    std::vector<double> wall, work;
+    std::vector<double> wall, work, processCpu, threadCpu;
     FrameSummary summary;
     for (const FramePresent* present : chosen) {
         wall.push_back(double(present->intervalNs) / 1e6);
         work.push_back(double(std::max<int64_t>(present->intervalNs - present->sleptNs, 0)) / 1e6);
+        processCpu.push_back(double(present->processCpuNs) / 1e6);
+        threadCpu.push_back(double(present->threadCpuNs) / 1e6);
         summary.seconds += double(present->intervalNs) / 1e9;
     }
     summary.wall = frameDistribution(std::move(wall), budgetMs);
     summary.work = frameDistribution(std::move(work), budgetMs);
+    summary.processCpu = frameDistribution(std::move(processCpu), budgetMs);
+    summary.threadCpu = frameDistribution(std::move(threadCpu), budgetMs);
     return summary;
 }
 
@@ -108,7 +114,7 @@ namespace {
 std::string frameDistributionLine(const char* name, const FrameDistribution& d) {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "%-5s median %6.2f  p90 %6.2f  p95 %6.2f  p99 %6.2f  max %6.2f  mean %6.2f  over %zu (%.1f%%)\n", name,
+                  "%-6s median %6.2f  p90 %6.2f  p95 %6.2f  p99 %6.2f  max %6.2f  mean %6.2f  over %zu (%.1f%%)\n", name,
                   d.median, d.p90, d.p95, d.p99, d.max, d.mean, d.over,
                   d.count ? 100.0 * double(d.over) / double(d.count) : 0.0);
     return line;
@@ -117,9 +123,13 @@ std::string frameDistributionLine(const char* name, const FrameDistribution& d) 
 }  // namespace
 
 std::string frameSummaryText(const FrameSummary& summary, double budgetMs) {
-    char head[160];
-    std::snprintf(head, sizeof head, "frames %zu over %.1f s (%.2f a second); ms, over = above %.1f ms\n",
+    char head[256];
+    std::snprintf(head, sizeof head,
+                  "frames %zu over %.1f s (%.2f a second); ms, over = above %.1f ms\n"
+                  "(wall: present to present; work: wall less sleep; cpu: every thread's CPU; thread: the "
+                  "presenting thread's)\n",
                   summary.wall.count, summary.seconds,
                   summary.seconds > 0 ? double(summary.wall.count) / summary.seconds : 0.0, budgetMs);
-    return head + frameDistributionLine("wall", summary.wall) + frameDistributionLine("work", summary.work);
+    return head + frameDistributionLine("wall", summary.wall) + frameDistributionLine("work", summary.work) +
+           frameDistributionLine("cpu", summary.processCpu) + frameDistributionLine("thread", summary.threadCpu);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The frame shim's records (frame_shim.cpp) read back and summed up: the
 // presents chosen by time or by play frame, and the distribution of their
-// wall time (the swap-to-swap interval) and of their work (the interval
-// minus the time the presenting thread slept).
+// wall time (the swap-to-swap interval), of their work (the interval minus
+// the time the presenting thread slept) and of the CPU time they took (the
+// whole process's, and the presenting thread's).
 //
 // Threads: any; no shared state.
 
@@ -16,6 +17,8 @@ struct FramePresent {
     int64_t atNs = 0;        // since the first present
     int64_t intervalNs = 0;  // since the present before (0 for the first)
     int64_t sleptNs = 0;     // slept on the presenting thread in that interval
+    int64_t processCpuNs = 0;  // CPU of every thread of the game in that interval
+    int64_t threadCpuNs = 0;   // CPU of the presenting thread in that interval
     bool shot = false;       // the back buffer was read before this swap
     std::vector<uint32_t> words;
 };
@@ -58,7 +61,7 @@ struct FrameDistribution {
 FrameDistribution frameDistribution(std::vector<double> ms, double budgetMs);
 
 struct FrameSummary {
-    FrameDistribution wall, work;
+    FrameDistribution wall, work, processCpu, threadCpu;
     double seconds = 0;  // the chosen presents' intervals summed
 };
 FrameSummary frameSummarize(const std::vector<const FramePresent*>& chosen, double budgetMs);

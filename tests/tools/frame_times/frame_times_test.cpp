@@ -58,29 +58,33 @@ std::vector<FramePresent> readOrFail(const std::string& text) {
 
 TEST(FrameRecords, ReadsTheShimsLinesWithTheirWords) {
     const std::vector<FramePresent> presents = readOrFail(
-        "# present t_ns interval_ns slept_ns shot words(2)\n"
-        "0 0 0 5000 0 0 0\n"
+        "# present t_ns interval_ns slept_ns process_cpu_ns thread_cpu_ns shot words(2)\n"
+        "0 0 0 5000 0 0 0 0 0\n"
         "\n"
-        "1 16700000 16700000 4000000 1 2 5\n");
+        "1 16700000 16700000 4000000 21000000 9000000 1 2 5\n");
     ASSERT_EQ(presents.size(), 2u);
     EXPECT_EQ(presents[1].index, 1u);
     EXPECT_EQ(presents[1].atNs, 16700000);
     EXPECT_EQ(presents[1].intervalNs, 16700000);
     EXPECT_EQ(presents[1].sleptNs, 4000000);
+    EXPECT_EQ(presents[1].processCpuNs, 21000000);
+    EXPECT_EQ(presents[1].threadCpuNs, 9000000);
     EXPECT_TRUE(presents[1].shot);
     EXPECT_EQ(presents[1].words, (std::vector<uint32_t>{2, 5}));
 }
 
 TEST(FrameRecords, RefusesALineThatIsNoRecordWithItsNumber) {
     const char* const bad[] = {
-        "1 2 3\n",            // too few fields
-        "1 2 -3 0 0\n",       // a negative interval
-        "1 2 3 -1 0\n",       // negative sleep
-        "1 2 3 0 2\n",        // the shot flag is 0 or 1
-        "1 2 3 0 0 7 x\n",    // a word that isn't a number
+        "1 2 3 0 0 0\n",        // too few fields
+        "1 2 -3 0 0 0 0\n",     // a negative interval
+        "1 2 3 -1 0 0 0\n",     // negative sleep
+        "1 2 3 0 -5 0 0\n",     // negative CPU
+        "1 2 3 0 0 -5 0\n",
+        "1 2 3 0 0 0 2\n",      // the shot flag is 0 or 1
+        "1 2 3 0 0 0 0 7 x\n",  // a word that isn't a number
     };
     for (const char* line : bad) {
-        std::istringstream in(std::string("# head\n0 0 0 0 0\n") + line);
+        std::istringstream in(std::string("# head\n0 0 0 0 0 0 0\n") + line);
         std::vector<FramePresent> presents;
         int badLine = 0;
         EXPECT_FALSE(frameReadRecords(in, presents, badLine)) << line;
@@ -108,7 +112,7 @@ std::string replayPresents() {
     int64_t at = 0;
     int index = 0;
     for (const Row& row : rows) {
-        text += std::to_string(index++) + " " + std::to_string(at) + " 20000000 3000000 " + std::to_string(row.shot) +
+        text += std::to_string(index++) + " " + std::to_string(at) + " 20000000 3000000 25000000 12000000 " + std::to_string(row.shot) +
                 " " + std::to_string(row.mode) + " " + std::to_string(row.frame * 5) + "\n";
         at += 20000000;
     }
@@ -155,14 +159,15 @@ TEST(FrameSelect, KeepsATimeSpanAndOutsidePlaybackOnlyWhenAsked) {
     EXPECT_EQ(indices(frameSelect(presents, window)), (std::vector<uint64_t>{10}));
 }
 
-// A frame's work is its interval less the sleep on the presenting thread.
-TEST(FrameSummary, WallAndWorkOfTheChosenPresents) {
+// A frame's work is its interval less the sleep on the presenting thread;
+// its CPU, every thread's and the presenting thread's, as the shim read it.
+TEST(FrameSummary, WallWorkAndCpuOfTheChosenPresents) {
     const std::vector<FramePresent> presents = readOrFail(
-        "0 0 0 0 0\n"
-        "1 16000000 16000000 6000000 0\n"
-        "2 33000000 17000000 1000000 0\n"
-        "3 53000000 20000000 0 0\n"
-        "4 55000000 2000000 3000000 0\n");  // slept more than the interval: no work, not less
+        "0 0 0 0 0 0 0\n"
+        "1 16000000 16000000 6000000 18000000 8000000 0\n"
+        "2 33000000 17000000 1000000 30000000 12000000 0\n"
+        "3 53000000 20000000 0 26000000 14000000 0\n"
+        "4 55000000 2000000 3000000 1000000 1000000 0\n");  // slept more than the interval: no work, not less
     FrameWindow window;
     const FrameSummary summary = frameSummarize(frameSelect(presents, window), 16.7);
     EXPECT_EQ(summary.wall.count, 4u);
@@ -173,10 +178,17 @@ TEST(FrameSummary, WallAndWorkOfTheChosenPresents) {
     EXPECT_DOUBLE_EQ(summary.work.max, 20.0);
     EXPECT_EQ(summary.work.over, 1u);
     EXPECT_DOUBLE_EQ(summary.work.p90, 20.0);
+    EXPECT_DOUBLE_EQ(summary.processCpu.median, 18.0);
+    EXPECT_DOUBLE_EQ(summary.processCpu.max, 30.0);
+    EXPECT_EQ(summary.processCpu.over, 3u);
+    EXPECT_DOUBLE_EQ(summary.threadCpu.median, 8.0);
+    EXPECT_DOUBLE_EQ(summary.threadCpu.p95, 14.0);
+    EXPECT_EQ(summary.threadCpu.over, 0u);
     EXPECT_NEAR(summary.seconds, 0.055, 1e-12);
     const std::string text = frameSummaryText(summary, 16.7);
     EXPECT_NE(text.find("frames 4 over 0.1 s"), std::string::npos) << text;
-    EXPECT_NE(text.find("work  median  10.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("work   median  10.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("thread median   8.00"), std::string::npos) << text;
 }
 
 }  // namespace
