@@ -87,9 +87,10 @@ void readShotRule(const char* text, ShotRule& rule) {
 Recorder* openRecorder() {
     const char* path = std::getenv("HALVIR_FRAME_TIMES");
     if (!path || !*path) return nullptr;
+    std::FILE* file = std::fopen(path, "w");
+    if (!file) return nullptr;
     auto* recorder = new Recorder;
-    recorder->file = std::fopen(path, "w");
-    if (!recorder->file) return nullptr;
+    recorder->file = file;
     if (const char* list = std::getenv("HALVIR_FRAME_WORDS")) {
         const uintptr_t base = executableBase();
         for (const char* p = list; *p && recorder->words.size() < kMaxWords;) {
