@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/base/play_state.h"
+#include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/pool/obj_task.h"
 #include "game/records/settings_file.h"
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvir_dense_replay: the platform did not start\n");
         return 1;
     }
+    // What the game's initialisation installs: the summary gets the play's
+    // score and fighter, as a replay the player kept.
+    fighterInstallReplayHooks();
     // As the main menu's SCORE ATTACK leaves it, replays kept.
     game.setClockMilliseconds(kDenseSeed);
     gameSettings.SCOREATTACK_STAGE = kDenseStage;
