@@ -17,8 +17,9 @@
 // Lines: present index, ns since the first present, interval ns, slept ns,
 // the CPU ns of the whole process (every thread: the rasteriser's too) and
 // of the presenting thread in the interval, shot flag, the words. The CPU
-// figures move less than the wall time when other programs share the cores. Written through a buffer, flushed every second of
-// presents and at exit.
+// figures leave out the time the game waited for a core, which the wall time
+// holds when other programs share the cores. Written through a buffer,
+// flushed every second of presents and at exit.
 #include <dlfcn.h>
 #include <link.h>
 #include <time.h>
