@@ -1,5 +1,6 @@
 // libhalvir_frame_shim.so, preloaded into the game (LD_PRELOAD): each
-// present's wall time, the time the presenting thread slept since the last
+// present's wall time (the GL swap, or the put of the window's shared-memory
+// image that the device presents through on a software rasteriser), the time the presenting thread slept since the last
 // one, and a few words of the game's memory, one line a present, without
 // changing what the game does. The game paces itself to 1/60 s by sleeping,
 // so a frame's work is the swap-to-swap interval minus the time slept on
@@ -9,7 +10,8 @@
 //   HALVIR_FRAME_WORDS   up to four 32-bit words to log with each present, as
 //                        offsets from the executable's load address
 //                        ("0x1a2b,0x3c4d", from `nm` of the same binary)
-//   HALVIR_FRAME_SHOT    a PPM file: the back buffer read before the swap at
+//   HALVIR_FRAME_SHOT    a PPM file: the back buffer read before the swap (or
+//                        the window image before its put) at
 //   HALVIR_FRAME_SHOT_AT "w<k>=<value>" (the first present where word k holds
 //                        the value) or "swap=<n>" (the n-th present, from 0);
 //                        that present is flagged, since the read-back slows it
@@ -20,6 +22,8 @@
 // figures leave out the time the game waited for a core, which the wall time
 // holds when other programs share the cores. Written through a buffer,
 // flushed every second of presents and at exit.
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <time.h>
@@ -139,7 +143,7 @@ F glFunction(const char* name) {
 
 // The window's back buffer as a PPM, top row first; the read state the game
 // had is put back.
-void writeBackBuffer(void* window, const char* path) {
+void writeBackBuffer(const void* window, const char* path) {
     using GetSize = void (*)(void*, int*, int*);
     using GetInt = void (*)(unsigned, int*);
     using SetInt = void (*)(unsigned, int);
@@ -158,7 +162,7 @@ void writeBackBuffer(void* window, const char* path) {
     const auto readPixels = glFunction<ReadPixels>("glReadPixels");
     if (!getSize || !getInt || !pixelStore || !bindFramebuffer || !bindBuffer || !readBuffer || !readPixels) return;
     int w = 0, h = 0;
-    getSize(window, &w, &h);
+    getSize(const_cast<void*>(window), &w, &h);
     if (w <= 0 || h <= 0) return;
     int framebuffer = 0, packBuffer = 0, alignment = 4, buffer = int(kBack);
     getInt(kReadFramebufferBinding, &framebuffer);
@@ -197,7 +201,34 @@ bool shotDue(Recorder& r, const uint32_t* words) {
     return r.shot.word >= 0 && size_t(r.shot.word) < r.words.size() && words[r.shot.word] == r.shot.value;
 }
 
-void recordPresent(Recorder& r, void* window) {
+// What a present's shot reads: the window (its GL back buffer) or the image
+// about to be put into it.
+using ShotWriter = void (*)(const void* source, const char* path);
+
+// The window image as a PPM: 32-bit pixels, red in the high byte's place as
+// the device makes it; any other layout is left unwritten.
+void writeWindowImage(const void* source, const char* path) {
+    const auto* image = static_cast<const XImage*>(source);
+    if (image->bits_per_pixel != 32 || image->byte_order != LSBFirst || image->red_mask != 0xFF0000 ||
+        image->green_mask != 0xFF00 || image->blue_mask != 0xFF)
+        return;
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) return;
+    std::fprintf(out, "P6\n%d %d\n255\n", image->width, image->height);
+    std::vector<uint8_t> row(size_t(image->width) * 3);
+    for (int y = 0; y < image->height; ++y) {
+        const auto* from = reinterpret_cast<const uint8_t*>(image->data) + size_t(y) * size_t(image->bytes_per_line);
+        for (int x = 0; x < image->width; ++x) {
+            row[size_t(x) * 3] = from[x * 4 + 2];
+            row[size_t(x) * 3 + 1] = from[x * 4 + 1];
+            row[size_t(x) * 3 + 2] = from[x * 4];
+        }
+        std::fwrite(row.data(), 1, row.size(), out);
+    }
+    std::fclose(out);
+}
+
+void recordPresent(Recorder& r, ShotWriter writeShot, const void* source) {
     uint32_t words[kMaxWords] = {};
     for (size_t k = 0; k < r.words.size(); ++k) words[k] = *r.words[k];
     // The read-back before the clocks, so its cost falls in the flagged
@@ -205,7 +236,7 @@ void recordPresent(Recorder& r, void* window) {
     const bool shot = shotDue(r, words);
     if (shot) {
         r.shot.taken = true;
-        writeBackBuffer(window, r.shotPath);
+        writeShot(source, r.shotPath);
     }
     const int64_t now = nowNs();
     const int64_t processCpu = clockNs(CLOCK_PROCESS_CPUTIME_ID), threadCpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
@@ -233,8 +264,16 @@ extern "C" {
 void SDL_GL_SwapWindow(void* window) {
     using Swap = void (*)(void*);
     static const auto real = realFunction<Swap>("SDL_GL_SwapWindow");
-    if (Recorder* r = recorder()) recordPresent(*r, window);
+    if (Recorder* r = recorder()) recordPresent(*r, writeBackBuffer, window);
     real(window);
+}
+
+Bool XShmPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int srcX, int srcY, int dstX, int dstY,
+                  unsigned int width, unsigned int height, Bool sendEvent) {
+    using Put = Bool (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int, unsigned int, Bool);
+    static const auto real = realFunction<Put>("XShmPutImage");
+    if (Recorder* r = recorder()) recordPresent(*r, writeWindowImage, image);
+    return real(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height, sendEvent);
 }
 
 int nanosleep(const timespec* request, timespec* remaining) {
