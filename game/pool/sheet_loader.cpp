@@ -46,9 +46,12 @@ bool SheetLoader::workLeft() const { return !queue_.empty() || decoding_ != -1; 
 
 std::optional<SheetLoader::Decoded> SheetLoader::take(bool wait) {
     std::unique_lock lock(mutex_);
+    taken_ = false;
+    changed_.notify_all();
     if (wait) changed_.wait(lock, [this] { return ready_ || !workLeft(); });
     std::optional<Decoded> taken = std::move(ready_);
     ready_.reset();
+    taken_ = taken.has_value();
     lock.unlock();
     changed_.notify_all();
     return taken;
@@ -67,7 +70,7 @@ void SheetLoader::cancel(int slot) {
 void SheetLoader::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || (!queue_.empty() && !ready_); });
+        changed_.wait(lock, [this] { return stopping_ || (!queue_.empty() && !ready_ && !taken_); });
         if (stopping_) return;
         Request request = std::move(queue_.front());
         queue_.pop_front();

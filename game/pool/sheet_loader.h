@@ -1,10 +1,11 @@
 #pragma once
 // Sprite sheets read and decoded ahead on a thread of their own, so that the
 // start-up need not wait for sheets its first frames don't draw. Requests
-// are decoded one at a time in their order; a decoded sheet waits to be
-// taken before the next is decoded, so at most two sheets' pixels are held
-// at once. The texture is made from a taken sheet by its caller (on the main
-// thread, where the display lives).
+// are decoded one at a time in their order, each once the one before has
+// been taken and the caller has come back for the next: the caller makes a
+// taken sheet's texture (on the main thread, where the display lives) and
+// releases its pixels before it calls again, so one sheet's pixels are held
+// at a time, as when sheets are loaded one after the other.
 //
 // Threads: every call on one thread (the main thread); the reading and
 // decoding on the loader's own.
@@ -42,7 +43,8 @@ public:
     // before it.
     void request(int slot, const std::string& path);
     // The next decoded sheet, in request order; when wait is set, waits for
-    // it unless nothing is left to decode. Empty when there is none.
+    // it unless nothing is left to decode. Empty when there is none. The
+    // sheet taken before is done with.
     std::optional<Decoded> take(bool wait);
     // Drops the slot's request, decoded or not.
     void cancel(int slot);
@@ -62,6 +64,7 @@ private:
     int decoding_ = -1;             // the slot under way, -1 for none
     bool decodingCancelled_ = false;
     std::optional<Decoded> ready_;  // decoded, not taken
+    bool taken_ = false;            // the caller holds the sheet taken last
     bool stopping_ = false;
     std::thread worker_;
 };

@@ -18,6 +18,7 @@
 #include "game/base/wheel_log.h"
 #include "game/pool/sheet_loader.h"
 #include "game/records/paths.h"
+#include "platform/memory/own_memory.h"
 
 namespace {
 
@@ -46,14 +47,17 @@ void placeLayer(int layer, float width, float height) {
     locator->positionY = locator->pivotY = height * 0.5f;
 }
 
-// The sheet's buffer holds the decoded B, G, R, A rows already.
-bool uploadSheet(MRawTex& sheet) {
+// The sheet's buffer holds the decoded B, G, R, A rows already. A buffer the
+// loader thread made goes back to the system whole: that thread's heap arena
+// would keep its pages resident for good.
+bool uploadSheet(MRawTex& sheet, bool fromLoader) {
     MDisplay* display = MDisplay::getInstance();
     if (!sheet.getTexture() || !display || !display->d3dWin()->device()) return false;
     MTextureImageDesc desc(32, sheet.getBufferWidth(), sheet.getBufferHeight(), 1, 1);
     desc.pixels = sheet.getPixels();
     uploadTexturePixels(*display->d3dWin()->device(), sheet.getTexture()->texture, desc);
     // Nothing reads a sheet's pixels back: the texture is their only copy.
+    if (fromLoader) platform::returnPages(sheet.getPixels(), sheet.getBufferSize());
     sheet.releasePixels();
     return true;
 }
@@ -69,13 +73,13 @@ bool sheetFileThere(const char* path) {
     return true;
 }
 
-MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels) {
+MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, bool fromLoader) {
     if (!pixels.pixels) {
         SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
         return nullptr;
     }
     auto* sheet = new MRawTex(std::move(pixels));
-    if (!uploadSheet(*sheet)) {
+    if (!uploadSheet(*sheet, fromLoader)) {
         SDL2_wheel_Log("%s : no texture for the image", path);
         delete sheet;
         return nullptr;
@@ -85,7 +89,7 @@ MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels) {
 
 void placeLoaded(SheetLoader::Decoded decoded) {
     loadingAhead[decoded.slot] = false;
-    SDL2_wheel_TextureSet(decoded.slot, sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer)));
+    SDL2_wheel_TextureSet(decoded.slot, sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), true));
 }
 
 // The loader decodes in request order: the sheets asked for before this
@@ -131,7 +135,7 @@ MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
     if (!bytes) return nullptr;
     MRawTexBuffer pixels = decodeSheetPixels(bytes, size_t(size));
     std::free(bytes);
-    return sheetFromPixels(path, std::move(pixels));
+    return sheetFromPixels(path, std::move(pixels), false);
 }
 
 void SDL2_wheel_TextureRelease(int slot) {
