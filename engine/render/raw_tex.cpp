@@ -2,6 +2,7 @@
 #include "engine/render/raw_tex.h"
 
 #include <cstring>
+#include <utility>
 
 #include "engine/render/display.h"
 #include "engine/render/win_d3d_win.h"
@@ -16,16 +17,25 @@ int32_t roundUpToPowerOfTwo(int32_t v) {
     return int32_t(u + 1);
 }
 
-MRawTex::MRawTex(int32_t width, int32_t height)
-    : bufferWidth_(roundUpToPowerOfTwo(width)), bufferHeight_(roundUpToPowerOfTwo(height)) {
+MRawTexBuffer MRawTex::makeBuffer(int32_t width, int32_t height) {
+    const int32_t pitch = roundUpToPowerOfTwo(width) * 4, bufferHeight = roundUpToPowerOfTwo(height);
+    MRawTexBuffer buffer{std::unique_ptr<uint8_t[]>(new uint8_t[size_t(pitch) * size_t(bufferHeight)]), width, height};
+    // The image's rows are the caller's to fill; only the padding is cleared.
+    uint8_t* pixels = buffer.pixels.get();
+    const size_t imageRowBytes = size_t(width) * 4, padBytes = size_t(pitch) - imageRowBytes;
+    for (int32_t y = 0; y < height; ++y) std::memset(pixels + size_t(y) * pitch + imageRowBytes, 0, padBytes);
+    std::memset(pixels + size_t(height) * pitch, 0, size_t(bufferHeight - height) * pitch);
+    return buffer;
+}
+
+MRawTex::MRawTex(int32_t width, int32_t height) : MRawTex(makeBuffer(width, height)) {}
+
+MRawTex::MRawTex(MRawTexBuffer buffer)
+    : bufferWidth_(roundUpToPowerOfTwo(buffer.width)), bufferHeight_(roundUpToPowerOfTwo(buffer.height)) {
     pitch_ = bufferWidth_ * 4;
     bufferSize_ = size_t(pitch_) * size_t(bufferHeight_);
-    // The image's rows are the caller's to fill; only the padding is cleared.
-    pixels_.reset(new uint8_t[bufferSize_]);
-    const size_t imageRowBytes = size_t(width) * 4, padBytes = size_t(pitch_) - imageRowBytes;
-    for (int32_t y = 0; y < height; ++y) std::memset(pixels_.get() + size_t(y) * pitch_ + imageRowBytes, 0, padBytes);
-    std::memset(pixels_.get() + size_t(height) * pitch_, 0, size_t(bufferHeight_ - height) * pitch_);
-    setFixedSize(float(width), float(height));
+    pixels_ = std::move(buffer.pixels);
+    setFixedSize(float(buffer.width), float(buffer.height));
     MDisplay* display = MDisplay::getInstance();
     if (display && display->d3dWin()->device()) {
         texture_ = display->d3dWin()->createTexture(bufferWidth_, bufferHeight_, platform::PixelFormat::A8R8G8B8,

@@ -7,8 +7,8 @@
 // buffer may be released: the texture holds the pixels. The view's fixed
 // size is the image's own size, the part of the texture that is drawn.
 //
-// Threads: made and drawn on the main thread; the buffer may be filled
-// anywhere before the upload.
+// Threads: made and drawn on the main thread; the buffer may be made
+// (makeBuffer) and filled on any thread before the texture is made with it.
 
 #include <cstdint>
 #include <memory>
@@ -17,10 +17,23 @@
 #include "engine/render/view.h"
 #include "engine/render/win_d3d_texture.h"
 
+// A pixel buffer laid out as MRawTex holds it, for an image of the size.
+struct MRawTexBuffer {
+    std::unique_ptr<uint8_t[]> pixels;
+    int32_t width = 0;  // the image's
+    int32_t height = 0;
+};
+
 class MRawTex : public MFixedSizeView {
 public:
+    // The buffer for an image of the size, its padding cleared; throws
+    // std::bad_alloc. Any thread.
+    static MRawTexBuffer makeBuffer(int32_t width, int32_t height);
+
     // Needs the display's window for its texture.
     MRawTex(int32_t width, int32_t height);
+    // Takes a buffer from makeBuffer, filled already.
+    explicit MRawTex(MRawTexBuffer buffer);
     ~MRawTex() override;
     MRawTex(const MRawTex&) = delete;
     MRawTex& operator=(const MRawTex&) = delete;

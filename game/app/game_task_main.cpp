@@ -13,6 +13,7 @@
 #include "game/system/draw_warm_up.h"
 #include "game/base/platform_singletons.h"
 #include "game/pool/sprite_draw_task.h"
+#include "game/pool/sprite_sheet.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void GameTask::stepMain() {
         }
         return;
     }
+    // One sheet loaded ahead made a frame: a texture's upload is a long step.
+    if (const int slot = SDL2_wheel_TextureTakeLoaded(); slot >= 0) drawWarmListLoadedSheet(drawWarmUp, slot);
     prepareShadersAhead();
     warmDrawStatesAhead(drawWarmUp, virtualScreenDriver);
     if (!boot.ready()) {

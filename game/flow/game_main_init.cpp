@@ -103,7 +103,13 @@ void gameMainInit() {
     configLoad();
     configSave();
     saveDataRead(makeAppRootPath(kSaveDataFile));
-    for (const StartupSheet& sheet : kStartupSheets) SDL2_wheel_TextureLoad(sheet.slot, sheet.path);
+    for (const StartupSheet& sheet : kStartupSheets) {
+        if (sheet.firstFrames) {
+            SDL2_wheel_TextureLoad(sheet.slot, sheet.path);
+        } else {
+            SDL2_wheel_TextureLoadAhead(sheet.slot, sheet.path);
+        }
+    }
     for (const char* name : kBaseMotionFiles) SDL2_wheel_PsbLoad(("resource/motion/" + std::string(name) + ".psb").c_str());
     SDL2_wheel_SoundInit();
     loadSounds();

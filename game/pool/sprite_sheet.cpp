@@ -2,9 +2,11 @@
 #include "game/pool/sprite_sheet.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <new>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/render/camera_2d.h"
 #include "engine/render/display.h"
@@ -14,11 +16,20 @@
 #include "game/base/png_decode.h"
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
+#include "game/pool/sheet_loader.h"
 #include "game/records/paths.h"
+#include "platform/memory/own_memory.h"
 
 namespace {
 
 MRawTex* sheets[kSpriteSheetSlots] = {};
+// The loader's requests by slot, kept here too so that a look-up needn't ask
+// the loader.
+bool loadingAhead[kSpriteSheetSlots] = {};
+SheetLoader& sheetLoader() {
+    static SheetLoader loader;
+    return loader;
+}
 const SpriteTarget* spriteTarget = nullptr;
 bool screenBuilt = false;
 
@@ -36,16 +47,62 @@ void placeLayer(int layer, float width, float height) {
     locator->positionY = locator->pivotY = height * 0.5f;
 }
 
-// The sheet's buffer holds the decoded B, G, R, A rows already.
-bool uploadSheet(MRawTex& sheet) {
+// The sheet's buffer holds the decoded B, G, R, A rows already. A buffer the
+// loader thread made goes back to the system whole: that thread's heap arena
+// would keep its pages resident for good.
+bool uploadSheet(MRawTex& sheet, bool fromLoader) {
     MDisplay* display = MDisplay::getInstance();
     if (!sheet.getTexture() || !display || !display->d3dWin()->device()) return false;
     MTextureImageDesc desc(32, sheet.getBufferWidth(), sheet.getBufferHeight(), 1, 1);
     desc.pixels = sheet.getPixels();
     uploadTexturePixels(*display->d3dWin()->device(), sheet.getTexture()->texture, desc);
     // Nothing reads a sheet's pixels back: the texture is their only copy.
+    if (fromLoader) platform::returnPages(sheet.getPixels(), sheet.getBufferSize());
     sheet.releasePixels();
     return true;
+}
+
+// A file that isn't there is said at once, by the thread that asks.
+bool sheetFileThere(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, bool fromLoader) {
+    if (!pixels.pixels) {
+        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
+        return nullptr;
+    }
+    auto* sheet = new MRawTex(std::move(pixels));
+    if (!uploadSheet(*sheet, fromLoader)) {
+        SDL2_wheel_Log("%s : no texture for the image", path);
+        delete sheet;
+        return nullptr;
+    }
+    return sheet;
+}
+
+void placeLoaded(SheetLoader::Decoded decoded) {
+    loadingAhead[decoded.slot] = false;
+    SDL2_wheel_TextureSet(decoded.slot, sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), true));
+}
+
+// The loader decodes in request order: the sheets asked for before this
+// one are made on the way.
+void finishLoadingAhead(int slot) {
+    while (loadingAhead[slot]) {
+        std::optional<SheetLoader::Decoded> decoded = sheetLoader().take(true);
+        if (!decoded) {
+            loadingAhead[slot] = false;
+            return;
+        }
+        placeLoaded(std::move(*decoded));
+    }
 }
 
 }  // namespace
@@ -72,41 +129,22 @@ void SDL2_wheel_ScreenInit(int outputWidth, int outputHeight, int virtualWidth, 
 bool SDL2_wheel_ScreenIsBuilt() { return screenBuilt; }
 
 MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
-        return nullptr;
-    }
-    std::fclose(file);
+    if (!sheetFileThere(path)) return nullptr;
     long size = 0;
     uint8_t* bytes = SDL2_wheel_FileReadAlloc(path, &size);
     if (!bytes) return nullptr;
-    // Decoded straight into the sheet's buffer, made once the size is known.
-    std::unique_ptr<MRawTex> sheet;
-    const PngRowsFor intoSheet = [&sheet](uint32_t width, uint32_t height) {
-        try {
-            sheet = std::make_unique<MRawTex>(int32_t(width), int32_t(height));
-        } catch (const std::bad_alloc&) {
-            return PngRows{};
-        }
-        return PngRows{sheet->getPixels(), size_t(sheet->getPitch())};
-    };
-    uint32_t width = 0, height = 0;
-    const bool decoded = pngDecodeBgraInto(bytes, size_t(size), intoSheet, width, height);
+    MRawTexBuffer pixels = decodeSheetPixels(bytes, size_t(size));
     std::free(bytes);
-    if (!decoded) {
-        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
-        return nullptr;
-    }
-    if (!uploadSheet(*sheet)) {
-        SDL2_wheel_Log("%s : no texture for the image", path);
-        return nullptr;
-    }
-    return sheet.release();
+    return sheetFromPixels(path, std::move(pixels), false);
 }
 
 void SDL2_wheel_TextureRelease(int slot) {
-    if (!validSlot(slot) || !sheets[slot]) return;
+    if (!validSlot(slot)) return;
+    if (loadingAhead[slot]) {
+        sheetLoader().cancel(slot);
+        loadingAhead[slot] = false;
+    }
+    if (!sheets[slot]) return;
     if (spriteTarget) spriteTarget->detachSheet(sheets[slot]);
     delete sheets[slot];
     sheets[slot] = nullptr;
@@ -127,7 +165,37 @@ void SDL2_wheel_TextureLoad(int slot, const char* name) {
     sheets[slot] = SDL2_wheel_TextureLoadPNG(makeResourcePath(name).c_str());
 }
 
-MRawTex* SDL2_wheel_TextureGet(int slot) { return validSlot(slot) ? sheets[slot] : nullptr; }
+void SDL2_wheel_TextureLoadAhead(int slot, const char* name) {
+    if (!validSlot(slot)) return;
+    SDL2_wheel_TextureRelease(slot);
+    const std::string path = makeResourcePath(name);
+    if (!sheetFileThere(path.c_str())) return;
+    loadingAhead[slot] = true;
+    sheetLoader().request(slot, path);
+}
+
+int SDL2_wheel_TextureTakeLoaded() {
+    std::optional<SheetLoader::Decoded> decoded = sheetLoader().take(false);
+    if (!decoded) return -1;
+    const int slot = decoded->slot;
+    placeLoaded(std::move(*decoded));
+    return slot;
+}
+
+bool SDL2_wheel_TextureLoadingAhead() {
+    for (bool loading : loadingAhead) {
+        if (loading) return true;
+    }
+    return false;
+}
+
+MRawTex* SDL2_wheel_TextureGet(int slot) {
+    if (!validSlot(slot)) return nullptr;
+    if (loadingAhead[slot]) finishLoadingAhead(slot);
+    return sheets[slot];
+}
+
+MRawTex* SDL2_wheel_TextureIfLoaded(int slot) { return validSlot(slot) ? sheets[slot] : nullptr; }
 
 void SDL2_wheel_TextureSetColor(MRawTex* sheet, int r, int g, int b) {
     if (sheet) sheet->setTint(uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));

@@ -6,7 +6,8 @@
 // The quads go to the root task's sprite layers through the SpriteTarget it
 // installs; until one is installed, draws are dropped.
 //
-// Threads: main thread only (textures are made through the display).
+// Threads: main thread only (textures are made through the display); the
+// sheets loaded ahead are read and decoded on a loader thread (sheet_loader).
 
 #include <cstdint>
 
@@ -50,10 +51,23 @@ MRawTex* SDL2_wheel_TextureLoadPNG(const char* path);
 // Replaces the sheet of the slot with the one loaded from the resource path
 // of the name (null when that fails).
 void SDL2_wheel_TextureLoad(int slot, const char* name);
-// Deletes the sheet of the slot, if any.
+// Like SDL2_wheel_TextureLoad, but the file is read and decoded on the loader
+// thread, after the sheets asked for before it, and the slot stays empty
+// until its sheet is made: by SDL2_wheel_TextureTakeLoaded, or at the first
+// look-up of the slot, which waits for it. A missing file is logged at once.
+void SDL2_wheel_TextureLoadAhead(int slot, const char* name);
+// Makes the sheet the loader has finished, if it has one waiting: its slot,
+// else -1.
+int SDL2_wheel_TextureTakeLoaded();
+// Some slot's sheet is still loading ahead.
+bool SDL2_wheel_TextureLoadingAhead();
+// Deletes the sheet of the slot, if any, or forgets its load ahead.
 void SDL2_wheel_TextureRelease(int slot);
-// The sheet of a slot, null when empty or out of range.
+// The sheet of a slot, null when empty or out of range; a sheet loading
+// ahead is waited for.
 MRawTex* SDL2_wheel_TextureGet(int slot);
+// The sheet of a slot as it is now: null while it is loading ahead.
+MRawTex* SDL2_wheel_TextureIfLoaded(int slot);
 // Puts a sheet into a slot, deleting the one there (for tools and tests).
 void SDL2_wheel_TextureSet(int slot, MRawTex* sheet);
 

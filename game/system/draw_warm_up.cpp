@@ -27,7 +27,8 @@ bool sameCode(const MWinD3DTexture& a, const MWinD3DTexture& b) {
 
 MWinD3DTexture* entryTexture(const DrawWarmEntry& entry) {
     if (entry.font) return entry.font->sourceTexture(entry.source);
-    MRawTex* sheet = SDL2_wheel_TextureGet(entry.slot);
+    // A sheet still loading ahead is listed once it is in, never waited for.
+    MRawTex* sheet = SDL2_wheel_TextureIfLoaded(entry.slot);
     return sheet ? sheet->getTexture() : nullptr;
 }
 
@@ -48,6 +49,12 @@ void drawWarmListSheets(DrawWarmUp& warm) {
         for (MDrawMode mode : kSpriteModes) addOnce(warm, {sheet.slot, nullptr, 0, mode, false});
     }
     addOnce(warm, {OBJframeRow(kFrameBackdrop).sheet, nullptr, 0, 0, true});
+    warm.sheetsListed = true;
+}
+
+void drawWarmListLoadedSheet(DrawWarmUp& warm, int slot) {
+    if (!warm.sheetsListed) return;
+    for (MDrawMode mode : kSpriteModes) addOnce(warm, {slot, nullptr, 0, mode, false});
 }
 
 void drawWarmListFont(DrawWarmUp& warm, MPSBFont& font) {
@@ -59,10 +66,7 @@ void warmDrawStatesAhead(DrawWarmUp& warm, MVirtualScreenDriver* driver) {
     MDisplay* display = MDisplay::getInstance();
     MWinD3DWin* win = display ? display->d3dWin() : nullptr;
     if (!win || !win->device()) return;
-    if (!warm.sheetsListed) {
-        drawWarmListSheets(warm);
-        warm.sheetsListed = true;
-    }
+    if (!warm.sheetsListed) drawWarmListSheets(warm);
     for (int32_t drawn = 0; drawn < kDrawStatesWarmedPerFrame && warm.next < warm.entries.size();) {
         const DrawWarmEntry& entry = warm.entries[warm.next++];
         // Sprite batches and glyphs draw in colour mode 0.

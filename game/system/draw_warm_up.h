@@ -6,8 +6,8 @@
 //
 // The list: every base sprite sheet in the draw store's normal and additive
 // blends into the virtual screen and the backdrop's sheet in the normal blend
-// on the screen (listed at the first frame step, the sheets being in by
-// then), and each font's source images in the normal blend on the screen,
+// on the screen (listed at the first frame step, and those loaded ahead as
+// each comes in), and each font's source images in the normal blend on the screen,
 // where the text lines are (added as each font is made). Textures that
 // differ in nothing the rasteriser's code depends on (format, filters,
 // address modes, power-of-two size) share one entry.
@@ -44,6 +44,9 @@ struct DrawWarmUp {
 
 // Adds the entries of the sheets now in their slots.
 void drawWarmListSheets(DrawWarmUp& warm);
+// Adds the entries of a base sheet just loaded ahead, once the sheets have
+// been listed (until then, that listing finds it).
+void drawWarmListLoadedSheet(DrawWarmUp& warm, int slot);
 // Adds the entries of the font's source images (making their textures, as
 // its first glyphs would). The font must outlive the warm-up's use of it.
 void drawWarmListFont(DrawWarmUp& warm, MPSBFont& font);

@@ -9,20 +9,24 @@
 #include <cstdint>
 #include <vector>
 
+// The sheets the first frames draw (the bitmap font, the network icons, the
+// backdrop) are loaded before them; the others are loaded ahead while the
+// boot scene runs, each made at the latest when it is first looked up.
 struct StartupSheet {
     int slot;
     const char* path;
+    bool firstFrames;
 };
 inline constexpr std::array<StartupSheet, 9> kStartupSheets{{
-    {3, "resource/graphic/font8x8.png"},
-    {5, "resource/graphic/boot_0.png"},
-    {6, "resource/graphic/boot_1.png"},
-    {7, "resource/graphic/boot_2.png"},
-    {8, "resource/graphic/modeselect_0.png"},
-    {9, "resource/graphic/modeselect_1.png"},
-    {10, "resource/graphic/fighter_0.png"},
-    {11, "resource/graphic/enemy_0.png"},
-    {12, "resource/graphic/bgpart_0.png"},
+    {3, "resource/graphic/font8x8.png", true},
+    {5, "resource/graphic/boot_0.png", true},
+    {6, "resource/graphic/boot_1.png", false},
+    {7, "resource/graphic/boot_2.png", true},
+    {8, "resource/graphic/modeselect_0.png", false},
+    {9, "resource/graphic/modeselect_1.png", false},
+    {10, "resource/graphic/fighter_0.png", false},
+    {11, "resource/graphic/enemy_0.png", false},
+    {12, "resource/graphic/bgpart_0.png", false},
 }};
 
 // The cache keys of the base motion files, in load order; each is read from

@@ -6,11 +6,13 @@
 //   OBJgameInitDrawObj (first frame): the 1200 draw layers, the virtual
 //     screen, the sprite target, the input hub, the sound ids, the porting
 //     layer's screen set-up (once a run), the button assignment, the object
-//     pool, the built-in sprite-frame table, the game's initialisation;
+//     pool, the built-in sprite-frame table, the game's initialisation (which
+//     loads the sheets the first frames draw and asks for the others ahead);
 //   stepLoadResource (second frame): the loads of the sound document and the
 //     three fonts;
 //   stepMain (every later frame): timing, the platform update and its exit
-//     request, the shader and draw-state warm-ups, the boot loads' follow-ups, the game's update and draw.
+//     request, one sheet loaded ahead made, the shader and draw-state
+//     warm-ups, the boot loads' follow-ups, the game's update and draw.
 //
 // Layer tree: the parallel set holds the virtual-screen driver, the screen
 // root, the input hub and the boot load tasks. The screen root holds layer 0,

@@ -25,4 +25,11 @@ bool adviseWillNeed(uint64_t begin, uint64_t end) {
     return madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_WILLNEED) == 0;
 }
 
+void returnPages(void* begin, size_t bytes) {
+    const uint64_t page = pageSize();
+    const uint64_t first = (reinterpret_cast<uint64_t>(begin) + page - 1) / page * page;
+    const uint64_t end = (reinterpret_cast<uint64_t>(begin) + bytes) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), size_t(end - first), MADV_DONTNEED);
+}
+
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 // The process's own memory as the kernel sees it: the page size, the map
-// listing, and a hint that a mapped range will be read soon.
+// listing, a hint that a mapped range will be read soon, and the pages of a
+// buffer about to be freed given back.
 //
 // Threads: any thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +23,12 @@ std::string ownMemoryMaps();
 // set does not grow; a later first access maps a cached page without waiting
 // for the disk. False when the range is not mapped; never faults.
 bool adviseWillNeed(uint64_t begin, uint64_t end);
+
+// Gives the whole pages inside the buffer back to the system (madvise
+// MADV_DONTNEED): they leave the resident set and read as zero if touched
+// again. For a large heap buffer about to be freed whose heap would keep its
+// pages resident (a worker thread's arena under the rendering heap
+// settings); the buffer's contents are lost.
+void returnPages(void* begin, size_t bytes);
 
 }  // namespace platform

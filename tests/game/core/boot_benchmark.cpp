@@ -7,7 +7,8 @@
 // error state from frame N, HALVIR_CABINET_SCRIPT); the boot is timed from
 // the fork to the trace line of the game's exit request, and the memory read
 // from /proc at that frame. The application main's first lines are the
-// prefetch's: the time to the first of them is what the window and GL start
+// prefetch's (traced only while HALVIR_PREFETCH_TRACE is set, as it is
+// here): the time to the first of them is what the window and GL start
 // took, the time to the last the prefetch.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/app/module_prefetch.h"
 #include "tests/game/core/test_resources.h"
 #include "tests/support/temp_dir.h"
 
@@ -65,6 +67,7 @@ Child runGame(const std::string& gameFolder, const std::string& workFolder, int 
         setenv("XDG_DATA_HOME", (workFolder + "/xdg").c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv(kPrefetchTraceVariable, "1", 1);
         dup2(pipeEnds[1], 2);
         close(pipeEnds[0]);
         execl(HALVIR_PROGRAM, HALVIR_PROGRAM, dataOption.c_str(), static_cast<char*>(nullptr));
@@ -128,17 +131,24 @@ void addToMean(benchmark::State& state, const char* name, double value) {
     counter.flags = benchmark::Counter::kAvgIterations;
 }
 
-void BootToFirstFrameStep(benchmark::State& state) {
+void timeBoot(benchmark::State& state, int exitFrame) {
     Folders folders;
     for (auto _ : state) {
-        const Child child = runGame(folders.game(), folders.work(), 1);
+        const Child child = runGame(folders.game(), folders.work(), exitFrame);
         if (child.exitCode != 0) state.SkipWithError("the game did not end cleanly");
         state.SetIterationTime(child.bootSeconds);
         addToMean(state, "app_main_ms", child.appMainSeconds * 1000.0);
         addToMean(state, "prefetch_ms", child.prefetchSeconds * 1000.0);
     }
 }
+
+void BootToFirstFrameStep(benchmark::State& state) { timeBoot(state, 1); }
 BENCHMARK(BootToFirstFrameStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// To the second frame step: the first one's game picture (the boot scene's
+// first frame) has been drawn and presented by then.
+void BootToFirstPicture(benchmark::State& state) { timeBoot(state, 2); }
+BENCHMARK(BootToFirstPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Idle: the boot loads (the sound archives above all) have finished, which
 // on a busy machine takes several seconds of frames.

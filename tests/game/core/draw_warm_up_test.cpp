@@ -128,6 +128,32 @@ TEST_F(DrawWarmUpTest, PassesOverASheetReleasedBeforeItsTurnAndTheVirtualScreenW
     EXPECT_EQ(device->draws().size(), 3u);
 }
 
+// A sheet loaded ahead comes in after the listing: its classes are added
+// then, and not before the listing, which finds it itself.
+TEST_F(DrawWarmUpTest, ASheetLoadedAheadIsListedWhenItComesIn) {
+    constexpr int kEnemySlot = 11;
+    DrawWarmUp warm;
+    SDL2_wheel_TextureSet(kEnemySlot, new MRawTex(64, 64));
+    SDL2_wheel_TextureGet(kEnemySlot)->getTexture()->addressU = 1;
+    drawWarmListLoadedSheet(warm, kEnemySlot);
+    EXPECT_TRUE(warm.entries.empty());
+    drawWarmListSheets(warm);
+    ASSERT_EQ(warm.entries.size(), 7u);
+    SDL2_wheel_TextureRelease(kEnemySlot);
+    DrawWarmUp later;
+    drawWarmListSheets(later);
+    ASSERT_EQ(later.entries.size(), 5u);
+    SDL2_wheel_TextureSet(kEnemySlot, new MRawTex(64, 64));
+    SDL2_wheel_TextureGet(kEnemySlot)->getTexture()->addressU = 1;
+    drawWarmListLoadedSheet(later, kEnemySlot);
+    std::vector<std::tuple<int, MDrawMode, bool>> added;
+    for (size_t i = 5; i < later.entries.size(); ++i) {
+        added.emplace_back(later.entries[i].slot, later.entries[i].mode, later.entries[i].onScreen);
+    }
+    const std::vector<std::tuple<int, MDrawMode, bool>> expected{{kEnemySlot, 0, false}, {kEnemySlot, 1, false}};
+    EXPECT_EQ(added, expected);
+}
+
 // Its two images share their code: one entry, drawn on the screen with the
 // filters its glyphs draw with, after the sheets' entries. A font that
 // shares the backdrop's code adds nothing.

@@ -3,12 +3,20 @@
 // initialisation writes its files into a working folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/data/psb_object.h"
 #include "engine/render/raw_tex.h"
 #include "engine/render/virtual_screen_driver.h"
 #include "game/flow/game_main.h"
+#include "game/system/game_main_resources.h"
 #include "game/system/game_task.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/psb_cache.h"
@@ -18,6 +26,7 @@
 #include "game/records/paths.h"
 #include "game/records/ranking_file.h"
 #include "tests/engine/ui/recording_display_fixture.h"
+#include "tests/game/core/png_fixture.h"
 #include "tests/game/working_folder.h"
 
 namespace {
@@ -31,6 +40,7 @@ protected:
         setResourceFolders({folder.path("game") + "/"});
     }
     void TearDown() override {
+        for (const StartupSheet& sheet : kStartupSheets) SDL2_wheel_TextureRelease(sheet.slot);
         OBJsetFrameTable({});
         OBJworkFree(gameMainOwner);
         gameMainOwner = nullptr;
@@ -79,6 +89,45 @@ TEST_F(GameTaskBootTest, TheFrameStepWarmsTheSheetsDrawStatesThenStops) {
     task.stepMain();
     EXPECT_EQ(device->draws().size(), draws.size());
     SDL2_wheel_TextureRelease(3);
+}
+
+int startupSheetsIn(bool firstFrames) {
+    int in = 0;
+    for (const StartupSheet& sheet : kStartupSheets) {
+        if (sheet.firstFrames == firstFrames && SDL2_wheel_TextureIfLoaded(sheet.slot)) ++in;
+    }
+    return in;
+}
+
+// The frames the boot scene starts with draw the backdrop and the network
+// icons: their sheets are in before the first frame; the others are made a
+// frame step at a time, none of them waited for by a frame's draws (which
+// would make it and those before it at once).
+TEST_F(GameTaskBootTest, TheFirstFramesSheetsAreInAtOnceAndTheOthersComeInAFrameStepAtATime) {
+    for (const StartupSheet& sheet : kStartupSheets) {
+        const std::vector<uint8_t> png = makePng(16, 16, PNG_COLOR_TYPE_RGBA);
+        folder.dir().write(std::string("game/") + sheet.path, std::string(png.begin(), png.end()));
+    }
+    const int firstFrames = int(std::count_if(kStartupSheets.begin(), kStartupSheets.end(),
+                                              [](const StartupSheet& sheet) { return sheet.firstFrames; }));
+    const int ahead = int(kStartupSheets.size()) - firstFrames;
+    ASSERT_GT(ahead, 0);
+    GameTask task;
+    task.OBJgameInitDrawObj();
+    EXPECT_EQ(startupSheetsIn(true), firstFrames);
+    EXPECT_EQ(startupSheetsIn(false), 0);
+    EXPECT_TRUE(SDL2_wheel_TextureLoadingAhead());
+    task.stepLoadResource();
+    int frames = 0;
+    for (; SDL2_wheel_TextureLoadingAhead() && frames < 5000; ++frames) {
+        const int before = startupSheetsIn(false);
+        task.stepMain();
+        ASSERT_LE(startupSheetsIn(false), before + 1) << frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(frames, ahead);
+    EXPECT_EQ(startupSheetsIn(false), ahead);
+    EXPECT_EQ(startupSheetsIn(true), firstFrames);
 }
 
 }  // namespace

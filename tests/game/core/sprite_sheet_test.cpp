@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <chrono>
+#include <iterator>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/render/camera_2d.h"
 #include "engine/render/raw_tex.h"
@@ -33,6 +38,33 @@ protected:
     void writePng(const std::string& name, const std::vector<uint8_t>& png) {
         folder.write(name, std::string(png.begin(), png.end()));
     }
+    // A power-of-two texture with the fixture's image at its top left (an
+    // RGB image opaque), the rest zero, and no pixels kept beside it.
+    void expectFixtureSheet(MRawTex* sheet, uint32_t width, uint32_t height, bool rgb) {
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet->getTexture(), nullptr);
+        EXPECT_EQ(sheet->getTexture()->width, roundUpToPowerOfTwo(int32_t(width)));
+        EXPECT_EQ(sheet->getTexture()->height, roundUpToPowerOfTwo(int32_t(height)));
+        EXPECT_EQ(sheet->getSize().width, float(width));
+        EXPECT_EQ(sheet->getSize().height, float(height));
+        EXPECT_EQ(sheet->getPixels(), nullptr);  // the texture holds the only copy
+        EXPECT_EQ(sheet->getBufferSize(), 0u);
+        platform::LockedRect locked;
+        ASSERT_TRUE(device->lockTexture(sheet->getTexture()->texture, 0, nullptr, false, locked));
+        for (uint32_t y = 0; y < uint32_t(sheet->getTexture()->height); ++y) {
+            for (uint32_t x = 0; x < uint32_t(sheet->getTexture()->width); ++x) {
+                const uint8_t* p = locked.bits + y * locked.pitch + x * 4;
+                const uint32_t bgra = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+                uint32_t expected = 0;
+                if (x < width && y < height) {
+                    const uint32_t rgba = fixturePixel(x, y);
+                    expected = (rgba >> 8 & 0xFF) << 24 | (rgba >> 16 & 0xFF) << 16 | (rgba >> 24) << 8 | (rgb ? 0xFF : rgba & 0xFF);
+                }
+                ASSERT_EQ(bgra, expected) << x << "," << y;
+            }
+        }
+        device->unlockTexture(sheet->getTexture()->texture, 0);
+    }
 
     WorkingFolder working;
     const TempDir& folder = working.dir();
@@ -42,31 +74,99 @@ protected:
 TEST_F(SpriteSheetTest, A100By60ImageBecomesA128By64TextureWithTheImageTopLeft) {
     writePng("sheet.png", makePng(100, 60, PNG_COLOR_TYPE_RGB));
     SDL2_wheel_TextureLoad(5, "sheet.png");
-    MRawTex* sheet = SDL2_wheel_TextureGet(5);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_NE(sheet->getTexture(), nullptr);
-    EXPECT_EQ(sheet->getTexture()->width, 128);
-    EXPECT_EQ(sheet->getTexture()->height, 64);
-    EXPECT_EQ(sheet->getSize().width, 100.0f);
-    EXPECT_EQ(sheet->getSize().height, 60.0f);
-    EXPECT_EQ(sheet->getPixels(), nullptr);  // the texture holds the only copy
-    EXPECT_EQ(sheet->getBufferSize(), 0u);
-    platform::LockedRect locked;
-    ASSERT_TRUE(device->lockTexture(sheet->getTexture()->texture, 0, nullptr, false, locked));
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 128; ++x) {
-            const uint8_t* p = locked.bits + y * locked.pitch + x * 4;
-            const uint32_t bgra = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-            uint32_t expected = 0;
-            if (x < 100 && y < 60) {
-                const uint32_t rgba = fixturePixel(x, y);
-                expected = (rgba >> 8 & 0xFF) << 24 | (rgba >> 16 & 0xFF) << 16 | (rgba >> 24) << 8 | 0xFF;
-            }
-            ASSERT_EQ(bgra, expected) << x << "," << y;
+    expectFixtureSheet(SDL2_wheel_TextureGet(5), 100, 60, true);
+    EXPECT_TRUE(working.logLines().empty());
+}
+
+// The slot stays empty until the main thread makes the sheet; a look-up
+// waits for it.
+TEST_F(SpriteSheetTest, ASheetLoadedAheadIsMadeAtItsFirstLookUpAsALoadedOneIs) {
+    writePng("sheet.png", makePng(100, 60, PNG_COLOR_TYPE_RGB));
+    SDL2_wheel_TextureLoadAhead(5, "sheet.png");
+    EXPECT_TRUE(SDL2_wheel_TextureLoadingAhead());
+    EXPECT_EQ(SDL2_wheel_TextureIfLoaded(5), nullptr);
+    expectFixtureSheet(SDL2_wheel_TextureGet(5), 100, 60, true);
+    EXPECT_EQ(SDL2_wheel_TextureIfLoaded(5), SDL2_wheel_TextureGet(5));
+    EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead());
+    EXPECT_EQ(SDL2_wheel_TextureTakeLoaded(), -1);
+    EXPECT_TRUE(working.logLines().empty());
+}
+
+TEST_F(SpriteSheetTest, TheSheetsLoadedAheadAreTakenInTheirOrderOneACall) {
+    const std::pair<int, uint32_t> loads[] = {{10, 40}, {6, 8}, {12, 20}};
+    for (const auto& [slot, side] : loads) {
+        const std::string name = "sheet" + std::to_string(slot) + ".png";
+        writePng(name, makePng(side, side, PNG_COLOR_TYPE_RGBA));
+        SDL2_wheel_TextureLoadAhead(slot, name.c_str());
+    }
+    std::vector<int> taken;
+    for (int tries = 0; taken.size() < std::size(loads) && tries < 5000; ++tries) {
+        const int slot = SDL2_wheel_TextureTakeLoaded();
+        if (slot >= 0) {
+            taken.push_back(slot);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    device->unlockTexture(sheet->getTexture()->texture, 0);
+    EXPECT_EQ(taken, (std::vector<int>{10, 6, 12}));
+    EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead());
+    EXPECT_EQ(SDL2_wheel_TextureTakeLoaded(), -1);
+    for (const auto& [slot, side] : loads) expectFixtureSheet(SDL2_wheel_TextureIfLoaded(slot), side, side, false);
+}
+
+// What a slot holds once its load ahead has had every chance to come in.
+MRawTex* settledSheet(int slot) {
+    for (int i = 0; i < 50; ++i) {
+        SDL2_wheel_TextureTakeLoaded();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return SDL2_wheel_TextureIfLoaded(slot);
+}
+
+TEST_F(SpriteSheetTest, ALoadAheadIsForgottenWhenItsSlotIsReleasedOrFilledAgain) {
+    writePng("big.png", makePng(64, 64, PNG_COLOR_TYPE_RGBA));
+    writePng("small.png", makePng(8, 8, PNG_COLOR_TYPE_RGBA));
+    const int texturesBefore = device->liveTextures();
+    struct Case {
+        const char* what;
+        void (*after)(int slot);
+        float width;  // of the slot's sheet in the end; 0 for none
+    };
+    const Case cases[] = {
+        {"released", [](int slot) { SDL2_wheel_TextureRelease(slot); }, 0.0f},
+        {"loaded", [](int slot) { SDL2_wheel_TextureLoad(slot, "small.png"); }, 8.0f},
+        {"set", [](int slot) { SDL2_wheel_TextureSet(slot, new MRawTex(4, 4)); }, 4.0f},
+        {"loaded ahead", [](int slot) { SDL2_wheel_TextureLoadAhead(slot, "small.png"); }, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SDL2_wheel_TextureLoadAhead(7, "big.png");
+        c.after(7);
+        MRawTex* sheet = settledSheet(7);
+        EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead()) << c.what;
+        EXPECT_EQ(sheet ? sheet->getSize().width : 0.0f, c.width) << c.what;
+        SDL2_wheel_TextureRelease(7);
+        EXPECT_EQ(device->liveTextures(), texturesBefore) << c.what;
+    }
     EXPECT_TRUE(working.logLines().empty());
+}
+
+TEST_F(SpriteSheetTest, AMissingFileIsSaidAtOnceAndABrokenOneWhenItsSheetWouldBeMade) {
+    auto truncated = makePng(32, 32, PNG_COLOR_TYPE_RGBA);
+    truncated.resize(truncated.size() - 30);
+    writePng("short.png", truncated);
+    SDL2_wheel_TextureLoadAhead(7, "missing.png");
+    EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead());
+    EXPECT_EQ(working.logLines(),
+              std::vector<std::string>{"SDL2_wheel_FileGetSize Not Find File = " + folder.str() + "/missing.png"});
+    working.clearLog();
+    const int texturesBefore = device->liveTextures();
+    SDL2_wheel_TextureLoadAhead(7, "short.png");
+    EXPECT_EQ(SDL2_wheel_TextureGet(7), nullptr);
+    EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead());
+    EXPECT_EQ(device->liveTextures(), texturesBefore);
+    const std::vector<std::string> lines = working.logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), folder.str() + "/short.png : not a PNG image the game can draw");
 }
 
 TEST(RawTexTest, OnlyThePaddingIsClearedForTheCaller) {
