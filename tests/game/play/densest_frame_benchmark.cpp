@@ -32,13 +32,14 @@ struct DenseSecond {
 };
 
 // Found by `game_play_hash --densest` (stage 5 as a score-attack play,
-// invulnerable, 33,632 play frames to its clear; at most 896 live tasks and
-// 361 enemy shots on a frame): the 60 play frames with the most live tasks
-// summed, 779.7 a frame.
-constexpr DenseSecond kDensestSecond = {WayIn::scoreAttack, 11525};
+// invulnerable, 31,500 play frames to its clear; at most 1,567 live tasks and
+// 738 enemy shots on a frame): the 60 play frames with the most live tasks
+// summed, 1,342.9 a frame. The content's changes move them: scan again when
+// the play changes.
+constexpr DenseSecond kDensestSecond = {WayIn::scoreAttack, 9136};
 // The same scan's densest 60 play frames while kind 104 is up (from play
-// frame 21,923): 706.3 live tasks a frame.
-constexpr DenseSecond kBossFullest = {WayIn::scoreAttack, 31138};
+// frame 22,054): 808.5 live tasks a frame.
+constexpr DenseSecond kBossFullest = {WayIn::scoreAttack, 30742};
 
 constexpr int kSecond = 60;
 

@@ -45,8 +45,8 @@ constexpr int kSecond = 60;
 constexpr int32_t kScoreAttackStage = 5;
 // The seconds' first play frames of stage 5 as a score-attack play
 // (densest_frame_benchmark.cpp says how they were found).
-constexpr int kDensestFirstPlayFrame = 11525;
-constexpr int kBossFullestFirstPlayFrame = 31138;
+constexpr int kDensestFirstPlayFrame = 9136;
+constexpr int kBossFullestFirstPlayFrame = 30742;
 
 MDisplay& display() {
     static MDisplay& made = []() -> MDisplay& {
