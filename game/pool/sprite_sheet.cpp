@@ -7,9 +7,7 @@
 #include <new>
 
 #include "engine/render/camera_2d.h"
-#include "engine/render/display.h"
 #include "engine/render/raw_tex.h"
-#include "engine/render/texture_upload.h"
 #include "engine/render/win_d3d_win.h"
 #include "game/base/png_decode.h"
 #include "game/base/wheel_file.h"
@@ -38,11 +36,7 @@ void placeLayer(int layer, float width, float height) {
 
 // The sheet's buffer holds the decoded B, G, R, A rows already.
 bool uploadSheet(MRawTex& sheet) {
-    MDisplay* display = MDisplay::getInstance();
-    if (!sheet.getTexture() || !display || !display->d3dWin()->device()) return false;
-    MTextureImageDesc desc(32, sheet.getBufferWidth(), sheet.getBufferHeight(), 1, 1);
-    desc.pixels = sheet.getPixels();
-    uploadTexturePixels(*display->d3dWin()->device(), sheet.getTexture()->texture, desc);
+    if (!sheet.upload()) return false;
     // Nothing reads a sheet's pixels back: the texture is their only copy.
     sheet.releasePixels();
     return true;

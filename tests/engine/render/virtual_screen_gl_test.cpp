@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/display.h"
 #include "engine/render/psb_texture.h"
+#include "engine/render/quad_batch.h"
 #include "engine/render/raw_tex.h"
 #include "engine/render/texture_upload.h"
 #include "engine/render/virtual_screen_driver.h"
@@ -31,14 +34,12 @@ uint32_t patternAt(int x, int y) {
 
 // A sprite covering the whole virtual screen, one colour a pixel, its CPU
 // buffer released once uploaded.
-MRawTex* makePatternSprite(MWinD3DWin& win) {
+MRawTex* makePatternSprite() {
     auto* sprite = new MRawTex(kVirtualW, kVirtualH);
     auto* pixels = reinterpret_cast<uint32_t*>(sprite->getPixels());
     for (int y = 0; y < kVirtualH; ++y)
         for (int x = 0; x < kVirtualW; ++x) pixels[y * (sprite->getPitch() / 4) + x] = patternAt(x, y);
-    MTextureImageDesc desc(32, sprite->getBufferWidth(), sprite->getBufferHeight(), 1, 1);
-    desc.pixels = sprite->getPixels();
-    uploadTexturePixels(*win.device(), sprite->getTexture()->texture, desc);
+    EXPECT_TRUE(sprite->upload());
     // Drawn from the texture alone, as the game's sheets are.
     sprite->releasePixels();
     sprite->setPosition(-kVirtualW / 2.0f, -kVirtualH / 2.0f);
@@ -80,7 +81,7 @@ protected:
     }
 
     void SetUp() override {
-        sprite_ = makePatternSprite(win());
+        sprite_ = makePatternSprite();
         auto* child = new M2DCameraRoot;
         child->add(sprite_);
         driver_ = std::make_unique<MVirtualScreenDriver>(child, kVirtualW, kVirtualH);
@@ -236,6 +237,97 @@ TEST_F(VirtualScreenGlTest, AViewOutlivingItsDriverDrawsNothing) {
     win().drawTaskToTarget(&screen_, nullptr, false, 0);
     EXPECT_EQ(win().device()->readSurface(capture->surface, {0, 0, kScreenW, kScreenH}), before);
     EXPECT_EQ(before[0], 0xFF0000FFu);
+}
+
+// Draws one quad batch in the screen's tree.
+class BatchTask final : public MTask {
+public:
+    explicit BatchTask(const MQuadBatch& batch) : batch_(batch) {}
+    void update() override {}
+    void draw(int) override { MDisplay::getInstance()->d3dWin()->drawQuadBatch(batch_, 0xFFFFFFFF); }
+
+private:
+    const MQuadBatch& batch_;
+};
+
+// A sheet's texture holds its image and one zero texel past it, no longer
+// the whole power-of-two buffer the driver would keep a copy of: drawn
+// whole and past its edges, scaled and turned, it gives the pixels the
+// power-of-two texture with the same image gave, before and after a device
+// reset, with its CPU copy released.
+TEST_F(VirtualScreenGlTest, ASheetWithoutItsPowerOfTwoPaddingDrawsAsThePaddedTexture) {
+    constexpr int kW = 37, kH = 23;
+    MRawTex sheet(kW, kH);
+    ASSERT_NE(sheet.getTexture(), nullptr);
+    EXPECT_EQ(sheet.getTexture()->width, kW + 1);
+    EXPECT_EQ(sheet.getTexture()->height, kH + 1);
+    auto* pixels = reinterpret_cast<uint32_t*>(sheet.getPixels());
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels[y * (sheet.getPitch() / 4) + x] = (patternAt(x, y) & 0xFFFFFF) | uint32_t(x * 41 + y * 13) << 24;
+    MWinD3DTexture* padded = win().createTexture(sheet.getBufferWidth(), sheet.getBufferHeight(),
+                                                 platform::PixelFormat::A8R8G8B8, false, 1);
+    ASSERT_NE(padded, nullptr);
+    MTextureImageDesc desc(32, padded->width, padded->height, 1, 1);
+    desc.pixels = sheet.getPixels();
+    uploadTexturePixels(*win().device(), padded->texture, desc);
+    ASSERT_TRUE(sheet.upload());
+    sheet.releasePixels();
+
+    struct Case {
+        const char* what;
+        float sourceX, sourceY, sourceW, sourceH;
+        float scale, degrees, x, y;
+    };
+    const Case cases[] = {
+        {"whole, one to one", 0, 0, kW, kH, 1.0f, 0.0f, -20.0f, -12.0f},
+        {"past the right and bottom edges", 20, 10, kW - 20 + 4, kH - 10 + 3, 1.0f, 0.0f, 0.0f, 0.0f},
+        {"three times as large", 3, 2, 30, 20, 3.0f, 0.0f, -45.0f, -30.0f},
+        {"turned and scaled, past the edges", 0, 0, kW + 2, kH + 2, 2.5f, 30.0f, -10.3f, 4.6f},
+        {"turned a little, one to one", 5, 5, 25, 15, 1.0f, 7.0f, 0.25f, -0.5f},
+    };
+    const auto draw = [&](MWinD3DTexture* texture, const Case& c) {
+        const float radians = c.degrees * 3.14159265f / 180.0f, cs = std::cos(radians), sn = std::sin(radians);
+        const float corners[4][2] = {{0, 0}, {c.sourceW, 0}, {c.sourceW, c.sourceH}, {0, c.sourceH}};
+        MQuadBatch::Quad quad{c.sourceW, c.sourceH, c.sourceX, c.sourceY, {}};
+        for (int i = 0; i < 4; ++i) {
+            const float px = corners[i][0] * c.scale, py = corners[i][1] * c.scale;
+            quad.corners[i] = {c.x + px * cs - py * sn, c.y + px * sn + py * cs, 0xFFFFFFFF};
+        }
+        const MQuadBatch batch{texture, 0, 1, &quad};
+        display().onPreLoop();
+        win().clearTexture(win().captureTexture(), 0xFF204060);
+        M2DCameraRoot root;
+        root.add(new BatchTask(batch));
+        win().drawTaskToTarget(&root, nullptr, false, 0);
+        return win().device()->readSurface(win().device()->backBuffer(), {0, 0, kScreenW, kScreenH});
+    };
+    // Point sampling, the sheets' own: the same texels whatever the turn.
+    // Filtered, the coordinates' rounding differs and a weight may move by
+    // a step: at most one step a channel.
+    for (int32_t filter : {0, 1}) {
+        for (MWinD3DTexture* t : {sheet.getTexture(), padded}) t->minFilter = t->magFilter = filter;
+        for (const Case& c : cases) {
+            const auto expected = draw(padded, c);
+            EXPECT_NE(std::count(expected.begin(), expected.end(), expected[0]), ptrdiff_t(expected.size()))
+                << c.what << ": nothing drawn";
+            const auto drawn = draw(sheet.getTexture(), c);
+            if (filter == 0) {
+                EXPECT_EQ(drawn, expected) << c.what;
+                continue;
+            }
+            int largest = 0;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                for (int shift = 0; shift < 32; shift += 8)
+                    largest = std::max(largest, std::abs(int(drawn[i] >> shift & 0xFF) - int(expected[i] >> shift & 0xFF)));
+            EXPECT_LE(largest, 1) << c.what << ", filtered";
+        }
+    }
+    const Case& turned = cases[3];
+    const auto before = draw(sheet.getTexture(), turned);
+    ASSERT_TRUE(win().resetDevice());
+    EXPECT_EQ(draw(sheet.getTexture(), turned), before);
+    win().releaseTexture(padded);
 }
 
 }  // namespace
