@@ -28,6 +28,15 @@ MRawTex::MRawTex(int32_t width, int32_t height)
     const size_t imageRowBytes = size_t(width) * 4, padBytes = size_t(pitch_) - imageRowBytes;
     for (int32_t y = 0; y < height; ++y) std::memset(pixels_.get() + size_t(y) * pitch_ + imageRowBytes, 0, padBytes);
     std::memset(pixels_.get() + size_t(height) * pitch_, 0, size_t(bufferHeight_ - height) * pitch_);
+    makeTexture(width, height);
+}
+
+MRawTex::MRawTex(int32_t width, int32_t height, NoBuffer)
+    : pitch_(0), bufferWidth_(roundUpToPowerOfTwo(width)), bufferHeight_(roundUpToPowerOfTwo(height)) {
+    makeTexture(width, height);
+}
+
+void MRawTex::makeTexture(int32_t width, int32_t height) {
     setFixedSize(float(width), float(height));
     MDisplay* display = MDisplay::getInstance();
     if (display && display->d3dWin()->device()) {
@@ -52,12 +61,39 @@ bool MRawTex::upload() {
     return true;
 }
 
+bool MRawTex::lockImageRows(uint8_t*& first, int32_t& pitch) {
+    MDisplay* display = MDisplay::getInstance();
+    if (!texture_ || locked_ || !display || !display->d3dWin()->device()) return false;
+    platform::LockedRect locked;
+    if (!display->d3dWin()->device()->lockTexture(texture_->texture, 0, nullptr, true, locked)) return false;
+    locked_ = locked.bits;
+    lockedPitch_ = locked.pitch;
+    first = locked_;
+    pitch = lockedPitch_;
+    return true;
+}
+
+// A discarding lock leaves every byte to the writer: the zero column and
+// row past the image are written here.
+void MRawTex::unlockImageRows() {
+    MDisplay* display = MDisplay::getInstance();
+    if (!locked_ || !display || !display->d3dWin()->device()) return;
+    const size_t imageRowBytes = size_t(getSize().width) * 4;
+    const int32_t imageRows = int32_t(getSize().height);
+    for (int32_t y = 0; y < imageRows; ++y)
+        std::memset(locked_ + size_t(y) * lockedPitch_ + imageRowBytes, 0, size_t(lockedPitch_) - imageRowBytes);
+    for (int32_t y = imageRows; y < texture_->height; ++y) std::memset(locked_ + size_t(y) * lockedPitch_, 0, lockedPitch_);
+    display->d3dWin()->device()->unlockTexture(texture_->texture, 0);
+    locked_ = nullptr;
+}
+
 void MRawTex::releasePixels() {
     pixels_.reset();
     bufferSize_ = 0;
 }
 
 MRawTex::~MRawTex() {
+    unlockImageRows();
     MDisplay* display = MDisplay::getInstance();
     if (texture_ && display) display->d3dWin()->releaseTexture(texture_);
 }

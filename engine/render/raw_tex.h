@@ -25,6 +25,10 @@ class MRawTex : public MFixedSizeView {
 public:
     // Needs the display's window for its texture.
     MRawTex(int32_t width, int32_t height);
+    // No buffer: the image's rows are written into the texture's own lock
+    // (lockImageRows), so a loaded sheet is never held twice on its way in.
+    enum NoBuffer { kNoBuffer };
+    MRawTex(int32_t width, int32_t height, NoBuffer);
     ~MRawTex() override;
     MRawTex(const MRawTex&) = delete;
     MRawTex& operator=(const MRawTex&) = delete;
@@ -40,6 +44,11 @@ public:
     void releasePixels();
     // Copies the buffer's rows into the texture; false without either.
     bool upload();
+    // Locks the texture for the image's rows, width times 4 bytes each,
+    // every one of which the caller writes; unlockImageRows zeroes the texel
+    // past them and hands the texture to the device. False without a texture.
+    bool lockImageRows(uint8_t*& first, int32_t& pitch);
+    void unlockImageRows();
     int32_t getBufferWidth() const { return bufferWidth_; }
     int32_t getBufferHeight() const { return bufferHeight_; }
     MWinD3DTexture* getTexture() const { return texture_; }
@@ -52,6 +61,8 @@ public:
     MDrawMode getDrawMode() const { return drawMode_; }
 
 private:
+    void makeTexture(int32_t width, int32_t height);
+
     std::unique_ptr<uint8_t[]> pixels_;
     size_t bufferSize_ = 0;
     int32_t pitch_;
@@ -62,6 +73,8 @@ private:
     uint32_t tint_ = 0xFFFFFF;
     uint8_t alpha_ = 255;
     MDrawMode drawMode_ = 0;
+    uint8_t* locked_ = nullptr;
+    int32_t lockedPitch_ = 0;
 };
 
 // The smallest power of two at or above v (0 for 0), by smearing its bits.

@@ -34,14 +34,6 @@ void placeLayer(int layer, float width, float height) {
     locator->positionY = locator->pivotY = height * 0.5f;
 }
 
-// The sheet's buffer holds the decoded B, G, R, A rows already.
-bool uploadSheet(MRawTex& sheet) {
-    if (!sheet.upload()) return false;
-    // Nothing reads a sheet's pixels back: the texture is their only copy.
-    sheet.releasePixels();
-    return true;
-}
-
 }  // namespace
 
 void setSpriteTarget(const SpriteTarget* target) { spriteTarget = target; }
@@ -75,25 +67,31 @@ MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
     long size = 0;
     uint8_t* bytes = SDL2_wheel_FileReadAlloc(path, &size);
     if (!bytes) return nullptr;
-    // Decoded straight into the sheet's buffer, made once the size is known.
+    // Decoded straight into the sheet's texture, made once the size is known:
+    // no buffer of the image is held besides the driver's own copy.
     std::unique_ptr<MRawTex> sheet;
-    const PngRowsFor intoSheet = [&sheet](uint32_t width, uint32_t height) {
+    bool noTexture = false;
+    const PngRowsFor intoSheet = [&sheet, &noTexture](uint32_t width, uint32_t height) {
         try {
-            sheet = std::make_unique<MRawTex>(int32_t(width), int32_t(height));
+            sheet = std::make_unique<MRawTex>(int32_t(width), int32_t(height), MRawTex::kNoBuffer);
         } catch (const std::bad_alloc&) {
             return PngRows{};
         }
-        return PngRows{sheet->getPixels(), size_t(sheet->getPitch())};
+        uint8_t* first = nullptr;
+        int32_t pitch = 0;
+        noTexture = !sheet->lockImageRows(first, pitch);
+        return PngRows{first, size_t(pitch)};
     };
     uint32_t width = 0, height = 0;
     const bool decoded = pngDecodeBgraInto(bytes, size_t(size), intoSheet, width, height);
     std::free(bytes);
-    if (!decoded) {
-        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
+    if (sheet) sheet->unlockImageRows();
+    if (noTexture) {
+        SDL2_wheel_Log("%s : no texture for the image", path);
         return nullptr;
     }
-    if (!uploadSheet(*sheet)) {
-        SDL2_wheel_Log("%s : no texture for the image", path);
+    if (!decoded) {
+        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
         return nullptr;
     }
     return sheet.release();

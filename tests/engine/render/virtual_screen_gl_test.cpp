@@ -254,7 +254,7 @@ private:
 // the whole power-of-two buffer the driver would keep a copy of: drawn
 // whole and past its edges, scaled and turned, it gives the pixels the
 // power-of-two texture with the same image gave, before and after a device
-// reset, with its CPU copy released.
+// reset, with its CPU copy released or never made (written in its lock).
 TEST_F(VirtualScreenGlTest, ASheetWithoutItsPowerOfTwoPaddingDrawsAsThePaddedTexture) {
     constexpr int kW = 37, kH = 23;
     MRawTex sheet(kW, kH);
@@ -271,8 +271,18 @@ TEST_F(VirtualScreenGlTest, ASheetWithoutItsPowerOfTwoPaddingDrawsAsThePaddedTex
     MTextureImageDesc desc(32, padded->width, padded->height, 1, 1);
     desc.pixels = sheet.getPixels();
     uploadTexturePixels(*win().device(), padded->texture, desc);
+    const std::vector<uint32_t> image(pixels, pixels + size_t(sheet.getBufferWidth()) * kH);
     ASSERT_TRUE(sheet.upload());
     sheet.releasePixels();
+    // The same image written into the texture's own lock, with no buffer.
+    MRawTex unbuffered(kW, kH, MRawTex::kNoBuffer);
+    EXPECT_EQ(unbuffered.getPixels(), nullptr);
+    uint8_t* rows = nullptr;
+    int32_t rowPitch = 0;
+    ASSERT_TRUE(unbuffered.lockImageRows(rows, rowPitch));
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(rows + size_t(y) * rowPitch, image.data() + size_t(y) * sheet.getBufferWidth(), size_t(kW) * 4);
+    unbuffered.unlockImageRows();
 
     struct Case {
         const char* what;
@@ -314,6 +324,7 @@ TEST_F(VirtualScreenGlTest, ASheetWithoutItsPowerOfTwoPaddingDrawsAsThePaddedTex
             const auto drawn = draw(sheet.getTexture(), c);
             if (filter == 0) {
                 EXPECT_EQ(drawn, expected) << c.what;
+                EXPECT_EQ(draw(unbuffered.getTexture(), c), expected) << c.what << ", written in its lock";
                 continue;
             }
             int largest = 0;
