@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/render/display.h"
-#include "engine/render/texture_upload.h"
 #include "engine/render/win_d3d_win.h"
 
 int32_t roundUpToPowerOfTwo(int32_t v) {
@@ -16,8 +15,6 @@ int32_t roundUpToPowerOfTwo(int32_t v) {
     u |= u >> 16;
     return int32_t(u + 1);
 }
-
-int32_t rawTextureSide(int32_t v) { return roundUpToPowerOfTwo(v) == v ? v : v + 1; }
 
 MRawTex::MRawTex(int32_t width, int32_t height)
     : bufferWidth_(roundUpToPowerOfTwo(width)), bufferHeight_(roundUpToPowerOfTwo(height)) {
@@ -40,25 +37,14 @@ void MRawTex::makeTexture(int32_t width, int32_t height) {
     setFixedSize(float(width), float(height));
     MDisplay* display = MDisplay::getInstance();
     if (display && display->d3dWin()->device()) {
-        texture_ = display->d3dWin()->createTexture(rawTextureSide(width), rawTextureSide(height),
-                                                     platform::PixelFormat::A8R8G8B8, false, 1);
+        texture_ = display->d3dWin()->createTexture(bufferWidth_, bufferHeight_, platform::PixelFormat::A8R8G8B8,
+                                                     false, 1);
     }
     if (!texture_) return;
     texture_->minFilter = texture_->magFilter = 0;
     // The game's sheets are drawn in their own mode, normal, and additive.
     static constexpr MDrawMode kSheetModes[] = {0, 1};
     display->d3dWin()->queueDrawWarmUp(*texture_, kSheetModes);
-}
-
-bool MRawTex::upload() {
-    MDisplay* display = MDisplay::getInstance();
-    if (!texture_ || !pixels_ || !display || !display->d3dWin()->device()) return false;
-    // The texture's rows are the buffer's first ones; the upload reads rows
-    // the buffer's power-of-two width apart.
-    MTextureImageDesc desc(32, texture_->width, texture_->height, 1, 1);
-    desc.pixels = pixels_.get();
-    uploadTexturePixels(*display->d3dWin()->device(), texture_->texture, desc);
-    return true;
 }
 
 bool MRawTex::lockImageRows(uint8_t*& first, int32_t& pitch) {
@@ -73,8 +59,8 @@ bool MRawTex::lockImageRows(uint8_t*& first, int32_t& pitch) {
     return true;
 }
 
-// A discarding lock leaves every byte to the writer: the zero column and
-// row past the image are written here.
+// A discarding lock leaves every byte to the writer: the zero padding past
+// the image is written here.
 void MRawTex::unlockImageRows() {
     MDisplay* display = MDisplay::getInstance();
     if (!locked_ || !display || !display->d3dWin()->device()) return;
@@ -82,7 +68,8 @@ void MRawTex::unlockImageRows() {
     const int32_t imageRows = int32_t(getSize().height);
     for (int32_t y = 0; y < imageRows; ++y)
         std::memset(locked_ + size_t(y) * lockedPitch_ + imageRowBytes, 0, size_t(lockedPitch_) - imageRowBytes);
-    for (int32_t y = imageRows; y < texture_->height; ++y) std::memset(locked_ + size_t(y) * lockedPitch_, 0, lockedPitch_);
+    for (int32_t y = imageRows; y < texture_->height; ++y)
+        std::memset(locked_ + size_t(y) * lockedPitch_, 0, size_t(lockedPitch_));
     display->d3dWin()->device()->unlockTexture(texture_->texture, 0);
     locked_ = nullptr;
 }

@@ -1,15 +1,19 @@
 #pragma once
 // MRawTex: a texture filled from memory and drawn as one quad, the base of
-// the game's sprite sheets. The pixel buffer (32 bits a pixel) is the
-// image's size rounded up to powers of two; the caller fills the image's own
-// rows of it, the rest is zero, and uploads it. The texture is only the
-// image and one zero column and row past it (none on a side that is a power
-// of two already): a clamped or filtered edge samples zero as it would in a
-// power-of-two texture, and point-sampled, as the sheets are, the texels
-// drawn are the same; the driver keeps no copy of the rest of the padding
-// (a 2048 x 1032 sheet would cost 16 MB, not 8). Once uploaded the
-// buffer may be released: the texture holds the pixels. The view's fixed
-// size is the image's own size, the part of the texture that is drawn.
+// the game's sprite sheets. The pixel buffer (32 bits a pixel) and the
+// texture are each the image's size rounded up to powers of two; the caller
+// fills the image's own rows of the buffer, the rest of it is zero (what a
+// filtered edge samples), and uploads it to the texture. Once uploaded the
+// buffer may be released: the texture holds the pixels. Or there is no
+// buffer at all (kNoBuffer) and the rows are written into the texture's
+// lock. The view's fixed size is the image's own size, the part of the
+// texture that is drawn.
+//
+// The texture stays a power of two on each side although the driver keeps
+// its padding too: texture coordinates are then exact binary fractions, and
+// a turned sprite's point samples fall on the texels they always did (a
+// texture of the image's own size moved a few edge pixels of turned
+// sprites by one texel).
 //
 // Threads: made and drawn on the main thread; the buffer may be filled
 // anywhere before the upload.
@@ -42,11 +46,10 @@ public:
     int32_t getPitch() const { return pitch_; }
     size_t getBufferSize() const { return bufferSize_; }
     void releasePixels();
-    // Copies the buffer's rows into the texture; false without either.
-    bool upload();
     // Locks the texture for the image's rows, width times 4 bytes each,
-    // every one of which the caller writes; unlockImageRows zeroes the texel
-    // past them and hands the texture to the device. False without a texture.
+    // every one of which the caller writes; unlockImageRows zeroes the
+    // padding past them and hands the texture to the device. False without a
+    // texture.
     bool lockImageRows(uint8_t*& first, int32_t& pitch);
     void unlockImageRows();
     int32_t getBufferWidth() const { return bufferWidth_; }
@@ -79,6 +82,3 @@ private:
 
 // The smallest power of two at or above v (0 for 0), by smearing its bits.
 int32_t roundUpToPowerOfTwo(int32_t v);
-// A raw texture's side for an image side v: v when a power of two, else v
-// and one zero texel.
-int32_t rawTextureSide(int32_t v);

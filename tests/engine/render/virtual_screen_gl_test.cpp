@@ -34,12 +34,14 @@ uint32_t patternAt(int x, int y) {
 
 // A sprite covering the whole virtual screen, one colour a pixel, its CPU
 // buffer released once uploaded.
-MRawTex* makePatternSprite() {
+MRawTex* makePatternSprite(MWinD3DWin& win) {
     auto* sprite = new MRawTex(kVirtualW, kVirtualH);
     auto* pixels = reinterpret_cast<uint32_t*>(sprite->getPixels());
     for (int y = 0; y < kVirtualH; ++y)
         for (int x = 0; x < kVirtualW; ++x) pixels[y * (sprite->getPitch() / 4) + x] = patternAt(x, y);
-    EXPECT_TRUE(sprite->upload());
+    MTextureImageDesc desc(32, sprite->getBufferWidth(), sprite->getBufferHeight(), 1, 1);
+    desc.pixels = sprite->getPixels();
+    uploadTexturePixels(*win.device(), sprite->getTexture()->texture, desc);
     // Drawn from the texture alone, as the game's sheets are.
     sprite->releasePixels();
     sprite->setPosition(-kVirtualW / 2.0f, -kVirtualH / 2.0f);
@@ -81,7 +83,7 @@ protected:
     }
 
     void SetUp() override {
-        sprite_ = makePatternSprite();
+        sprite_ = makePatternSprite(win());
         auto* child = new M2DCameraRoot;
         child->add(sprite_);
         driver_ = std::make_unique<MVirtualScreenDriver>(child, kVirtualW, kVirtualH);
@@ -250,39 +252,38 @@ private:
     const MQuadBatch& batch_;
 };
 
-// A sheet's texture holds its image and one zero texel past it, no longer
-// the whole power-of-two buffer the driver would keep a copy of: drawn
-// whole and past its edges, scaled and turned, it gives the pixels the
-// power-of-two texture with the same image gave, before and after a device
-// reset, with its CPU copy released or never made (written in its lock).
-TEST_F(VirtualScreenGlTest, ASheetWithoutItsPowerOfTwoPaddingDrawsAsThePaddedTexture) {
+// A sheet with no buffer, its image written into its texture's lock (as
+// the game's PNG sheets are decoded), draws whole and past its edges,
+// scaled, turned and filtered, as a sheet uploaded from its buffer does,
+// before and after a device reset.
+TEST_F(VirtualScreenGlTest, ASheetWrittenInItsTexturesLockDrawsAsOneUploadedFromItsBuffer) {
     constexpr int kW = 37, kH = 23;
-    MRawTex sheet(kW, kH);
-    ASSERT_NE(sheet.getTexture(), nullptr);
-    EXPECT_EQ(sheet.getTexture()->width, kW + 1);
-    EXPECT_EQ(sheet.getTexture()->height, kH + 1);
-    auto* pixels = reinterpret_cast<uint32_t*>(sheet.getPixels());
+    MRawTex buffered(kW, kH);
+    ASSERT_NE(buffered.getTexture(), nullptr);
+    auto* pixels = reinterpret_cast<uint32_t*>(buffered.getPixels());
+    const int32_t stride = buffered.getPitch() / 4;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            pixels[y * (sheet.getPitch() / 4) + x] = (patternAt(x, y) & 0xFFFFFF) | uint32_t(x * 41 + y * 13) << 24;
-    MWinD3DTexture* padded = win().createTexture(sheet.getBufferWidth(), sheet.getBufferHeight(),
-                                                 platform::PixelFormat::A8R8G8B8, false, 1);
-    ASSERT_NE(padded, nullptr);
-    MTextureImageDesc desc(32, padded->width, padded->height, 1, 1);
-    desc.pixels = sheet.getPixels();
-    uploadTexturePixels(*win().device(), padded->texture, desc);
-    const std::vector<uint32_t> image(pixels, pixels + size_t(sheet.getBufferWidth()) * kH);
-    ASSERT_TRUE(sheet.upload());
-    sheet.releasePixels();
-    // The same image written into the texture's own lock, with no buffer.
-    MRawTex unbuffered(kW, kH, MRawTex::kNoBuffer);
-    EXPECT_EQ(unbuffered.getPixels(), nullptr);
+            pixels[y * stride + x] = (patternAt(x, y) & 0xFFFFFF) | uint32_t(x * 41 + y * 13) << 24;
+    MTextureImageDesc desc(32, buffered.getBufferWidth(), buffered.getBufferHeight(), 1, 1);
+    desc.pixels = buffered.getPixels();
+    uploadTexturePixels(*win().device(), buffered.getTexture()->texture, desc);
+
+    MRawTex locked(kW, kH, MRawTex::kNoBuffer);
+    EXPECT_EQ(locked.getPixels(), nullptr);
+    EXPECT_EQ(locked.getBufferSize(), 0u);
+    ASSERT_NE(locked.getTexture(), nullptr);
+    EXPECT_EQ(locked.getTexture()->width, buffered.getTexture()->width);
+    EXPECT_EQ(locked.getTexture()->height, buffered.getTexture()->height);
     uint8_t* rows = nullptr;
-    int32_t rowPitch = 0;
-    ASSERT_TRUE(unbuffered.lockImageRows(rows, rowPitch));
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(rows + size_t(y) * rowPitch, image.data() + size_t(y) * sheet.getBufferWidth(), size_t(kW) * 4);
-    unbuffered.unlockImageRows();
+    int32_t pitch = 0;
+    ASSERT_TRUE(locked.lockImageRows(rows, pitch));
+    // What a discarding lock may hold before the rows come: the padding must
+    // still read as zero once unlocked.
+    std::memset(rows, 0xA5, size_t(pitch) * size_t(locked.getTexture()->height));
+    for (int y = 0; y < kH; ++y) std::memcpy(rows + size_t(y) * pitch, pixels + y * stride, size_t(kW) * 4);
+    locked.unlockImageRows();
+    buffered.releasePixels();
 
     struct Case {
         const char* what;
@@ -312,33 +313,19 @@ TEST_F(VirtualScreenGlTest, ASheetWithoutItsPowerOfTwoPaddingDrawsAsThePaddedTex
         win().drawTaskToTarget(&root, nullptr, false, 0);
         return win().device()->readSurface(win().device()->backBuffer(), {0, 0, kScreenW, kScreenH});
     };
-    // Point sampling, the sheets' own: the same texels whatever the turn.
-    // Filtered, the coordinates' rounding differs and a weight may move by
-    // a step: at most one step a channel.
     for (int32_t filter : {0, 1}) {
-        for (MWinD3DTexture* t : {sheet.getTexture(), padded}) t->minFilter = t->magFilter = filter;
+        for (MRawTex* t : {&buffered, &locked}) t->getTexture()->minFilter = t->getTexture()->magFilter = filter;
         for (const Case& c : cases) {
-            const auto expected = draw(padded, c);
+            const auto expected = draw(buffered.getTexture(), c);
             EXPECT_NE(std::count(expected.begin(), expected.end(), expected[0]), ptrdiff_t(expected.size()))
                 << c.what << ": nothing drawn";
-            const auto drawn = draw(sheet.getTexture(), c);
-            if (filter == 0) {
-                EXPECT_EQ(drawn, expected) << c.what;
-                EXPECT_EQ(draw(unbuffered.getTexture(), c), expected) << c.what << ", written in its lock";
-                continue;
-            }
-            int largest = 0;
-            for (size_t i = 0; i < drawn.size(); ++i)
-                for (int shift = 0; shift < 32; shift += 8)
-                    largest = std::max(largest, std::abs(int(drawn[i] >> shift & 0xFF) - int(expected[i] >> shift & 0xFF)));
-            EXPECT_LE(largest, 1) << c.what << ", filtered";
+            EXPECT_EQ(draw(locked.getTexture(), c), expected) << c.what << ", filter " << filter;
         }
     }
     const Case& turned = cases[3];
-    const auto before = draw(sheet.getTexture(), turned);
+    const auto before = draw(locked.getTexture(), turned);
     ASSERT_TRUE(win().resetDevice());
-    EXPECT_EQ(draw(sheet.getTexture(), turned), before);
-    win().releaseTexture(padded);
+    EXPECT_EQ(draw(locked.getTexture(), turned), before);
 }
 
 }  // namespace

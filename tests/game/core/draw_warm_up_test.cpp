@@ -43,11 +43,9 @@ protected:
     void SetUp() override {
         RecordingDisplayTest::SetUp();
         OBJsetFrameTable(spriteFrameTable);
-        // Sides of powers of two, as the font's images have: the textures
-        // are the images' size, and their code is the same.
-        SDL2_wheel_TextureSet(kFontSlot, new MRawTex(128, 64));
-        SDL2_wheel_TextureSet(kBootSlot, new MRawTex(256, 512));
-        SDL2_wheel_TextureSet(kBackdropSlot, new MRawTex(2048, 1024));
+        SDL2_wheel_TextureSet(kFontSlot, new MRawTex(100, 40));
+        SDL2_wheel_TextureSet(kBootSlot, new MRawTex(224, 288));
+        SDL2_wheel_TextureSet(kBackdropSlot, new MRawTex(1922, 1082));
         SDL2_wheel_TextureSet(kFighterSlot, new MRawTex(64, 64));
         // Filtered differently, so it needs code of its own.
         SDL2_wheel_TextureGet(kFighterSlot)->getTexture()->minFilter = 1;

@@ -12,6 +12,7 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/display.h"
 #include "engine/render/raw_tex.h"
+#include "engine/render/texture_upload.h"
 #include "engine/render/win_d3d_win.h"
 #include "game/pool/backdrop_layer.h"
 #include "engine/task/looper.h"
@@ -74,7 +75,9 @@ protected:
             auto* row = reinterpret_cast<uint32_t*>(sheet->getPixels() + y * sheet->getPitch());
             for (int x = 0; x < sheet->getBufferWidth(); ++x) row[x] = kWhite;
         }
-        EXPECT_TRUE(sheet->upload());
+        MTextureImageDesc desc(32, sheet->getBufferWidth(), sheet->getBufferHeight(), 1, 1);
+        desc.pixels = sheet->getPixels();
+        uploadTexturePixels(*display_->d3dWin()->device(), sheet->getTexture()->texture, desc);
         SDL2_wheel_TextureSet(0, sheet);
         return sheet;
     }

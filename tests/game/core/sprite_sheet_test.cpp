@@ -1,6 +1,6 @@
-// Sprite sheets on the recording display: PNG files become textures of the
-// image and a zero texel past it, the image at the top left; refusals leave
-// the slot empty; the sprite quad's corners, flips and colour.
+// Sprite sheets on the recording display: PNG files become power-of-two
+// textures with the image at the top left, refusals leave the slot empty,
+// and the sprite quad's corners, flips and colour.
 #include "game/pool/sprite_sheet.h"
 
 #include <gtest/gtest.h>
@@ -39,24 +39,22 @@ protected:
     SpriteTargetRecorder recorder;
 };
 
-// The texture is the image and one zero texel past it on each side that
-// is not a power of two: the driver keeps no copy of the rest of the padding.
-TEST_F(SpriteSheetTest, A100By60ImageBecomesA101By61TextureWithTheImageTopLeft) {
+TEST_F(SpriteSheetTest, A100By60ImageBecomesA128By64TextureWithTheImageTopLeft) {
     writePng("sheet.png", makePng(100, 60, PNG_COLOR_TYPE_RGB));
     SDL2_wheel_TextureLoad(5, "sheet.png");
     MRawTex* sheet = SDL2_wheel_TextureGet(5);
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(sheet->getTexture(), nullptr);
-    EXPECT_EQ(sheet->getTexture()->width, 101);
-    EXPECT_EQ(sheet->getTexture()->height, 61);
+    EXPECT_EQ(sheet->getTexture()->width, 128);
+    EXPECT_EQ(sheet->getTexture()->height, 64);
     EXPECT_EQ(sheet->getSize().width, 100.0f);
     EXPECT_EQ(sheet->getSize().height, 60.0f);
     EXPECT_EQ(sheet->getPixels(), nullptr);  // the texture holds the only copy
     EXPECT_EQ(sheet->getBufferSize(), 0u);
     platform::LockedRect locked;
     ASSERT_TRUE(device->lockTexture(sheet->getTexture()->texture, 0, nullptr, false, locked));
-    for (int y = 0; y < 61; ++y) {
-        for (int x = 0; x < 101; ++x) {
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 128; ++x) {
             const uint8_t* p = locked.bits + y * locked.pitch + x * 4;
             const uint32_t bgra = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
             uint32_t expected = 0;
@@ -86,12 +84,6 @@ TEST(RawTexTest, OnlyThePaddingIsClearedForTheCaller) {
         EXPECT_EQ(sheet.getPixels(), nullptr);
         EXPECT_EQ(sheet.getBufferSize(), 0u);
     }
-}
-
-TEST(RawTexTest, TheTextureSideIsTheImageSideAndAZeroTexelUnlessAPowerOfTwo) {
-    const std::pair<int32_t, int32_t> cases[] = {{1, 1},       {2, 2},       {3, 4},       {100, 101},
-                                                 {1023, 1024}, {1024, 1024}, {1032, 1033}, {2166, 2167}};
-    for (const auto& [side, expected] : cases) EXPECT_EQ(rawTextureSide(side), expected) << side;
 }
 
 TEST_F(SpriteSheetTest, RefusedImagesLeaveTheSlotEmptyAndMakeNoTexture) {
