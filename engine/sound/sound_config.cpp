@@ -48,6 +48,9 @@ void MSound::SoundArchive::readSoundArchive() {
     const PSBValue root = document_->root();
     warning_ = checkSoundArchiveHeader(root, label_);
     for (auto& [name, record] : readVoiceRecords(root)) addVoice(name, std::move(record));
+    // Reading the records touched the tree's pages: nothing needs them until
+    // a sound plays.
+    document_->dropResidentPages();
 }
 
 MSound::SoundConfig::SoundConfig(MSound& sound, std::string name, std::string directory)

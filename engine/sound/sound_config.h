@@ -49,7 +49,8 @@ public:
     // Stops a load still under way; the parse step then reads nothing.
     void cancelLoad();
     // Once loaded: the pages its sounds were played from leave the resident
-    // set (its document is read in place from the file's mapping).
+    // set (its document is read in place from the file's mapping). The parse
+    // step gives back the pages it read too.
     void dropResidentPages() const;
 
 private:

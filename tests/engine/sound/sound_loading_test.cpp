@@ -162,11 +162,12 @@ TEST_F(SoundLoadingTest, ArchivesLoadPlayByNameAndUnload) {
     EXPECT_NE(sound_.play("se", "shot", nullptr), -1);
 }
 
-// An archive is read in place from its file's mapping: every
-// kResidentDropFrames frames the pages played from leave the resident set,
-// and the playing voice reads the same bytes from the file again.
+// An archive is read in place from its file's mapping: a sound that starts
+// asks for no more than its first megabyte ahead, the pages the parse read
+// are given back, and every kResidentDropFrames frames the pages played
+// from leave the resident set; the playing voice reads the same bytes again.
 TEST_F(SoundLoadingTest, PlayedPagesLeaveTheResidentSetEveryFewSecondsAndReadTheSameAgain) {
-    std::vector<uint8_t> tune(512 * 1024);
+    std::vector<uint8_t> tune(3 * 1024 * 1024);
     for (size_t i = 0; i < tune.size(); ++i) tune[i] = uint8_t(i * 13 + i / 4096);
     write("snd/bgm.psb", psbwriter::soundArchive("bgm", {{"theme", voice(1, "BGM", tune)}}));
     ASSERT_TRUE(loadAll("snd/sound.psb", {"bgm"}));
@@ -174,8 +175,9 @@ TEST_F(SoundLoadingTest, PlayedPagesLeaveTheResidentSetEveryFewSecondsAndReadThe
     ASSERT_EQ(engine_->voices.back()->buffers.size(), 1u);
     const std::span<const uint8_t> played = engine_->voices.back()->buffers[0].data;
     const auto playedBytes = [&] { return std::vector<uint8_t>(played.begin(), played.end()); };
+    EXPECT_LE(residentKilobytesAt(played.data()), 1024 + 64) << "a tune's start, not all of it";
     ASSERT_EQ(playedBytes(), tune);
-    EXPECT_GE(residentKilobytesAt(played.data()), 512);
+    EXPECT_GE(residentKilobytesAt(played.data()), 3 * 1024);
     // Counted from the archive's load: the loads' own frames count as well.
     uint32_t frames = 0;
     while (residentKilobytesAt(played.data()) > 0 && frames <= MSound::kResidentDropFrames) {
@@ -185,9 +187,9 @@ TEST_F(SoundLoadingTest, PlayedPagesLeaveTheResidentSetEveryFewSecondsAndReadThe
     EXPECT_LE(frames, MSound::kResidentDropFrames);
     EXPECT_EQ(residentKilobytesAt(played.data()), 0);
     EXPECT_EQ(playedBytes(), tune);
-    EXPECT_GE(residentKilobytesAt(played.data()), 512);
+    EXPECT_GE(residentKilobytesAt(played.data()), 3 * 1024);
     for (uint32_t frame = 1; frame < MSound::kResidentDropFrames; ++frame) sound_.postLoopHook();
-    EXPECT_GE(residentKilobytesAt(played.data()), 512) << "not before the next period";
+    EXPECT_GE(residentKilobytesAt(played.data()), 3 * 1024) << "not before the next period";
     sound_.postLoopHook();
     EXPECT_EQ(residentKilobytesAt(played.data()), 0);
 }
