@@ -37,6 +37,8 @@ public:
     // In build order; a texture that could not be made is there, empty.
     const std::vector<std::unique_ptr<MPSBTexture>>& textures() const { return textures_; }
 
+    void dropResidentPages() const override { mapping_.dropResidentPages(); }
+
 private:
     void buildOf(const PSBValue& value, const char* id);
     void addTexture(const PSBValue& image);

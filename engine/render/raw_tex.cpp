@@ -35,7 +35,16 @@ MRawTex::MRawTex(MRawTexBuffer buffer)
     pitch_ = bufferWidth_ * 4;
     bufferSize_ = size_t(pitch_) * size_t(bufferHeight_);
     pixels_ = std::move(buffer.pixels);
-    setFixedSize(float(buffer.width), float(buffer.height));
+    makeTexture(buffer.width, buffer.height);
+}
+
+MRawTex::MRawTex(int32_t width, int32_t height, NoBuffer)
+    : pitch_(0), bufferWidth_(roundUpToPowerOfTwo(width)), bufferHeight_(roundUpToPowerOfTwo(height)) {
+    makeTexture(width, height);
+}
+
+void MRawTex::makeTexture(int32_t width, int32_t height) {
+    setFixedSize(float(width), float(height));
     MDisplay* display = MDisplay::getInstance();
     if (display && display->d3dWin()->device()) {
         texture_ = display->d3dWin()->createTexture(bufferWidth_, bufferHeight_, platform::PixelFormat::A8R8G8B8,
@@ -48,12 +57,40 @@ MRawTex::MRawTex(MRawTexBuffer buffer)
     display->d3dWin()->queueDrawWarmUp(*texture_, kSheetModes);
 }
 
+bool MRawTex::lockImageRows(uint8_t*& first, int32_t& pitch) {
+    MDisplay* display = MDisplay::getInstance();
+    if (!texture_ || locked_ || !display || !display->d3dWin()->device()) return false;
+    platform::LockedRect locked;
+    if (!display->d3dWin()->device()->lockTexture(texture_->texture, 0, nullptr, true, locked)) return false;
+    locked_ = locked.bits;
+    lockedPitch_ = locked.pitch;
+    first = locked_;
+    pitch = lockedPitch_;
+    return true;
+}
+
+// A discarding lock leaves every byte to the writer: the zero padding past
+// the image is written here.
+void MRawTex::unlockImageRows() {
+    MDisplay* display = MDisplay::getInstance();
+    if (!locked_ || !display || !display->d3dWin()->device()) return;
+    const size_t imageRowBytes = size_t(getSize().width) * 4;
+    const int32_t imageRows = int32_t(getSize().height);
+    for (int32_t y = 0; y < imageRows; ++y)
+        std::memset(locked_ + size_t(y) * lockedPitch_ + imageRowBytes, 0, size_t(lockedPitch_) - imageRowBytes);
+    for (int32_t y = imageRows; y < texture_->height; ++y)
+        std::memset(locked_ + size_t(y) * lockedPitch_, 0, size_t(lockedPitch_));
+    display->d3dWin()->device()->unlockTexture(texture_->texture, 0);
+    locked_ = nullptr;
+}
+
 void MRawTex::releasePixels() {
     pixels_.reset();
     bufferSize_ = 0;
 }
 
 MRawTex::~MRawTex() {
+    unlockImageRows();
     MDisplay* display = MDisplay::getInstance();
     if (texture_ && display) display->d3dWin()->releaseTexture(texture_);
 }

@@ -4,8 +4,16 @@
 // texture are each the image's size rounded up to powers of two; the caller
 // fills the image's own rows of the buffer, the rest of it is zero (what a
 // filtered edge samples), and uploads it to the texture. Once uploaded the
-// buffer may be released: the texture holds the pixels. The view's fixed
-// size is the image's own size, the part of the texture that is drawn.
+// buffer may be released: the texture holds the pixels. Or there is no
+// buffer at all (kNoBuffer) and the rows are written into the texture's
+// lock. The view's fixed size is the image's own size, the part of the
+// texture that is drawn.
+//
+// The texture stays a power of two on each side although the driver keeps
+// its padding too: texture coordinates are then exact binary fractions, and
+// a turned sprite's point samples fall on the texels they always did (a
+// texture of the image's own size moved a few edge pixels of turned
+// sprites by one texel).
 //
 // Threads: made and drawn on the main thread; the buffer may be made
 // (makeBuffer) and filled on any thread before the texture is made with it.
@@ -34,6 +42,10 @@ public:
     MRawTex(int32_t width, int32_t height);
     // Takes a buffer from makeBuffer, filled already.
     explicit MRawTex(MRawTexBuffer buffer);
+    // No buffer: the image's rows are written into the texture's own lock
+    // (lockImageRows), so a loaded sheet is never held twice on its way in.
+    enum NoBuffer { kNoBuffer };
+    MRawTex(int32_t width, int32_t height, NoBuffer);
     ~MRawTex() override;
     MRawTex(const MRawTex&) = delete;
     MRawTex& operator=(const MRawTex&) = delete;
@@ -47,6 +59,12 @@ public:
     int32_t getPitch() const { return pitch_; }
     size_t getBufferSize() const { return bufferSize_; }
     void releasePixels();
+    // Locks the texture for the image's rows, width times 4 bytes each,
+    // every one of which the caller writes; unlockImageRows zeroes the
+    // padding past them and hands the texture to the device. False without a
+    // texture.
+    bool lockImageRows(uint8_t*& first, int32_t& pitch);
+    void unlockImageRows();
     int32_t getBufferWidth() const { return bufferWidth_; }
     int32_t getBufferHeight() const { return bufferHeight_; }
     MWinD3DTexture* getTexture() const { return texture_; }
@@ -59,6 +77,8 @@ public:
     MDrawMode getDrawMode() const { return drawMode_; }
 
 private:
+    void makeTexture(int32_t width, int32_t height);
+
     std::unique_ptr<uint8_t[]> pixels_;
     size_t bufferSize_ = 0;
     int32_t pitch_;
@@ -69,6 +89,8 @@ private:
     uint32_t tint_ = 0xFFFFFF;
     uint8_t alpha_ = 255;
     MDrawMode drawMode_ = 0;
+    uint8_t* locked_ = nullptr;
+    int32_t lockedPitch_ = 0;
 };
 
 // The smallest power of two at or above v (0 for 0), by smearing its bits.

@@ -128,8 +128,11 @@ struct PreparedProgram {
 };
 
 // Most used first: the copy of the screen's picture, fills, then the
-// ordinary table without and with a mask, texture class 0 and colour mode 0
-// before the rest.
+// ordinary table's colour mode 0 without a mask, texture class 0 first.
+// The rest of the table (colour filters, masks: 108 programs) is linked at
+// its first draw, or by the warm-up of a state that draws with it: each
+// program linked holds about 0.3 MB in Mesa for the whole run, and a play
+// through the attract loop drew with five programs of the 124 once built.
 std::vector<PreparedProgram> programsToPrepare() {
     using platform::VertexFormat;
     std::vector<PreparedProgram> list = {
@@ -138,12 +141,9 @@ std::vector<PreparedProgram> programsToPrepare() {
         {VertexFormat::Coloured, 0, kHatchPixelShader},
         {VertexFormat::TwoTexture, 2, kPatternPixelShader},
     };
-    for (int mask : {0, 1})
-        for (int textureIndex : {0, 2, 1, 3})
-            for (int colourMode = 0; colourMode < 5; ++colourMode)
-                for (int blendClass = 0; blendClass < 3; ++blendClass)
-                    list.push_back({VertexFormat::Coloured, 0,
-                                    ordinaryPixelShader(blendClass, colourMode, mask, textureIndex)});
+    for (int textureIndex : {0, 2, 1, 3})
+        for (int blendClass = 0; blendClass < 3; ++blendClass)
+            list.push_back({VertexFormat::Coloured, 0, ordinaryPixelShader(blendClass, 0, 0, textureIndex)});
     return list;
 }
 

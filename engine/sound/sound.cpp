@@ -389,4 +389,7 @@ void MSound::postLoopHook() {
     loadTasks_.update();
     removeFinished();
     for (const auto& [name, config] : configs_) config->step();
+    if (--framesToResidentDrop_ > 0) return;
+    framesToResidentDrop_ = kResidentDropFrames;
+    for (const auto& [name, config] : configs_) config->dropResidentPages();
 }

@@ -76,8 +76,12 @@ public:
     void addAnime(MSoundAnimeBase* anime);
 
     // Once a frame: the fades, the load tasks, then the sounds whose voices
-    // have ended since they were stopped are dropped.
+    // have ended since they were stopped are dropped; every
+    // kResidentDropFrames frames the archives' played pages leave the
+    // resident set, so it holds what the last seconds played, not every
+    // tune and voice played since the start.
     void postLoopHook() override;
+    static constexpr uint32_t kResidentDropFrames = 600;
 
     // Loads the sound document of that name (a file path) unless it is
     // loaded or loading already.
@@ -138,5 +142,6 @@ private:
     EntryList stopping_;
     std::map<int32_t, Entry*> entriesById_;
     MSoundIdCounter ids_;
+    uint32_t framesToResidentDrop_ = kResidentDropFrames;
     MSoundVoicePools pools_;
 };

@@ -31,6 +31,11 @@ void MSound::SoundArchive::cancelLoad() {
     if (loadTask_) loadTask_->cancel();
 }
 
+// Before the parse step the read may still be writing the document slot.
+void MSound::SoundArchive::dropResidentPages() const {
+    if (loaded_ && document_ != nullptr) document_->dropResidentPages();
+}
+
 void MSound::SoundArchive::readSoundArchive() {
     loaded_ = true;
     loadTask_ = nullptr;
@@ -43,6 +48,9 @@ void MSound::SoundArchive::readSoundArchive() {
     const PSBValue root = document_->root();
     warning_ = checkSoundArchiveHeader(root, label_);
     for (auto& [name, record] : readVoiceRecords(root)) addVoice(name, std::move(record));
+    // Reading the records touched the tree's pages: nothing needs them until
+    // a sound plays.
+    document_->dropResidentPages();
 }
 
 MSound::SoundConfig::SoundConfig(MSound& sound, std::string name, std::string directory)
@@ -103,6 +111,11 @@ void MSound::SoundConfig::release(std::unique_ptr<SoundArchive> archive) {
     }
     if (archive->loaded() && !sound_.stoppingSoundUses(*archive)) return;
     released_.push_back(std::move(archive));
+}
+
+void MSound::SoundConfig::dropResidentPages() const {
+    for (const auto& [label, archive] : archives_) archive->dropResidentPages();
+    for (const auto& archive : released_) archive->dropResidentPages();
 }
 
 void MSound::SoundConfig::step() {

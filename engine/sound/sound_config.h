@@ -48,6 +48,10 @@ public:
     void readSoundArchive();
     // Stops a load still under way; the parse step then reads nothing.
     void cancelLoad();
+    // Once loaded: the pages its sounds were played from leave the resident
+    // set (its document is read in place from the file's mapping). The parse
+    // step gives back the pages it read too.
+    void dropResidentPages() const;
 
 private:
     SoundConfig& config_;
@@ -96,6 +100,8 @@ public:
     // Once a frame: deletes the released archives nothing plays from.
     void step();
     size_t releasedArchives() const { return released_.size(); }
+    // Every archive's, released ones too.
+    void dropResidentPages() const;
 
     MSound& sound() const { return sound_; }
 

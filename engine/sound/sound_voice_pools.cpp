@@ -26,10 +26,15 @@ std::array<float, kMatrixSize> levelMatrix(uint32_t channels, float left, float 
 }
 
 // An archive's samples are its mapped file's pages, which may never have
-// been read: the kernel reads them ahead, so the mixer's first pass over
-// them does not wait for the disk.
+// been read: the kernel reads the first of them ahead, so the mixer's first
+// pass over them does not wait for the disk, and its own read-ahead follows
+// the mixer from there. Only the first: asked for a whole tune, it made
+// every page of it resident at once.
+constexpr size_t kReadAheadBytes = 1 << 20;  // about six seconds of 44.1 kHz 16-bit stereo
+
 void readAhead(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return;
+    bytes = bytes.first(std::min(bytes.size(), kReadAheadBytes));
     const uint64_t page = platform::pageSize();
     const auto begin = reinterpret_cast<uint64_t>(bytes.data());
     platform::adviseWillNeed(begin / page * page, begin + bytes.size());

@@ -30,6 +30,7 @@
 #include "game/stages/stage_field.h"
 #include "game/play/stage_services.h"
 #include "game/stages/rank_carriers.h"
+#include "platform/heap/heap.h"
 
 
 namespace {
@@ -163,6 +164,9 @@ void stageLoad(int32_t stage, bool restart) {
         OBJtaskCreate(stageFieldActTable[size_t(stage)], kFieldGroup, objTag("FILD"));
         loadMotionFiles(stage);
     }
+    // The last stage's objects and motions and this load's file bytes are
+    // freed by now; their pages would otherwise stay for the rest of the run.
+    platform::releaseFreeHeap();
     // The prologue and the attract demo have no pause menu.
     pauseAllowed = !replayPlaybackFlag && stage != 0;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,17 +49,17 @@ void placeLayer(int layer, float width, float height) {
     locator->positionY = locator->pivotY = height * 0.5f;
 }
 
-// The sheet's buffer holds the decoded B, G, R, A rows already. A buffer the
-// loader thread made goes back to the system whole: that thread's heap arena
+// The sheet's buffer holds the decoded B, G, R, A rows already, made by the
+// loader thread. It goes back to the system whole: that thread's heap arena
 // would keep its pages resident for good.
-bool uploadSheet(MRawTex& sheet, bool fromLoader) {
+bool uploadSheet(MRawTex& sheet) {
     MDisplay* display = MDisplay::getInstance();
     if (!sheet.getTexture() || !display || !display->d3dWin()->device()) return false;
     MTextureImageDesc desc(32, sheet.getBufferWidth(), sheet.getBufferHeight(), 1, 1);
     desc.pixels = sheet.getPixels();
     uploadTexturePixels(*display->d3dWin()->device(), sheet.getTexture()->texture, desc);
     // Nothing reads a sheet's pixels back: the texture is their only copy.
-    if (fromLoader) platform::returnPages(sheet.getPixels(), sheet.getBufferSize());
+    platform::returnPages(sheet.getPixels(), sheet.getBufferSize());
     sheet.releasePixels();
     return true;
 }
@@ -73,13 +75,13 @@ bool sheetFileThere(const char* path) {
     return true;
 }
 
-MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, bool fromLoader) {
+MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels) {
     if (!pixels.pixels) {
         SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
         return nullptr;
     }
     auto* sheet = new MRawTex(std::move(pixels));
-    if (!uploadSheet(*sheet, fromLoader)) {
+    if (!uploadSheet(*sheet)) {
         SDL2_wheel_Log("%s : no texture for the image", path);
         delete sheet;
         return nullptr;
@@ -89,7 +91,7 @@ MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, bool fromLoader
 
 void placeLoaded(SheetLoader::Decoded decoded) {
     loadingAhead[decoded.slot] = false;
-    SDL2_wheel_TextureSet(decoded.slot, sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), true));
+    SDL2_wheel_TextureSet(decoded.slot, sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer)));
 }
 
 // The loader decodes in request order: the sheets asked for before this
@@ -133,9 +135,34 @@ MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
     long size = 0;
     uint8_t* bytes = SDL2_wheel_FileReadAlloc(path, &size);
     if (!bytes) return nullptr;
-    MRawTexBuffer pixels = decodeSheetPixels(bytes, size_t(size));
+    // Decoded straight into the sheet's texture, made once the size is known:
+    // no buffer of the image is held besides the driver's own copy.
+    std::unique_ptr<MRawTex> sheet;
+    bool noTexture = false;
+    const PngRowsFor intoSheet = [&sheet, &noTexture](uint32_t width, uint32_t height) {
+        try {
+            sheet = std::make_unique<MRawTex>(int32_t(width), int32_t(height), MRawTex::kNoBuffer);
+        } catch (const std::bad_alloc&) {
+            return PngRows{};
+        }
+        uint8_t* first = nullptr;
+        int32_t pitch = 0;
+        noTexture = !sheet->lockImageRows(first, pitch);
+        return PngRows{first, size_t(pitch)};
+    };
+    uint32_t width = 0, height = 0;
+    const bool decoded = pngDecodeBgraInto(bytes, size_t(size), intoSheet, width, height);
     std::free(bytes);
-    return sheetFromPixels(path, std::move(pixels), false);
+    if (sheet) sheet->unlockImageRows();
+    if (noTexture) {
+        SDL2_wheel_Log("%s : no texture for the image", path);
+        return nullptr;
+    }
+    if (!decoded) {
+        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
+        return nullptr;
+    }
+    return sheet.release();
 }
 
 void SDL2_wheel_TextureRelease(int slot) {

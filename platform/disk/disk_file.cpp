@@ -85,6 +85,10 @@ bool FileMapping::map(FileHandle file, size_t size) {
     return true;
 }
 
+void FileMapping::dropResidentPages() const {
+    if (address_ != nullptr) ::madvise(address_, size_, MADV_DONTNEED);
+}
+
 void FileMapping::unmap() {
     if (address_ != nullptr) ::munmap(address_, size_);
     address_ = nullptr;

@@ -62,6 +62,12 @@ public:
     const uint8_t* bytes() const { return static_cast<const uint8_t*>(address_); }
     size_t size() const { return size_; }
     explicit operator bool() const { return address_ != nullptr; }
+    // Takes the pages touched so far out of the process's resident set. They
+    // stay in the page cache, and a later read maps them again with the same
+    // bytes (the mapping is never written), so a reader on another thread
+    // may go on reading meanwhile. A sound archive played through would
+    // otherwise keep every page it ever played resident.
+    void dropResidentPages() const;
 
 private:
     void unmap();

@@ -9,4 +9,6 @@ void tuneHeapForRendering() {
     mallopt(M_TOP_PAD, 64 << 20);
 }
 
+void releaseFreeHeap() { malloc_trim(0); }
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/display.h"
 #include "engine/render/psb_texture.h"
+#include "engine/render/quad_batch.h"
 #include "engine/render/raw_tex.h"
 #include "engine/render/texture_upload.h"
 #include "engine/render/virtual_screen_driver.h"
@@ -291,6 +293,93 @@ TEST_F(VirtualScreenGlTest, AViewOutlivingItsDriverDrawsNothing) {
     win().drawTaskToTarget(&screen_, nullptr, false, 0);
     EXPECT_EQ(win().device()->readSurface(capture->surface, {0, 0, kScreenW, kScreenH}), before);
     EXPECT_EQ(before[0], 0xFF0000FFu);
+}
+
+// Draws one quad batch in the screen's tree.
+class BatchTask final : public MTask {
+public:
+    explicit BatchTask(const MQuadBatch& batch) : batch_(batch) {}
+    void update() override {}
+    void draw(int) override { MDisplay::getInstance()->d3dWin()->drawQuadBatch(batch_, 0xFFFFFFFF); }
+
+private:
+    const MQuadBatch& batch_;
+};
+
+// A sheet with no buffer, its image written into its texture's lock (as
+// the game's PNG sheets are decoded), draws whole and past its edges,
+// scaled, turned and filtered, as a sheet uploaded from its buffer does,
+// before and after a device reset.
+TEST_F(VirtualScreenGlTest, ASheetWrittenInItsTexturesLockDrawsAsOneUploadedFromItsBuffer) {
+    constexpr int kW = 37, kH = 23;
+    MRawTex buffered(kW, kH);
+    ASSERT_NE(buffered.getTexture(), nullptr);
+    auto* pixels = reinterpret_cast<uint32_t*>(buffered.getPixels());
+    const int32_t stride = buffered.getPitch() / 4;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pixels[y * stride + x] = (patternAt(x, y) & 0xFFFFFF) | uint32_t(x * 41 + y * 13) << 24;
+    MTextureImageDesc desc(32, buffered.getBufferWidth(), buffered.getBufferHeight(), 1, 1);
+    desc.pixels = buffered.getPixels();
+    uploadTexturePixels(*win().device(), buffered.getTexture()->texture, desc);
+
+    MRawTex locked(kW, kH, MRawTex::kNoBuffer);
+    EXPECT_EQ(locked.getPixels(), nullptr);
+    EXPECT_EQ(locked.getBufferSize(), 0u);
+    ASSERT_NE(locked.getTexture(), nullptr);
+    EXPECT_EQ(locked.getTexture()->width, buffered.getTexture()->width);
+    EXPECT_EQ(locked.getTexture()->height, buffered.getTexture()->height);
+    uint8_t* rows = nullptr;
+    int32_t pitch = 0;
+    ASSERT_TRUE(locked.lockImageRows(rows, pitch));
+    // What a discarding lock may hold before the rows come: the padding must
+    // still read as zero once unlocked.
+    std::memset(rows, 0xA5, size_t(pitch) * size_t(locked.getTexture()->height));
+    for (int y = 0; y < kH; ++y) std::memcpy(rows + size_t(y) * pitch, pixels + y * stride, size_t(kW) * 4);
+    locked.unlockImageRows();
+    buffered.releasePixels();
+
+    struct Case {
+        const char* what;
+        float sourceX, sourceY, sourceW, sourceH;
+        float scale, degrees, x, y;
+    };
+    const Case cases[] = {
+        {"whole, one to one", 0, 0, kW, kH, 1.0f, 0.0f, -20.0f, -12.0f},
+        {"past the right and bottom edges", 20, 10, kW - 20 + 4, kH - 10 + 3, 1.0f, 0.0f, 0.0f, 0.0f},
+        {"three times as large", 3, 2, 30, 20, 3.0f, 0.0f, -45.0f, -30.0f},
+        {"turned and scaled, past the edges", 0, 0, kW + 2, kH + 2, 2.5f, 30.0f, -10.3f, 4.6f},
+        {"turned a little, one to one", 5, 5, 25, 15, 1.0f, 7.0f, 0.25f, -0.5f},
+    };
+    const auto draw = [&](MWinD3DTexture* texture, const Case& c) {
+        const float radians = c.degrees * 3.14159265f / 180.0f, cs = std::cos(radians), sn = std::sin(radians);
+        const float corners[4][2] = {{0, 0}, {c.sourceW, 0}, {c.sourceW, c.sourceH}, {0, c.sourceH}};
+        MQuadBatch::Quad quad{c.sourceW, c.sourceH, c.sourceX, c.sourceY, {}};
+        for (int i = 0; i < 4; ++i) {
+            const float px = corners[i][0] * c.scale, py = corners[i][1] * c.scale;
+            quad.corners[i] = {c.x + px * cs - py * sn, c.y + px * sn + py * cs, 0xFFFFFFFF};
+        }
+        const MQuadBatch batch{texture, 0, 1, &quad};
+        display().onPreLoop();
+        win().clearTexture(win().captureTexture(), 0xFF204060);
+        M2DCameraRoot root;
+        root.add(new BatchTask(batch));
+        win().drawTaskToTarget(&root, nullptr, false, 0);
+        return win().device()->readSurface(win().device()->backBuffer(), {0, 0, kScreenW, kScreenH});
+    };
+    for (int32_t filter : {0, 1}) {
+        for (MRawTex* t : {&buffered, &locked}) t->getTexture()->minFilter = t->getTexture()->magFilter = filter;
+        for (const Case& c : cases) {
+            const auto expected = draw(buffered.getTexture(), c);
+            EXPECT_NE(std::count(expected.begin(), expected.end(), expected[0]), ptrdiff_t(expected.size()))
+                << c.what << ": nothing drawn";
+            EXPECT_EQ(draw(locked.getTexture(), c), expected) << c.what << ", filter " << filter;
+        }
+    }
+    const Case& turned = cases[3];
+    const auto before = draw(locked.getTexture(), turned);
+    ASSERT_TRUE(win().resetDevice());
+    EXPECT_EQ(draw(locked.getTexture(), turned), before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <thread>
 
 #include "engine/app/disk_application_driver.h"
@@ -21,6 +22,7 @@
 #include "engine/task/looper.h"
 #include "tests/engine/sound/fake_audio_engine.h"
 #include "tests/support/looper_environment.h"
+#include "tests/support/resident_pages.h"
 #include "tests/support/temp_dir.h"
 #include "tools/psbwriter/psb_writer.h"
 #include "tools/psbwriter/sound_document.h"
@@ -158,6 +160,38 @@ TEST_F(SoundLoadingTest, ArchivesLoadPlayByNameAndUnload) {
 
     ASSERT_TRUE(runTaskToEnd(new MSoundLoadArchiveTask("se")));  // and it can come back
     EXPECT_NE(sound_.play("se", "shot", nullptr), -1);
+}
+
+// An archive is read in place from its file's mapping: a sound that starts
+// asks for no more than its first megabyte ahead, the pages the parse read
+// are given back, and every kResidentDropFrames frames the pages played
+// from leave the resident set; the playing voice reads the same bytes again.
+TEST_F(SoundLoadingTest, PlayedPagesLeaveTheResidentSetEveryFewSecondsAndReadTheSameAgain) {
+    std::vector<uint8_t> tune(3 * 1024 * 1024);
+    for (size_t i = 0; i < tune.size(); ++i) tune[i] = uint8_t(i * 13 + i / 4096);
+    write("snd/bgm.psb", psbwriter::soundArchive("bgm", {{"theme", voice(1, "BGM", tune)}}));
+    ASSERT_TRUE(loadAll("snd/sound.psb", {"bgm"}));
+    ASSERT_NE(sound_.play("bgm", "theme", nullptr), -1);
+    ASSERT_EQ(engine_->voices.back()->buffers.size(), 1u);
+    const std::span<const uint8_t> played = engine_->voices.back()->buffers[0].data;
+    const auto playedBytes = [&] { return std::vector<uint8_t>(played.begin(), played.end()); };
+    EXPECT_LE(residentKilobytesAt(played.data()), 1024 + 64) << "a tune's start, not all of it";
+    ASSERT_EQ(playedBytes(), tune);
+    EXPECT_GE(residentKilobytesAt(played.data()), 3 * 1024);
+    // Counted from the archive's load: the loads' own frames count as well.
+    uint32_t frames = 0;
+    while (residentKilobytesAt(played.data()) > 0 && frames <= MSound::kResidentDropFrames) {
+        sound_.postLoopHook();
+        ++frames;
+    }
+    EXPECT_LE(frames, MSound::kResidentDropFrames);
+    EXPECT_EQ(residentKilobytesAt(played.data()), 0);
+    EXPECT_EQ(playedBytes(), tune);
+    EXPECT_GE(residentKilobytesAt(played.data()), 3 * 1024);
+    for (uint32_t frame = 1; frame < MSound::kResidentDropFrames; ++frame) sound_.postLoopHook();
+    EXPECT_GE(residentKilobytesAt(played.data()), 3 * 1024) << "not before the next period";
+    sound_.postLoopHook();
+    EXPECT_EQ(residentKilobytesAt(played.data()), 0);
 }
 
 TEST_F(SoundLoadingTest, AnUnloadedArchiveWaitsForItsStoppingSound) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/resident_pages.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -55,6 +56,27 @@ TEST(DiskFile, AMappingHoldsTheWholeFileAfterTheFileIsClosed) {
     assigned = std::move(moved);
     EXPECT_EQ(assigned.bytes(), bytes);
     EXPECT_EQ(assigned.size(), 10u);
+}
+
+TEST(DiskFile, DroppedResidentPagesAreReadAgainWithTheSameBytes) {
+    TempDir dir;
+    std::string content(1 << 20, '\0');
+    for (size_t i = 0; i < content.size(); ++i) content[i] = char(i * 7 + i / 4096);
+    dir.write("file.bin", content);
+    const platform::FileHandle file = platform::openFileForReading(dir / "file.bin");
+    platform::FileMapping mapping;
+    ASSERT_TRUE(mapping.map(file, content.size()));
+    platform::closeFile(file);
+    platform::FileMapping().dropResidentPages();  // nothing mapped: nothing to do
+    const auto read = [&] {
+        return std::string(reinterpret_cast<const char*>(mapping.bytes()), mapping.size());
+    };
+    ASSERT_EQ(read(), content);
+    EXPECT_GE(residentKilobytesAt(mapping.bytes()), 1024);
+    mapping.dropResidentPages();
+    EXPECT_EQ(residentKilobytesAt(mapping.bytes()), 0);
+    EXPECT_EQ(read(), content);
+    EXPECT_GE(residentKilobytesAt(mapping.bytes()), 1024);
 }
 
 TEST(DiskFile, NothingIsMappedForAnEmptyFileOrNoFile) {
