@@ -1,9 +1,11 @@
 // The sprite-sheet slots, PNG sheets and the sprite quad.
 #include "game/pool/sprite_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -11,9 +13,7 @@
 #include <utility>
 
 #include "engine/render/camera_2d.h"
-#include "engine/render/display.h"
 #include "engine/render/raw_tex.h"
-#include "engine/render/texture_upload.h"
 #include "engine/render/win_d3d_win.h"
 #include "game/base/png_decode.h"
 #include "game/base/wheel_file.h"
@@ -50,16 +50,27 @@ void placeLayer(int layer, float width, float height) {
 }
 
 // The sheet's buffer holds the decoded B, G, R, A rows already, made by the
-// loader thread. It goes back to the system whole: that thread's heap arena
-// would keep its pages resident for good.
+// loader thread. Its rows go into the texture's lock a band at a time, each
+// band's pages given back to the system once copied: the sheet is then never
+// held three times over (the buffer, the lock, the driver's copy) at the top
+// of a load, and that thread's heap arena keeps none of it resident.
 bool uploadSheet(MRawTex& sheet) {
-    MDisplay* display = MDisplay::getInstance();
-    if (!sheet.getTexture() || !display || !display->d3dWin()->device()) return false;
-    MTextureImageDesc desc(32, sheet.getBufferWidth(), sheet.getBufferHeight(), 1, 1);
-    desc.pixels = sheet.getPixels();
-    uploadTexturePixels(*display->d3dWin()->device(), sheet.getTexture()->texture, desc);
+    uint8_t* rows = nullptr;
+    int32_t pitch = 0;
+    if (!sheet.lockImageRows(rows, pitch)) return false;
+    constexpr int32_t kBandRows = 64;
+    uint8_t* source = sheet.getPixels();
+    const size_t sourcePitch = size_t(sheet.getPitch()), rowBytes = size_t(sheet.getSize().width) * 4;
+    const int32_t height = int32_t(sheet.getSize().height);
+    for (int32_t top = 0; top < height; top += kBandRows) {
+        const int32_t bandRows = std::min(kBandRows, height - top);
+        for (int32_t y = top; y < top + bandRows; ++y)
+            std::memcpy(rows + size_t(y) * size_t(pitch), source + size_t(y) * sourcePitch, rowBytes);
+        platform::returnPages(source + size_t(top) * sourcePitch, size_t(bandRows) * sourcePitch);
+    }
+    sheet.unlockImageRows();
     // Nothing reads a sheet's pixels back: the texture is their only copy.
-    platform::returnPages(sheet.getPixels(), sheet.getBufferSize());
+    platform::returnPages(source, sheet.getBufferSize());
     sheet.releasePixels();
     return true;
 }
