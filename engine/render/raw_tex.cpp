@@ -1,6 +1,7 @@
 // MRawTex: a texture from memory, drawn as one quad.
 #include "engine/render/raw_tex.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -57,29 +58,36 @@ void MRawTex::makeTexture(int32_t width, int32_t height) {
     display->d3dWin()->queueDrawWarmUp(*texture_, kSheetModes);
 }
 
+// The lock covers the image and one texel past it on the right and below,
+// which filtering at the image's edge reads: the rest of the padding is
+// never drawn, so it is neither held nor sent to the driver.
 bool MRawTex::lockImageRows(uint8_t*& first, int32_t& pitch) {
     MDisplay* display = MDisplay::getInstance();
     if (!texture_ || locked_ || !display || !display->d3dWin()->device()) return false;
+    const MViewSize size = getSize();
+    const platform::Rect reach{0, 0, std::min(int32_t(size.width) + 1, texture_->width),
+                               std::min(int32_t(size.height) + 1, texture_->height)};
     platform::LockedRect locked;
-    if (!display->d3dWin()->device()->lockTexture(texture_->texture, 0, nullptr, true, locked)) return false;
+    if (!display->d3dWin()->device()->lockTexture(texture_->texture, 0, &reach, true, locked)) return false;
     locked_ = locked.bits;
     lockedPitch_ = locked.pitch;
+    lockedReach_ = reach;
     first = locked_;
     pitch = lockedPitch_;
     return true;
 }
 
-// A discarding lock leaves every byte to the writer: the zero padding past
-// the image is written here.
+// The caller wrote the image's rows: the texels past them in the lock are
+// zeroed here.
 void MRawTex::unlockImageRows() {
     MDisplay* display = MDisplay::getInstance();
     if (!locked_ || !display || !display->d3dWin()->device()) return;
-    const size_t imageRowBytes = size_t(getSize().width) * 4;
+    const size_t imageRowBytes = size_t(getSize().width) * 4, reachRowBytes = size_t(lockedReach_.right) * 4;
     const int32_t imageRows = int32_t(getSize().height);
     for (int32_t y = 0; y < imageRows; ++y)
-        std::memset(locked_ + size_t(y) * lockedPitch_ + imageRowBytes, 0, size_t(lockedPitch_) - imageRowBytes);
-    for (int32_t y = imageRows; y < texture_->height; ++y)
-        std::memset(locked_ + size_t(y) * lockedPitch_, 0, size_t(lockedPitch_));
+        std::memset(locked_ + size_t(y) * lockedPitch_ + imageRowBytes, 0, reachRowBytes - imageRowBytes);
+    for (int32_t y = imageRows; y < lockedReach_.bottom; ++y)
+        std::memset(locked_ + size_t(y) * lockedPitch_, 0, reachRowBytes);
     display->d3dWin()->device()->unlockTexture(texture_->texture, 0);
     locked_ = nullptr;
 }

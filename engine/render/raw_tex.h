@@ -61,8 +61,9 @@ public:
     void releasePixels();
     // Locks the texture for the image's rows, width times 4 bytes each,
     // every one of which the caller writes; unlockImageRows zeroes the
-    // padding past them and hands the texture to the device. False without a
-    // texture.
+    // texels just past them and hands the texture to the device. The
+    // padding further out is left as the device made it (it is never drawn).
+    // False without a texture.
     bool lockImageRows(uint8_t*& first, int32_t& pitch);
     void unlockImageRows();
     int32_t getBufferWidth() const { return bufferWidth_; }
@@ -91,6 +92,7 @@ private:
     MDrawMode drawMode_ = 0;
     uint8_t* locked_ = nullptr;
     int32_t lockedPitch_ = 0;
+    platform::Rect lockedReach_;
 };
 
 // The smallest power of two at or above v (0 for 0), by smearing its bits.

@@ -1,6 +1,7 @@
 #include "platform/device/texture_staging.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -25,7 +26,8 @@ bool TextureStaging::lock(int level, const Rect* rect, LockedRect& out, bool dis
         l.pitch = rowPitch(desc_.format, w);
         const size_t size = size_t(l.pitch) * pitchRows(desc_.format, h);
         const bool whole = r.left == 0 && r.top == 0 && r.right == w && r.bottom == h;
-        l.bits.reset(discard && whole ? new uint8_t[size] : new uint8_t[size]());
+        l.bits.reset(static_cast<uint8_t*>(discard && whole ? std::malloc(size) : std::calloc(size, 1)));
+        if (!l.bits) return false;
     }
     l.locked = true;
     l.lockedRect = r;

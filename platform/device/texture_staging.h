@@ -8,6 +8,7 @@
 // thread; an internal mutex guards the buffers' bookkeeping. The bytes of a
 // locked region belong to the locking thread until it unlocks.
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,8 +42,13 @@ public:
     int levelHeight(int level) const;
 
 private:
+    struct FreeBits {
+        void operator()(uint8_t* bits) const { std::free(bits); }
+    };
     struct Level {
-        std::unique_ptr<uint8_t[]> bits;
+        // From calloc: a large level is mapped fresh, so the pages of a
+        // region nobody writes (a sheet's padding) never become resident.
+        std::unique_ptr<uint8_t[], FreeBits> bits;
         int pitch = 0;
         bool locked = false;
         Rect lockedRect;

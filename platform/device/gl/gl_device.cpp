@@ -146,7 +146,7 @@ void GlDevice::makeBackBuffer() {
     // Set up as a target texture of its format is, so that the two can
     // trade storage.
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, glFormat(PixelFormat::X8R8G8B8).swizzle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, glFormat(PixelFormat::X8R8G8B8).internalFormat, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     backBuffer_ = std::make_unique<GlColourSurface>(w, h, PixelFormat::X8R8G8B8, backBufferTexture_);
     drawFramebuffer_ = kUnknownName;
     if (autoDepth_) {

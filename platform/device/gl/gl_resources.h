@@ -13,7 +13,11 @@
 namespace platform::gl {
 
 struct GlFormat {
-    GLenum internalFormat = GL_RGBA8;
+    // The 32-bit formats ask for no size: GL then stores the texels as the
+    // uploads and read-backs lay them out (B, G, R, A), so those are copies,
+    // and the software rasteriser takes its fast paths for rectangles
+    // (sprites, glyphs) only on targets stored so.
+    GLenum internalFormat = GL_RGBA;
     GLenum format = GL_BGRA;
     GLenum type = GL_UNSIGNED_INT_8_8_8_8_REV;
     GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};

@@ -74,9 +74,11 @@ const char* const kTestedPixelMain = R"(void main() {
 )";
 
 // A main without a discard anywhere: the rasteriser then skips the
-// per-fragment mask work a possible discard costs.
+// per-fragment mask work a possible discard costs. Every target format is
+// unsigned normalised, so GL clamps the colour on its way to the target and
+// a clamp here would only cost the rasteriser instructions.
 const char* const kUntestedPixelMain = R"(void main() {
-    fragColour = clamp(shade(), 0.0, 1.0);
+    fragColour = shade();
 }
 )";
 
