@@ -146,7 +146,8 @@ void GlDevice::makeBackBuffer() {
     // Set up as a target texture of its format is, so that the two can
     // trade storage.
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, glFormat(PixelFormat::X8R8G8B8).swizzle);
-    glTexImage2D(GL_TEXTURE_2D, 0, glFormat(PixelFormat::X8R8G8B8).internalFormat, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, glTargetInternalFormat(PixelFormat::X8R8G8B8), w, h, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     backBuffer_ = std::make_unique<GlColourSurface>(w, h, PixelFormat::X8R8G8B8, backBufferTexture_);
     drawFramebuffer_ = kUnknownName;
     if (autoDepth_) {
@@ -860,7 +861,7 @@ void GlDevice::noteDrawState(const Program& p) {
         key[6] = rs(RenderState::StencilMask) << 32 | rs(RenderState::StencilWriteMask);
     }
     // Targets of one GL format share code, whatever format the device names.
-    key[7] = uint64_t(glFormat(target_->format()).internalFormat) << 1 | uint64_t(depth_ != nullptr);
+    key[7] = uint64_t(glTargetInternalFormat(target_->format())) << 1 | uint64_t(depth_ != nullptr);
     for (int i = 0; i < kSamplerStages; ++i) {
         if (!(p.samplerMask >> i & 1)) continue;
         const auto& s = samplerStates_[size_t(i)];

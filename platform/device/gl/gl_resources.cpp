@@ -34,6 +34,10 @@ GlFormat glFormat(PixelFormat format) {
     return f;
 }
 
+GLenum glTargetInternalFormat(PixelFormat format) {
+    return format == PixelFormat::A8R8G8B8 ? GL_RGBA8 : glFormat(format).internalFormat;
+}
+
 GlColourSurface::GlColourSurface(int width, int height, PixelFormat format, GLuint texture)
     : Surface(width, height, format), texture_(texture) {
     glGenFramebuffers(1, &framebuffer_);
@@ -84,7 +88,9 @@ void GlTexture::create() {
             const int bytes = rowPitch(d.format, w) * pitchRows(d.format, h);
             glCompressedTexImage2D(GL_TEXTURE_2D, level, f.internalFormat, w, h, 0, bytes, nullptr);
         } else {
-            glTexImage2D(GL_TEXTURE_2D, level, f.internalFormat, w, h, 0, f.format, f.type, nullptr);
+            const GLenum stored =
+                d.usage == TextureUsage::RenderTarget ? glTargetInternalFormat(d.format) : f.internalFormat;
+            glTexImage2D(GL_TEXTURE_2D, level, stored, w, h, 0, f.format, f.type, nullptr);
         }
     }
     if (d.usage == TextureUsage::RenderTarget)

@@ -15,8 +15,8 @@ namespace platform::gl {
 struct GlFormat {
     // The 32-bit formats ask for no size: GL then stores the texels as the
     // uploads and read-backs lay them out (B, G, R, A), so those are copies,
-    // and the software rasteriser takes its fast paths for rectangles
-    // (sprites, glyphs) only on targets stored so.
+    // and the software rasteriser bins the quads drawn into a target stored
+    // so (the window's picture: the placed playfield, glyphs) as rectangles.
     GLenum internalFormat = GL_RGBA;
     GLenum format = GL_BGRA;
     GLenum type = GL_UNSIGNED_INT_8_8_8_8_REV;
@@ -24,6 +24,12 @@ struct GlFormat {
     bool compressed = false;
 };
 GlFormat glFormat(PixelFormat format);
+// What a render target of the format is stored as. The A8R8G8B8 targets (the
+// virtual screen, whose sprites make most of the picture) keep R, G, B, A
+// storage: on a B, G, R, A target the software rasteriser draws an upright
+// quad as a rectangle, whose fill picks another texel at some sprite edges
+// and rounds blends apart from the triangles the picture is drawn with.
+GLenum glTargetInternalFormat(PixelFormat format);
 
 // A colour target: a framebuffer object over a texture's level 0.
 class GlColourSurface final : public Surface {

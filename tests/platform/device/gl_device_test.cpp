@@ -539,7 +539,7 @@ TEST_F(GlDeviceTest, AManagedTextureLockedAgainInPartKeepsItsOtherPixels) {
 // combination of program and states a software rasteriser generates code
 // for. Textures and targets alike in what that code depends on share it.
 TEST_F(GlDeviceTest, DrawStatesAndProgramsAreCountedOnceEach) {
-    Texture* target = device().createTexture({8, 4, 1, PixelFormat::A8R8G8B8, TextureUsage::RenderTarget});
+    Texture* target = device().createTexture({8, 4, 1, PixelFormat::X8R8G8B8, TextureUsage::RenderTarget});
     Texture* square = makeTexture(4, 4, std::vector<uint32_t>(16, kWhite));
     Texture* otherSquare = makeTexture(8, 8, std::vector<uint32_t>(64, kWhite));
     Texture* notPowerOfTwo = makeTexture(3, 3, std::vector<uint32_t>(9, kWhite));
