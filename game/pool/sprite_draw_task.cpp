@@ -1,5 +1,7 @@
 #include "game/pool/sprite_draw_task.h"
 
+#include <algorithm>
+
 #include "engine/render/display.h"
 #include "engine/render/raw_tex.h"
 #include "engine/render/win_d3d_win.h"
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr size_t kFirstSlots = 16;
 
 // The quads of the batch being gathered, shared by every layer; each is
 // written before it is drawn.
@@ -26,13 +29,17 @@ void flush(MQuadBatch& batch) {
 
 SpriteDrawTask::~SpriteDrawTask() = default;
 
+// A layer's slots grow with the most sprites it has drawn in a frame: most
+// layers draw a few, and a layer holding all kSlots (160 KB, resident) from
+// its first sprite kept them for the rest of the run.
 SpriteDrawTask::Slot* SpriteDrawTask::addSlot() {
     if (count_ >= kSlots) return nullptr;
-    if (!slots_) {
-        slots_ = std::make_unique<Slot[]>(kSlots);
-        for (int32_t i = 0; i < kSlots; ++i) paintWhite(slots_[i].quad);
+    if (size_t(count_) == slots_.size()) {
+        Slot white;
+        paintWhite(white.quad);
+        slots_.resize(std::min(size_t(kSlots), std::max(kFirstSlots, slots_.size() * 2)), white);
     }
-    return &slots_[count_++];
+    return &slots_[size_t(count_++)];
 }
 
 void SpriteDrawTask::detachTexture(const MRawTex* texture) {

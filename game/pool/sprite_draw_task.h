@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/quad_batch.h"
 #include "engine/task/process.h"
@@ -39,11 +40,13 @@ public:
     Slot* addSlot();
     int32_t getCount() const { return count_; }
     void clearCount() { count_ = 0; }
-    const Slot& slotAt(int32_t index) const { return slots_[index]; }
+    const Slot& slotAt(int32_t index) const { return slots_[size_t(index)]; }
+    // The slots the layer holds: as many as it has needed at once, rounded up.
+    size_t heldSlots() const { return slots_.size(); }
     // Empties every used slot that draws that texture object.
     void detachTexture(const MRawTex* texture);
 
 private:
-    std::unique_ptr<Slot[]> slots_;
+    std::vector<Slot> slots_;
     int32_t count_ = 0;
 };

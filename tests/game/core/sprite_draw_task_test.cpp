@@ -1,5 +1,6 @@
 // The sprite layer's batching on the recording device: one draw call per run
-// of slots that share a texture and draw mode, in slot order.
+// of slots that share a texture and draw mode, in slot order; a layer holds
+// only the slots it has needed.
 #include "game/pool/sprite_draw_task.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,17 @@ protected:
     std::unique_ptr<MRawTex> first;
     std::unique_ptr<MRawTex> second;
 };
+
+TEST_F(SpriteDrawTaskTest, ALayerHoldsTheSlotsItHasNeededNotTheWholeLayer) {
+    SpriteDrawTask layer;
+    for (int i = 0; i < 3; ++i) add(layer, first.get());
+    layer.draw(0);
+    EXPECT_LE(layer.heldSlots(), 16u);
+    for (int i = 0; i < 40; ++i) add(layer, first.get(), 0, float(i));
+    EXPECT_LE(layer.heldSlots(), 64u);
+    EXPECT_EQ(layer.slotAt(0).quad.corners[0].x, 0.0f);
+    EXPECT_EQ(layer.slotAt(39).quad.corners[0].x, 39.0f);
+}
 
 TEST_F(SpriteDrawTaskTest, AlternatingTexturesDrawOneCallPerSlot) {
     SpriteDrawTask layer;
