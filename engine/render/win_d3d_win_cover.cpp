@@ -11,17 +11,9 @@ namespace {
 
 // Whether a texel of alpha 255 passes the alpha test as it is set.
 bool opaqueTexelPasses(platform::Device& d) {
-    if (!d.renderState(RenderState::AlphaTestEnable)) return true;
-    const uint32_t ref = d.renderState(RenderState::AlphaRef) & 0xFF;
-    switch (CompareFunc(d.renderState(RenderState::AlphaFunc))) {
-    case CompareFunc::Always:
-    case CompareFunc::GreaterEqual: return true;
-    case CompareFunc::Greater:
-    case CompareFunc::NotEqual: return ref < 255;
-    case CompareFunc::Equal:
-    case CompareFunc::LessEqual: return ref == 255;
-    default: return false;
-    }
+    return !d.renderState(RenderState::AlphaTestEnable) ||
+           platform::opaquePassesAlphaTest(CompareFunc(d.renderState(RenderState::AlphaFunc)),
+                                           d.renderState(RenderState::AlphaRef) & 0xFF);
 }
 
 }  // namespace

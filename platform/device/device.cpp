@@ -24,6 +24,18 @@ int rowPitch(PixelFormat format, int width) {
     }
 }
 
+bool opaquePassesAlphaTest(CompareFunc func, uint32_t ref) {
+    switch (func) {
+    case CompareFunc::Always:
+    case CompareFunc::GreaterEqual: return true;
+    case CompareFunc::Greater:
+    case CompareFunc::NotEqual: return ref < 255;
+    case CompareFunc::Equal:
+    case CompareFunc::LessEqual: return ref == 255;
+    default: return false;
+    }
+}
+
 int pitchRows(PixelFormat format, int height) {
     return isBlockCompressed(format) ? (height + 3) / 4 : height;
 }

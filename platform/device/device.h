@@ -136,6 +136,9 @@ enum class Blend : uint32_t {
     DestAlpha, InvDestAlpha, DestColor, InvDestColor,
 };
 enum class CompareFunc : uint32_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+// Whether a texel of alpha 255 passes an alpha test of this function and
+// reference (0 to 255).
+bool opaquePassesAlphaTest(CompareFunc func, uint32_t ref);
 enum class StencilOp : uint32_t { Keep, Zero, Replace, IncrSat, DecrSat, Invert, Incr, Decr };
 // Which triangles are dropped, by their winding as seen on the top-down picture.
 enum class CullMode : uint32_t { None, Clockwise, CounterClockwise };

@@ -23,19 +23,6 @@ struct BackBufferScreenVertex {
     float u, v;
 };
 
-// Whether an opaque texel (alpha 255) passes the alpha test.
-bool opaquePassesAlphaTest(CompareFunc func, uint32_t ref) {
-    switch (func) {
-    case CompareFunc::Always:
-    case CompareFunc::GreaterEqual: return true;
-    case CompareFunc::Greater:
-    case CompareFunc::NotEqual: return ref < 255;
-    case CompareFunc::Equal:
-    case CompareFunc::LessEqual: return ref == 255;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 bool GlDevice::isWholeCopy(PrimitiveType type, int primitiveCount, const void* vertices, int stride) const {
