@@ -1,6 +1,7 @@
 #include "platform/device/gl/gl_device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -467,7 +468,10 @@ void GlDevice::clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil)
     glClearDepth(z);
     glClearStencil(GLint(stencil));
     GLbitfield bits = 0;
-    if (flags & kClearTarget) bits |= GL_COLOR_BUFFER_BIT;
+    if (flags & kClearTarget) {
+        bits |= GL_COLOR_BUFFER_BIT;
+        target_->noteWrite(area);
+    }
     if (flags & kClearDepth) bits |= GL_DEPTH_BUFFER_BIT;
     if (flags & kClearStencil) bits |= GL_STENCIL_BUFFER_BIT;
     glClear(bits);
@@ -487,6 +491,7 @@ void GlDevice::colorFill(Surface* surface, uint32_t colour) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     setClearColour(colour);
     glClear(GL_COLOR_BUFFER_BIT);
+    s->noteWholeWrite();
     applyRenderState(RenderState::ColorWriteEnable);
     applyScissor();
 }
@@ -816,11 +821,13 @@ void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const voi
     const GLint first = streamVertices(vertices, GLsizeiptr(count) * stride, stride, solid);
     if (first < 0) return;
     glDrawArrays(glPrimitive(type), first, count);
+    target_->noteWrite(drawnArea(vertices, count, stride));
 }
 
 void GlDevice::addToRun(PrimitiveType type, int primitiveCount, const void* vertices) {
     const auto* from = static_cast<const uint8_t*>(vertices);
     const size_t stride = size_t(runStride_);
+    runArea_ = uniteRects(runArea_, drawnArea(vertices, primitiveVertexCount(type, primitiveCount), runStride_));
     if (type == PrimitiveType::TriangleList) {
         const size_t bytes = size_t(primitiveCount) * 3 * stride;
         run_.insert(run_.end(), from, from + bytes);
@@ -836,8 +843,51 @@ void GlDevice::endRun() {
     if (runVertices_ == 0) return;
     const GLint first = streamVertices(run_.data(), GLsizeiptr(run_.size()), runStride_, runSolid_);
     if (first >= 0) glDrawArrays(GL_TRIANGLES, first, runVertices_);
+    target_->noteWrite(runArea_);
     run_.clear();
     runVertices_ = 0;
+    runArea_ = {};
+}
+
+Rect GlDevice::drawnArea(const void* vertices, int count, int stride) const {
+    Rect reach{std::max(viewport_.x, 0), std::max(viewport_.y, 0),
+               std::min(viewport_.x + viewport_.width, target_->width()),
+               std::min(viewport_.y + viewport_.height, target_->height())};
+    if (renderStates_[size_t(RenderState::ScissorTestEnable)])
+        reach = {std::max(reach.left, scissor_.left), std::max(reach.top, scissor_.top),
+                 std::min(reach.right, scissor_.right), std::min(reach.bottom, scissor_.bottom)};
+    const int stage = vertexStage();
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < count; ++i) {
+        float v[3];
+        std::memcpy(v, static_cast<const char*>(vertices) + size_t(i) * size_t(stride), sizeof v);
+        float x = v[0], y = v[1];
+        if (stage != kScreenSpaceVertexStage) {
+            // The clip position as the vertex stage makes it, then the
+            // viewport's pixels (row 0 at the top, as every target keeps it).
+            float p[4] = {v[0], v[1], v[2], 1.0f};
+            if (!vertexStagePassesPosition(stage)) {
+                for (int row = 0; row < 4; ++row) {
+                    const float* c = &vertexConstants_[size_t(row) * 4];
+                    p[row] = c[0] * v[0] + c[1] * v[1] + c[2] * v[2] + c[3];
+                }
+            }
+            if (!(p[3] > 1.0e-6f)) return reach;
+            x = float(viewport_.x) + (p[0] / p[3] + 1.0f) * 0.5f * float(viewport_.width);
+            y = float(viewport_.y) + (1.0f - p[1] / p[3]) * 0.5f * float(viewport_.height);
+        }
+        if (!std::isfinite(x) || !std::isfinite(y)) return reach;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    if (count <= 0) return {};
+    // Pixel i is covered where its centre, i + 0.5, lies inside once the
+    // stages' half-pixel shift has moved the corners by +0.5: from floor
+    // of the least corner to floor of the greatest; a pixel more each way
+    // takes in rounding.
+    auto cut = [](float f, int lo, int hi) { return int(std::clamp(f, float(lo), float(hi))); };
+    return {cut(std::floor(left) - 1, reach.left, reach.right), cut(std::floor(top) - 1, reach.top, reach.bottom),
+            cut(std::ceil(right) + 1, reach.left, reach.right), cut(std::ceil(bottom) + 1, reach.top, reach.bottom)};
 }
 
 void GlDevice::noteDrawState(const Program& p) {
@@ -975,6 +1025,7 @@ DeviceStatus GlDevice::present(const Rect* source, const Rect* destination) {
 void GlDevice::setWindowImage(std::unique_ptr<GlWindowImage> image) {
     windowImage_ = std::move(image);
     windowImageSet_ = windowImage_ != nullptr;
+    shownImage_ = nullptr;
     imageSoughtW_ = imageSoughtH_ = 0;
 }
 
@@ -985,18 +1036,36 @@ bool GlDevice::showThroughImage(const Rect& src, const Rect& dst, int windowW, i
     if (!windowImageSet_ && softwareRasteriser_ && (imageSoughtW_ != w || imageSoughtH_ != h)) {
         // Looked for once a size: a window system without one is asked no more.
         windowImage_ = makeX11WindowImage(window_, w, h);
+        shownImage_ = nullptr;
         imageSoughtW_ = w;
         imageSoughtH_ = h;
     }
     GlWindowImage* image = windowImage_.get();
     if (!image || image->width() != w || image->height() != h || image->pitch() % 4 != 0) return false;
-    // A target's rows are top-down, as the image's are: read as they lie.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, backBufferPicture()->framebuffer());
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glPixelStorei(GL_PACK_ROW_LENGTH, image->pitch() / 4);
-    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image->pixels());
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    return image->show();
+    GlColourSurface* picture = backBufferPicture();
+    // Where the image holds a picture of the same whole copy (the kept
+    // backdrop under the playfield), only what either drew over it can
+    // differ: only that is read back and put.
+    Rect area{0, 0, w, h};
+    const bool kept = image->windowKeptShown();
+    const uint64_t copied = picture->copyStamp();
+    if (kept && image == shownImage_ && copied != 0 && copied == shownCopyStamp_)
+        area = uniteRects(picture->writtenSinceCopy(), shownWritten_);
+    shownImage_ = nullptr;
+    if (area.width() > 0 && area.height() > 0) {
+        // A target's rows are top-down, as the image's are: read as they lie.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->framebuffer());
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glPixelStorei(GL_PACK_ROW_LENGTH, image->pitch() / 4);
+        uint8_t* at = image->pixels() + size_t(area.top) * size_t(image->pitch()) + size_t(area.left) * 4;
+        glReadPixels(area.left, area.top, area.width(), area.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, at);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        if (!image->show(area)) return false;
+    }
+    shownImage_ = image;
+    shownCopyStamp_ = copied;
+    shownWritten_ = picture->writtenSinceCopy();
+    return true;
 }
 
 void GlDevice::copyIntoWindow(const Rect& src, const Rect& dst, int windowW, int windowH) {

@@ -168,6 +168,11 @@ private:
     // changes a value, and every call that reads, writes or presents ends
     // it first): a glyph or sprite a draw costs the rasteriser a draw each.
     void addToRun(PrimitiveType type, int primitiveCount, const void* vertices);
+    // The target's pixels that count vertices in the current format,
+    // stage and viewport may cover: their bounds with a margin, cut to the
+    // viewport and the scissor rectangle; all of those where a vertex lies
+    // at or behind the eye.
+    Rect drawnArea(const void* vertices, int count, int stride) const;
     void endRun();
     // Counts the draw's combination of program and states when new.
     void noteDrawState(const Program& p);
@@ -206,6 +211,11 @@ private:
     bool windowHasAlpha_ = true;
     bool softwareRasteriser_ = false;
     std::unique_ptr<GlWindowImage> windowImage_;
+    // What the window image last showed: the image, the copy stamp of the
+    // picture it was read from and what was drawn over that copy.
+    const GlWindowImage* shownImage_ = nullptr;
+    uint64_t shownCopyStamp_ = 0;
+    Rect shownWritten_;
     bool windowImageSet_ = false;  // by setWindowImage: kept whatever the size
     // The window size a window image was last looked for at.
     int imageSoughtW_ = 0, imageSoughtH_ = 0;
@@ -261,6 +271,7 @@ private:
 
     std::vector<uint8_t> run_;
     int runVertices_ = 0;
+    Rect runArea_;  // what the run's draws may cover
     int runStride_ = 0;
     bool runSolid_ = false;
     bool runOpen_ = false;

@@ -102,6 +102,7 @@ void GlDevice::settleBackBuffer() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source->framebuffer());
         glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        backBuffer_->noteWholeWrite();
         drawFramebuffer_ = kUnknownName;
         applyScissor();
     }
@@ -110,13 +111,23 @@ void GlDevice::settleBackBuffer() {
 void GlDevice::copyWhole(GlTexture& source) {
     beforeWrite(target_, true);
     auto* from = static_cast<GlColourSurface*>(source.surface());
-    const int w = target_->width(), h = target_->height();
-    bindFramebuffer(target_->framebuffer());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer());
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    drawFramebuffer_ = kUnknownName;
-    applyScissor();
+    // The copy waits for every draw queued before it (the rasteriser does
+    // that before any copy into a texture it has drawn), so only what it
+    // moves counts: where the storage still holds this source's picture
+    // (a copy the frame before last, with the storage traded back and forth
+    // with the back buffer since), only what was drawn over it since.
+    Rect area{0, 0, target_->width(), target_->height()};
+    if (const Rect* written = target_->writtenSinceCopyOf(*from)) area = *written;
+    if (area.width() > 0 && area.height() > 0) {
+        bindFramebuffer(target_->framebuffer());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(area.left, area.top, area.right, area.bottom, area.left, area.top, area.right, area.bottom,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        drawFramebuffer_ = kUnknownName;
+        applyScissor();
+    }
+    target_->noteCopyOf(*from);
 }
 
 GlColourSurface* GlDevice::backBufferPicture() {

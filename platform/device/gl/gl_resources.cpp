@@ -1,6 +1,27 @@
 #include "platform/device/gl/gl_resources.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace platform::gl {
+
+namespace {
+
+// Stamps are never reused (and never 0), so a stamp names one surface's
+// picture between two writes.
+uint64_t nextStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+Rect uniteRects(const Rect& a, const Rect& b) {
+    if (a.width() <= 0 || a.height() <= 0) return b;
+    if (b.width() <= 0 || b.height() <= 0) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 GlFormat glFormat(PixelFormat format) {
     GlFormat f;
@@ -39,7 +60,7 @@ GLenum glTargetInternalFormat(PixelFormat format) {
 }
 
 GlColourSurface::GlColourSurface(int width, int height, PixelFormat format, GLuint texture)
-    : Surface(width, height, format), texture_(texture) {
+    : Surface(width, height, format), texture_(texture), stamp_(nextStamp()) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -57,6 +78,29 @@ void GlColourSurface::exchangeStorage(GlColourSurface& other) {
     std::swap(framebuffer_, other.framebuffer_);
     std::swap(texture_, other.texture_);
     std::swap(depth_, other.depth_);
+    // What a storage holds goes with it; each surface's picture changed.
+    std::swap(copyStamp_, other.copyStamp_);
+    std::swap(written_, other.written_);
+    stamp_ = nextStamp();
+    other.stamp_ = nextStamp();
+}
+
+void GlColourSurface::noteWrite(const Rect& area) {
+    stamp_ = nextStamp();
+    if (!copyStamp_) return;
+    const Rect cut{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width()),
+                   std::min(area.bottom, height())};
+    if (cut.width() > 0 && cut.height() > 0) written_ = uniteRects(written_, cut);
+}
+
+void GlColourSurface::noteCopyOf(const GlColourSurface& source) {
+    stamp_ = nextStamp();
+    copyStamp_ = source.stamp();
+    written_ = {};
+}
+
+const Rect* GlColourSurface::writtenSinceCopyOf(const GlColourSurface& source) const {
+    return copyStamp_ == source.stamp() ? &written_ : nullptr;
 }
 
 GlDepthSurface::GlDepthSurface(int width, int height, PixelFormat format) : Surface(width, height, format) {
@@ -118,6 +162,7 @@ bool GlTexture::realize() {
         glTexSubImage2D(GL_TEXTURE_2D, level, r.left, r.top, r.width(), r.height(), f.format, f.type,
                         bits + size_t(r.top) * pitch + size_t(r.left) * bytesPerPixel);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        if (target_ && level == 0) target_->noteWrite(r);
     });
     // Dynamic textures are rewritten a band at a time: their buffers stay.
     if (d.usage == TextureUsage::Managed) staging_.dropBuffers();

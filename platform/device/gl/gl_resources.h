@@ -31,6 +31,9 @@ GlFormat glFormat(PixelFormat format);
 // and rounds blends apart from the triangles the picture is drawn with.
 GLenum glTargetInternalFormat(PixelFormat format);
 
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect uniteRects(const Rect& a, const Rect& b);
+
 // A colour target: a framebuffer object over a texture's level 0.
 class GlColourSurface final : public Surface {
 public:
@@ -46,10 +49,33 @@ public:
     // GL format, each keeping the depth its framebuffer has attached.
     void exchangeStorage(GlColourSurface& other);
 
+    // Every write to the storage is noted with a rectangle holding what it
+    // may have changed. A stamp no other write or surface has marks each.
+    void noteWrite(const Rect& area);
+    void noteWholeWrite() { noteWrite({0, 0, width(), height()}); }
+    uint64_t stamp() const { return stamp_; }
+    // After a whole copy of source: the storage is source's picture.
+    void noteCopyOf(const GlColourSurface& source);
+    // What the storage needs from source to be its picture again, where it
+    // was a whole copy of it and source is unchanged since: the rectangle
+    // written over after the copy (empty when none). Null otherwise.
+    const Rect* writtenSinceCopyOf(const GlColourSurface& source) const;
+    // The stamp its source had at the storage's last whole copy (0: none
+    // noted), and what was written over since: two storages of one copy
+    // stamp differ only within their two rectangles.
+    uint64_t copyStamp() const { return copyStamp_; }
+    const Rect& writtenSinceCopy() const { return written_; }
+
 private:
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;
     GLuint depth_ = 0;
+    uint64_t stamp_;
+    // The storage's: its source's stamp at the last whole copy, which names
+    // both the source and its picture then, and the rectangle written over
+    // since.
+    uint64_t copyStamp_ = 0;
+    Rect written_;
 };
 
 class GlDepthSurface final : public Surface {

@@ -94,7 +94,7 @@ std::string vertexBody(int index) {
 }
 )";
     }
-    if (index == kPassThroughVertexStage || index == 6) {
+    if (vertexStagePassesPosition(index)) {
         return R"(vec4 transform() {
     vColour = aColour;
     vTex0 = aTex0;
@@ -120,6 +120,8 @@ std::string pixelBody(int index) {
 }
 
 }  // namespace
+
+bool vertexStagePassesPosition(int index) { return index == kPassThroughVertexStage || index == 6; }
 
 std::string vertexShaderSource(int index) {
     std::string body = vertexBody(index);

@@ -23,6 +23,11 @@ constexpr int kSolidPixelStage = 279;
 constexpr int kSolidCarrierPixelStage = 0;
 constexpr float kSolidMarkU = -1.0e30f;
 
+// Whether the vertex stage hands its position on as the clip position (the
+// table's stage 6 does, as the pass-through stage); every other stage but the
+// screen-space one multiplies it by the constant registers 0..3.
+bool vertexStagePassesPosition(int index);
+
 // Whole sources; empty when the table has no such entry. A pixel source
 // without the alpha test never discards: the device uses it where the test
 // would reject nothing or only what the blend leaves unchanged anyway.

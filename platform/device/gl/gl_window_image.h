@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/device/device.h"
+
 namespace platform::gl {
 
 // Rows of 0xAARRGGBB pixels (BGRA bytes) top-down that show() puts into the
@@ -22,10 +24,15 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual int pitch() const = 0;  // bytes a row
-    // The rows to write, once the window has taken those last shown.
+    // The rows to write, once the window has taken those last shown. They
+    // keep what was written until written again.
     virtual uint8_t* pixels() = 0;
-    // Starts putting the pixels into the window; returns without waiting.
-    virtual bool show() = 0;
+    // Starts putting the area's pixels into the window; returns without
+    // waiting.
+    virtual bool show(const Rect& area) = 0;
+    // False, once, after the window lost what was shown in it (uncovered,
+    // shown again, resized): the next show must put the whole image.
+    virtual bool windowKeptShown() { return true; }
 };
 
 // The window's own image through X11's shared memory (MIT-SHM), for a window

@@ -1,3 +1,5 @@
+#include "platform/device/gl/gl_window_image.h"
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -5,7 +7,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include "platform/device/gl/gl_window_image.h"
+#include <atomic>
 
 namespace platform::gl {
 
@@ -13,9 +15,13 @@ namespace {
 
 class X11WindowImage final : public GlWindowImage {
 public:
-    X11WindowImage(Display* display, Window window) : display_(display), window_(window) {}
+    X11WindowImage(Display* display, Window window, Uint32 windowId)
+        : display_(display), window_(window), windowId_(windowId) {
+        SDL_AddEventWatch(&X11WindowImage::watch, this);
+    }
 
     ~X11WindowImage() override {
+        SDL_DelEventWatch(&X11WindowImage::watch, this);
         if (attached_) {
             XShmDetach(display_, &segment_);
             XSync(display_, False);
@@ -72,16 +78,34 @@ public:
         return reinterpret_cast<uint8_t*>(image_->data);
     }
 
-    bool show() override {
-        if (!XShmPutImage(display_, window_, gc_, image_, 0, 0, 0, 0, unsigned(image_->width),
-                          unsigned(image_->height), False))
+    bool show(const Rect& area) override {
+        if (!XShmPutImage(display_, window_, gc_, image_, area.left, area.top, area.left, area.top,
+                          unsigned(area.width()), unsigned(area.height()), False))
             return false;
         XFlush(display_);
         putPending_ = true;
         return true;
     }
 
+    bool windowKeptShown() override { return !lost_.exchange(false); }
+
 private:
+    // Without a compositor the server forgets what another window covered
+    // and asks for it again: after any of these the whole image is put.
+    static int watch(void* self, SDL_Event* event) {
+        auto* image = static_cast<X11WindowImage*>(self);
+        if (event->type != SDL_WINDOWEVENT || event->window.windowID != image->windowId_) return 0;
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: image->lost_ = true; break;
+        default: break;
+        }
+        return 0;
+    }
+
     static int noteError(Display*, XErrorEvent*) {
         failed_ = true;
         return 0;
@@ -95,6 +119,8 @@ private:
     GC gc_ = nullptr;
     bool attached_ = false;
     bool putPending_ = false;
+    Uint32 windowId_;
+    std::atomic<bool> lost_{false};
 };
 
 }  // namespace
@@ -104,7 +130,8 @@ std::unique_ptr<GlWindowImage> makeX11WindowImage(SDL_Window* window, int width,
     SDL_VERSION(&info.version);
     if (width <= 0 || height <= 0 || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return nullptr;
-    auto image = std::make_unique<X11WindowImage>(info.info.x11.display, info.info.x11.window);
+    auto image =
+        std::make_unique<X11WindowImage>(info.info.x11.display, info.info.x11.window, SDL_GetWindowID(window));
     if (!image->open(width, height)) return nullptr;
     return image;
 }

@@ -29,7 +29,7 @@ public:
     int height() const override { return height_; }
     int pitch() const override { return width_ * 4; }
     uint8_t* pixels() override { return pixels_.data(); }
-    bool show() override { return true; }
+    bool show(const platform::Rect&) override { return true; }
 
 private:
     int width_, height_;

@@ -719,6 +719,85 @@ TEST_F(GlDeviceTest, AWholeCopyOntoATargetTextureIsTexelForTexel) {
     device().releaseTexture(source);
 }
 
+// A whole copy of a picture onto a target that already holds it but for
+// what was drawn since moves only that: frame after frame, with the target
+// drawn over in another place each time and its storage traded with the
+// back buffer's by each frame's copy (as the game's backdrop and present
+// make it), the target reads as a whole copy with that frame's drawing.
+TEST_F(GlDeviceTest, RepeatedWholeCopiesRestoreWhateverWasDrawnSince) {
+    const auto picture = checkerboard(8, 4);
+    const float pixelMatrix[16] = {2.0f / 8, 0, 0, -1, 0, -2.0f / 4, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1};
+    auto drawThroughMatrix = [&](int x, int y) {
+        const ColouredVertex v[4] = {{x - 0.5f, y - 0.5f, 0, kGreen, 0, 0}, {x + 0.5f, y - 0.5f, 0, kGreen, 0, 0},
+                                     {x + 0.5f, y + 0.5f, 0, kGreen, 0, 0}, {x - 0.5f, y + 0.5f, 0, kGreen, 0, 0}};
+        device().setVertexShaderConstants(0, pixelMatrix, 4);
+        device().setVertexShader(device().createVertexShader(0));
+        device().setVertexFormat(VertexFormat::Coloured);
+        device().drawPrimitiveUP(PrimitiveType::TriangleFan, 2, v, sizeof v[0]);
+        device().setVertexShader(nullptr);
+    };
+    struct Case {
+        const char* what;
+        // Draws frame f's green pixels; returns where they are.
+        std::function<std::vector<int>(int f)> draw;
+    };
+    const Case cases[] = {
+        {"a pixel in screen space",
+         [&](int f) {
+             drawScreenRect(f + 0.5f, f % 4 - 0.5f, f + 1.5f, f % 4 + 0.5f, kGreen);
+             return std::vector<int>{f % 4 * 8 + f + 1};
+         }},
+        {"a pixel through the vertex matrix",
+         [&](int f) {
+             drawThroughMatrix(6 - f, 3 - f % 4);
+             return std::vector<int>{(3 - f % 4) * 8 + 6 - f};
+         }},
+        {"two pixels in one run of draws",
+         [&](int f) {
+             drawScreenRect(f - 0.5f, -0.5f, f + 0.5f, 0.5f, kGreen);
+             drawScreenRect(7 - f - 0.5f, 2.5f, 7 - f + 0.5f, 3.5f, kGreen);
+             return std::vector<int>{f, 3 * 8 + 7 - f};
+         }},
+        {"a clear under a scissor rectangle",
+         [&](int f) {
+             device().setRenderState(RenderState::ScissorTestEnable, 1);
+             device().setScissorRect({f + 2, 1, f + 3, 2});
+             device().clear(kClearTarget, kGreen, 1.0f, 0);
+             device().setRenderState(RenderState::ScissorTestEnable, 0);
+             return std::vector<int>{8 + f + 2};
+         }},
+    };
+    // As the backdrop layer copies: no clear first, the copy covers all.
+    auto copyUncleared = [&](Texture* target, Texture* source) {
+        device().setRenderTarget(target->surface());
+        device().setPixelShader(nullptr);
+        device().setTexture(0, source);
+        const ScreenVertex v[4] = {{-0.5f, -0.5f, 0, 1, kWhite, 0, 0}, {7.5f, -0.5f, 0, 1, kWhite, 1, 0},
+                                   {7.5f, 3.5f, 0, 1, kWhite, 1, 1}, {-0.5f, 3.5f, 0, 1, kWhite, 0, 1}};
+        device().setVertexFormat(VertexFormat::ScreenSpace);
+        device().drawPrimitiveUP(PrimitiveType::TriangleFan, 2, v, sizeof v[0]);
+        device().setTexture(0, nullptr);
+    };
+    for (const Case& c : cases) {
+        Texture* source = makePictureTarget(8, 4);
+        Texture* target = device().createTexture({8, 4, 1, PixelFormat::X8R8G8B8, TextureUsage::RenderTarget});
+        for (int f = 0; f < 5; ++f) {
+            copyUncleared(target, source);
+            auto expected = picture;
+            for (int at : c.draw(f)) expected[size_t(at)] = kGreen;
+            EXPECT_EQ(read(target->surface()), expected) << c.what << ", frame " << f;
+            copyOntoBackBuffer(target);
+        }
+        // A source drawn again is copied whole.
+        device().setRenderTarget(source->surface());
+        device().clear(kClearTarget, kBlue, 1.0f, 0);
+        copyUncleared(target, source);
+        EXPECT_EQ(read(target->surface()), std::vector<uint32_t>(32, kBlue)) << c.what;
+        device().releaseTexture(target);
+        device().releaseTexture(source);
+    }
+}
+
 // The window shows a kept copy's picture, flipped once, and still shows it
 // after the source is redrawn; a smaller destination still gets black borders.
 TEST_F(GlDeviceTest, PresentShowsAKeptCopyAndClearsOnlyWhatItLeavesUncovered) {
@@ -762,10 +841,15 @@ public:
     int height() const override { return h_; }
     int pitch() const override { return pitch_; }
     uint8_t* pixels() override { return bytes_.data(); }
-    bool show() override {
+    bool show(const Rect& area) override {
         ++shows_;
+        lastShown_ = area;
         return true;
     }
+    bool windowKeptShown() override { return !std::exchange(lost_, false); }
+    // As a window uncovered: the next show must be whole.
+    void loseShown() { lost_ = true; }
+    const Rect& lastShown() const { return lastShown_; }
     // The shown pixels top-down, opaque.
     std::vector<uint32_t> picture() const {
         std::vector<uint32_t> p(size_t(w_) * size_t(h_));
@@ -782,22 +866,31 @@ private:
     int w_, h_, pitch_;
     std::vector<uint8_t> bytes_;
     int& shows_;
+    Rect lastShown_;
+    bool lost_ = false;
 };
+
+// The device reset to a back buffer of the window's size, presenting into an
+// image in memory.
+MemoryWindowImage& presentIntoMemory(Device& device, int w, int h, int& shows) {
+    PresentParams params;
+    params.backBufferWidth = w;
+    params.backBufferHeight = h;
+    EXPECT_TRUE(device.reset(params));
+    auto owned = std::make_unique<MemoryWindowImage>(w, h, shows);
+    MemoryWindowImage& image = *owned;
+    static_cast<gl::GlDevice&>(device).setWindowImage(std::move(owned));
+    return image;
+}
 
 // A present of the whole back buffer into a window of its size is read back
 // into the window's image, top row first, whether the back buffer was drawn
 // or holds a kept copy; a present that places or scales the picture is
 // still drawn into the window's framebuffer.
 TEST_F(GlDeviceTest, PresentPutsTheWholePictureIntoTheWindowImageTopDown) {
-    PresentParams params;
-    params.backBufferWidth = kWindowW;
-    params.backBufferHeight = kWindowH;
-    ASSERT_TRUE(device().reset(params));
     int shows = 0;
-    auto owned = std::make_unique<MemoryWindowImage>(kWindowW, kWindowH, shows);
-    MemoryWindowImage& image = *owned;
+    MemoryWindowImage& image = presentIntoMemory(device(), kWindowW, kWindowH, shows);
     auto& gl = static_cast<gl::GlDevice&>(device());
-    gl.setWindowImage(std::move(owned));
     const auto picture = checkerboard(kWindowW, kWindowH);
     Texture* source = makePictureTarget(kWindowW, kWindowH);
 
@@ -831,6 +924,69 @@ TEST_F(GlDeviceTest, PresentPutsTheWholePictureIntoTheWindowImageTopDown) {
     EXPECT_EQ(device().counters().presentsReadBack, readBack);
     gl.setWindowImage(nullptr);
     device().releaseTexture(source);
+}
+
+// Frame after frame of the same kept backdrop, copied whole onto the screen
+// target and drawn over in another place each time, present reads back and
+// puts only what changed since the image was last shown; the image always
+// holds the whole picture, and a window that lost what it showed, or a
+// backdrop drawn again, gets the whole picture again.
+TEST_F(GlDeviceTest, PresentPutsOnlyWhatChangedOverTheSameBackdrop) {
+    int shows = 0;
+    MemoryWindowImage& image = presentIntoMemory(device(), kWindowW, kWindowH, shows);
+    auto& gl = static_cast<gl::GlDevice&>(device());
+    auto picture = checkerboard(kWindowW, kWindowH);
+    Texture* backdrop = makePictureTarget(kWindowW, kWindowH);
+    Texture* screen =
+        device().createTexture({kWindowW, kWindowH, 1, PixelFormat::X8R8G8B8, TextureUsage::RenderTarget});
+    const Rect whole{0, 0, kWindowW, kWindowH};
+    auto frame = [&](int x, int y) {
+        device().setRenderTarget(screen->surface());
+        device().setPixelShader(nullptr);
+        device().setTexture(0, backdrop);
+        const float r = kWindowW - 0.5f, b = kWindowH - 0.5f;
+        const ScreenVertex v[4] = {{-0.5f, -0.5f, 0, 1, kWhite, 0, 0}, {r, -0.5f, 0, 1, kWhite, 1, 0},
+                                   {r, b, 0, 1, kWhite, 1, 1}, {-0.5f, b, 0, 1, kWhite, 0, 1}};
+        device().setVertexFormat(VertexFormat::ScreenSpace);
+        device().drawPrimitiveUP(PrimitiveType::TriangleFan, 2, v, sizeof v[0]);
+        device().setTexture(0, nullptr);
+        drawScreenRect(x - 0.5f, y - 0.5f, x + 0.5f, y + 0.5f, kGreen);
+        copyOntoBackBuffer(screen);
+        ASSERT_EQ(device().present(nullptr, nullptr), DeviceStatus::Ok);
+        auto expected = picture;
+        expected[size_t(y) * kWindowW + size_t(x)] = kGreen;
+        EXPECT_EQ(image.picture(), expected) << "green at " << x << ", " << y;
+    };
+    auto within = [](const Rect& r, int left, int top, int right, int bottom) {
+        return r.left <= left && r.top <= top && r.right >= right && r.bottom >= bottom &&
+               r.width() * r.height() < kWindowW * kWindowH;
+    };
+    frame(2, 3);
+    EXPECT_EQ(image.lastShown(), whole);
+    for (int f = 1; f < 6; ++f) {
+        const int x = 5 * f, y = 3 + 2 * f;
+        const int shown = shows;
+        frame(x, y);
+        EXPECT_EQ(shows, shown + 1);
+        // This frame's pixel and the last frame's, no more than nearby.
+        const int lastX = f == 1 ? 2 : 5 * (f - 1), lastY = f == 1 ? 3 : 3 + 2 * (f - 1);
+        EXPECT_TRUE(within(image.lastShown(), std::min(x, lastX), std::min(y, lastY), std::max(x, lastX) + 1,
+                           std::max(y, lastY) + 1))
+            << "frame " << f;
+    }
+    image.loseShown();
+    frame(30, 1);
+    EXPECT_EQ(image.lastShown(), whole);
+    frame(29, 2);
+    EXPECT_NE(image.lastShown(), whole);
+    device().setRenderTarget(backdrop->surface());
+    drawScreenRect(0.5f, -0.5f, 1.5f, 0.5f, kBlue);
+    picture[1] = kBlue;
+    frame(28, 3);
+    EXPECT_EQ(image.lastShown(), whole);
+    gl.setWindowImage(nullptr);
+    device().releaseTexture(screen);
+    device().releaseTexture(backdrop);
 }
 
 // Quads drawn in one state join one draw; whatever changes between two of
