@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -30,11 +31,26 @@ public:
     int pitch() const override { return width_ * 4; }
     uint8_t* pixels() override { return pixels_.data(); }
     bool show(const platform::Rect&) override { return true; }
+    // What the window shows, as 0xFFRRGGBB pixels top-down.
+    std::vector<uint32_t> shown() const {
+        std::vector<uint32_t> argb(size_t(width_) * size_t(height_));
+        for (size_t i = 0; i < argb.size(); ++i) {
+            uint32_t c;
+            std::memcpy(&c, &pixels_[i * 4], 4);
+            argb[i] = c | 0xFF000000u;
+        }
+        return argb;
+    }
 
 private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
 };
+
+inline OffscreenWindowImage*& offscreenWindowImageSlot() {
+    static OffscreenWindowImage* image = nullptr;
+    return image;
+}
 
 inline MDisplay& offscreenGlDisplay(int width, int height) {
     static MDisplay* display = [width, height] {
@@ -52,9 +68,16 @@ inline MDisplay& offscreenGlDisplay(int width, int height) {
         static platform::gl::GlDeviceFactory factory;
         new MLooper;
         auto* made = new MDisplay(factory, window);
-        if (auto* device = static_cast<platform::gl::GlDevice*>(made->d3dWin()->device()))
-            device->setWindowImage(std::make_unique<OffscreenWindowImage>(width, height));
+        if (auto* device = static_cast<platform::gl::GlDevice*>(made->d3dWin()->device())) {
+            auto image = std::make_unique<OffscreenWindowImage>(width, height);
+            offscreenWindowImageSlot() = image.get();
+            device->setWindowImage(std::move(image));
+        }
         return made;
     }();
     return *display;
 }
+
+// The image the offscreen display's presents go into; null before the
+// display is made.
+inline const OffscreenWindowImage* offscreenWindowImage() { return offscreenWindowImageSlot(); }

@@ -14,10 +14,10 @@
 //
 //   LP_NUM_THREADS=2 build/release/tests/game/play/game_play_window_frame_benchmark
 //
-// With HALVIR_WINDOW_FRAME_PICTURE set to a path prefix, the frame after
-// each second is written as a PNG to the prefix with the case's name added
-// ("-densest.png", "-boss.png"): two builds' pictures compared pixel by
-// pixel show whether a renderer change moved one.
+// With HALVIR_WINDOW_FRAME_PICTURE set to a path prefix, what the window
+// shows after the frame after each second is written as a PNG to the prefix
+// with the case's name added ("-densest.png", "-boss.png"): two builds'
+// pictures compared pixel by pixel show whether a renderer change moved one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,10 +78,10 @@ bool playTo(PilotRun& run, int firstPlayFrame) {
     return playFrames == firstPlayFrame;
 }
 
-// The back buffer's pixels (0xAARRGGBB) written as a PNG.
+// What the window shows (0xAARRGGBB) written as a PNG: the presents' image,
+// which a present fills only where the picture changed.
 void writePicture(const char* path) {
-    platform::Device& device = *display().d3dWin()->device();
-    const std::vector<uint32_t> argb = device.readSurface(device.backBuffer(), {0, 0, kWindowW, kWindowH});
+    const std::vector<uint32_t> argb = offscreenWindowImage()->shown();
     content::Image image(kWindowW, kWindowH);
     for (int y = 0; y < kWindowH; ++y)
         for (int x = 0; x < kWindowW; ++x) {
@@ -95,16 +95,16 @@ void writePicture(const char* path) {
 
 // The root task's tree drawn to the back buffer and presented, as the
 // application driver's frame does; waits until the window has it. With a
-// path, the picture is written there before the present.
+// path, what the window then shows is written there.
 void drawWindowFrame(GameTask& task, const char* picturePath = nullptr) {
     MWinD3DWin& win = *display().d3dWin();
     display().onPreLoop();
     win.resetRenderStates();
     win.drawTaskToTarget(&task.getParallelSet(), nullptr, true, kBlack);
     win.resetRenderStates();
-    if (picturePath) writePicture(picturePath);
     win.present();
     glFinish();
+    if (picturePath) writePicture(picturePath);
 }
 
 void measureSecond(benchmark::State& state, int firstPlayFrame, const char* name) {
