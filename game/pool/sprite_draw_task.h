@@ -11,7 +11,6 @@
 // Threads: main thread only (the game's frame and the draw phase).
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/render/quad_batch.h"

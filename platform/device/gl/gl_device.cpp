@@ -821,13 +821,15 @@ void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const voi
     const GLint first = streamVertices(vertices, GLsizeiptr(count) * stride, stride, solid);
     if (first < 0) return;
     glDrawArrays(glPrimitive(type), first, count);
-    target_->noteWrite(drawnArea(vertices, count, stride));
+    // Only a whole copy's storage asks where it was drawn over.
+    target_->noteWrite(target_->copyStamp() ? drawnArea(vertices, count, stride) : Rect{});
 }
 
 void GlDevice::addToRun(PrimitiveType type, int primitiveCount, const void* vertices) {
     const auto* from = static_cast<const uint8_t*>(vertices);
     const size_t stride = size_t(runStride_);
-    runArea_ = uniteRects(runArea_, drawnArea(vertices, primitiveVertexCount(type, primitiveCount), runStride_));
+    if (target_->copyStamp())
+        runArea_ = uniteRects(runArea_, drawnArea(vertices, primitiveVertexCount(type, primitiveCount), runStride_));
     if (type == PrimitiveType::TriangleList) {
         const size_t bytes = size_t(primitiveCount) * 3 * stride;
         run_.insert(run_.end(), from, from + bytes);
