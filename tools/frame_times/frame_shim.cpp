@@ -244,6 +244,9 @@ void recordPresent(Recorder& r, ShotWriter writeShot, const void* source) {
         r.first = r.last = now;
         r.lastProcessCpu = processCpu;
         r.lastThreadCpu = threadCpu;
+        // Ties the records to the stall probe's pauses, which it times on
+        // the same clock.
+        std::fprintf(r.file, "# monotonic_ns_at_present_0 %" PRId64 "\n", now);
     }
     std::fprintf(r.file, "%" PRIu64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %d", r.presents,
                  now - r.first, now - r.last, sleptNs, processCpu - r.lastProcessCpu, threadCpu - r.lastThreadCpu,

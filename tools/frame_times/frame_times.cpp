@@ -3,13 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
-bool frameReadRecords(std::istream& in, std::vector<FramePresent>& presents, int& badLine) {
+namespace {
+
+constexpr const char* kMonotonicKey = "# monotonic_ns_at_present_0";
+
+// The shim's line of the first present's clock time, into at.
+bool frameMonotonicLine(const std::string& line, int64_t& at) {
+    if (line.rfind(kMonotonicKey, 0) != 0) return false;
+    std::istringstream fields(line.substr(std::strlen(kMonotonicKey)));
+    int64_t value = 0;
+    if (!(fields >> value) || value < 0) return false;
+    at = value;
+    return true;
+}
+
+}  // namespace
+
+bool frameReadRecords(std::istream& in, std::vector<FramePresent>& presents, int& badLine, int64_t* firstPresentNs) {
     std::string line;
     int number = 0;
+    if (firstPresentNs) *firstPresentNs = -1;
     while (std::getline(in, line)) {
         ++number;
+        if (firstPresentNs && frameMonotonicLine(line, *firstPresentNs)) continue;
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         FramePresent present;
@@ -31,6 +50,36 @@ bool frameReadRecords(std::istream& in, std::vector<FramePresent>& presents, int
         presents.push_back(std::move(present));
     }
     return true;
+}
+
+bool frameReadPauses(std::istream& in, std::vector<FramePause>& pauses, int& badLine) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        FramePause pause;
+        std::string rest;
+        if (!(fields >> pause.fromNs >> pause.toNs) || pause.fromNs < 0 || pause.toNs < pause.fromNs ||
+            (fields >> rest)) {
+            badLine = number;
+            return false;
+        }
+        pauses.push_back(pause);
+    }
+    return true;
+}
+
+std::vector<const FramePresent*> frameUntouched(const std::vector<const FramePresent*>& chosen,
+                                                const std::vector<FramePause>& pauses, int64_t firstPresentNs) {
+    std::vector<const FramePresent*> kept;
+    for (const FramePresent* present : chosen) {
+        const int64_t to = firstPresentNs + present->atNs, from = to - present->intervalNs;
+        auto overlaps = [&](const FramePause& pause) { return pause.fromNs < to && pause.toNs > from; };
+        if (std::none_of(pauses.begin(), pauses.end(), overlaps)) kept.push_back(present);
+    }
+    return kept;
 }
 
 namespace {

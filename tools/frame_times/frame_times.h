@@ -23,9 +23,27 @@ struct FramePresent {
     std::vector<uint32_t> words;
 };
 
-// The records of a file; '#' lines are skipped. False, with the line number
-// in badLine, when a line is not a record.
-bool frameReadRecords(std::istream& in, std::vector<FramePresent>& presents, int& badLine);
+// The records of a file; '#' lines are skipped, but for the shim's
+// "# monotonic_ns_at_present_0 N", whose N (the first present's
+// CLOCK_MONOTONIC time) goes to firstPresentNs when it is asked for (-1
+// when the file has none). False, with the line number in badLine, when a
+// line is not a record.
+bool frameReadRecords(std::istream& in, std::vector<FramePresent>& presents, int& badLine,
+                      int64_t* firstPresentNs = nullptr);
+
+// A span in which the machine paused every core: halvir_stall_probe's
+// "FROM_NS TO_NS" lines, CLOCK_MONOTONIC.
+struct FramePause {
+    int64_t fromNs = 0, toNs = 0;
+};
+// False, with the line number in badLine, when a line is not a pause.
+bool frameReadPauses(std::istream& in, std::vector<FramePause>& pauses, int& badLine);
+// The chosen presents whose interval (from the present before to this one)
+// no pause overlaps, firstPresentNs being the first present's
+// CLOCK_MONOTONIC time: a frame a pause hit was slow through no fault of
+// the game's.
+std::vector<const FramePresent*> frameUntouched(const std::vector<const FramePresent*>& chosen,
+                                                const std::vector<FramePause>& pauses, int64_t firstPresentNs);
 
 // Which presents count. A play window keeps the presents whose play frame
 // (word playWord divided by wordsPerFrame, while word modeWord holds

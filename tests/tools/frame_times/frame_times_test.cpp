@@ -159,6 +159,74 @@ TEST(FrameSelect, KeepsATimeSpanAndOutsidePlaybackOnlyWhenAsked) {
     EXPECT_EQ(indices(frameSelect(presents, window)), (std::vector<uint64_t>{10}));
 }
 
+// The first present's clock time ties the records to the stall probe's
+// pauses; the shim writes it as a comment line, which older readers skip.
+TEST(FrameRecords, ReadsTheFirstPresentsClockTimeWhenAskedFor) {
+    struct Case {
+        const char* text;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"# head\n# monotonic_ns_at_present_0 123456789\n0 0 0 0 0 0 0\n", 123456789},
+        {"# head\n0 0 0 0 0 0 0\n", -1},                           // none written
+        {"# monotonic_ns_at_present_0 x\n0 0 0 0 0 0 0\n", -1},     // not a number: a comment
+        {"# monotonic_ns_at_present_0 -4\n0 0 0 0 0 0 0\n", -1},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        std::vector<FramePresent> presents;
+        int badLine = 0;
+        int64_t first = 7;
+        ASSERT_TRUE(frameReadRecords(in, presents, badLine, &first)) << c.text;
+        EXPECT_EQ(first, c.expected) << c.text;
+        EXPECT_EQ(presents.size(), 1u) << c.text;
+    }
+}
+
+TEST(FramePauses, ReadsTheProbesLinesAndRefusesOthersWithTheirNumber) {
+    std::istringstream good("100 250\n\n# a comment\n300 300\n");
+    std::vector<FramePause> pauses;
+    int badLine = 0;
+    ASSERT_TRUE(frameReadPauses(good, pauses, badLine)) << badLine;
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].fromNs, 100);
+    EXPECT_EQ(pauses[0].toNs, 250);
+    EXPECT_EQ(pauses[1].fromNs, 300);
+    const char* const bad[] = {"5\n", "5 x\n", "9 4\n", "-1 4\n", "1 2 3\n"};
+    for (const char* line : bad) {
+        std::istringstream in(std::string("1 2\n") + line);
+        std::vector<FramePause> read;
+        int number = 0;
+        EXPECT_FALSE(frameReadPauses(in, read, number)) << line;
+        EXPECT_EQ(number, 2) << line;
+    }
+}
+
+// Presents every 20 ms from a clock time of 1000 ms: present k covers
+// (1000 + 20 (k - 1), 1000 + 20 k] ms. A pause that overlaps a frame's
+// interval leaves it out; one that only meets its ends doesn't.
+TEST(FramePauses, LeaveOutTheFramesAPauseOverlapped) {
+    const std::vector<FramePresent> presents = readOrFail(replayPresents());
+    const std::vector<const FramePresent*> all = frameSelect(presents, FrameWindow{});
+    constexpr int64_t kMs = 1000000, kFirst = 1000 * kMs;
+    struct Case {
+        std::vector<FramePause> pauses;
+        std::vector<uint64_t> expected;
+    };
+    const Case cases[] = {
+        {{}, {1, 2, 3, 5, 6, 7, 8, 9, 10}},
+        {{{kFirst + 25 * kMs, kFirst + 30 * kMs}}, {1, 3, 5, 6, 7, 8, 9, 10}},   // inside frame 2
+        {{{kFirst + 35 * kMs, kFirst + 45 * kMs}}, {1, 5, 6, 7, 8, 9, 10}},   // across 2 and 3 (4 is the shot)
+        {{{kFirst + 40 * kMs, kFirst + 40 * kMs}}, {1, 2, 3, 5, 6, 7, 8, 9, 10}},  // only the present's instant
+        {{{kFirst + 95 * kMs, kFirst + 180 * kMs}}, {1, 2, 3, 10}},  // 5 to 9; it ends as 10 starts
+        {{{0, kFirst}, {kFirst + 200 * kMs, kFirst + 300 * kMs}}, {1, 2, 3, 5, 6, 7, 8, 9, 10}},  // before and after
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(indices(frameUntouched(all, c.pauses, kFirst)), c.expected)
+            << (c.pauses.empty() ? -1 : c.pauses[0].fromNs);
+    }
+}
+
 // A frame's work is its interval less the sleep on the presenting thread;
 // its CPU, every thread's and the presenting thread's, as the shim read it.
 TEST(FrameSummary, WallWorkAndCpuOfTheChosenPresents) {
