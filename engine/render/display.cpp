@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/display_seams.h"
 #include "engine/base/performance_counter.h"
@@ -45,6 +46,9 @@ MMatrix44 projectionOf(float aspect, float zoom) {
     p.m[2][3] = 1.0f;
     return matrix44Multiply(p, matrix44Scaling(zoom, zoom, 0.0f));
 }
+
+// Bit for bit, so a memo is never taken for a matrix it doesn't hold.
+bool sameMatrix(const MMatrix44& a, const MMatrix44& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
 }  // namespace
 
@@ -92,22 +96,39 @@ void MDisplay::onPreLoop() {
 
 int32_t MDisplay::getFramesPerSecond() { return theDisplay ? theDisplay->frameRate_.count() : 0; }
 
+const MDisplay::ProjectionMemo& MDisplay::projectionFor(const MMatrix44& view, float aspect, float scale) {
+    for (const ProjectionMemo& memo : projectionMemos_)
+        if (memo.valid && sameMatrix(memo.view, view) && memo.aspect == aspect && memo.scale == scale) return memo;
+    ProjectionMemo& memo = projectionMemos_[nextProjectionMemo_];
+    nextProjectionMemo_ = (nextProjectionMemo_ + 1) % projectionMemos_.size();
+    memo.valid = true;
+    memo.view = view;
+    memo.aspect = aspect;
+    memo.scale = scale;
+    memo.projection = projectionOf(aspect, scale);
+    memo.constants = matrix44Transpose(matrix44Multiply(matrix44Multiply(MMatrix44::identity(), view), memo.projection));
+    // The primitives' half-pixel shift, expressed in world units.
+    MMatrix44 inverse;
+    memo.offsetKnown = matrix44Inverse(view, inverse);
+    if (memo.offsetKnown) {
+        const MVector4 offset = vector4Transform({-0.5f, 0.5f, 0.0f, 0.0f}, inverse);
+        memo.offsetX = offset.x;
+        memo.offsetY = offset.y;
+    }
+    return memo;
+}
+
 void MDisplay::updateProjection(const MMatrix34& top) {
     platform::Device* d = device();
     if (!d) return;
     view_ = viewOf(top, (extents_.bottom - extents_.top) / 2.0f);
     win_->setVertexFormat(1);
     const float aspect = win_->resourceAspect() != 0.0f ? win_->resourceAspect() : (screenW_ / 2.0f) / (screenH_ / 2.0f);
-    projection_ = projectionOf(aspect, win_->resourceScale());
+    const ProjectionMemo& memo = projectionFor(view_, aspect, win_->resourceScale());
+    projection_ = memo.projection;
     world_ = MMatrix44::identity();
-    const MMatrix44 constants = matrix44Transpose(matrix44Multiply(matrix44Multiply(world_, view_), projection_));
-    d->setVertexShaderConstants(0, &constants.m[0][0], 4);
-    // The primitives' half-pixel shift, expressed in world units.
-    MMatrix44 inverse;
-    if (matrix44Inverse(view_, inverse)) {
-        const MVector4 offset = vector4Transform({-0.5f, 0.5f, 0.0f, 0.0f}, inverse);
-        win_->setPixelOffset(offset.x, offset.y);
-    }
+    d->setVertexShaderConstants(0, &memo.constants.m[0][0], 4);
+    if (memo.offsetKnown) win_->setPixelOffset(memo.offsetX, memo.offsetY);
 }
 
 void MDisplay::setCamera(float x, float y, float scale, float angleDegrees) {

@@ -20,6 +20,7 @@
 // Threads: main thread only (construction at start-up, the pre-loop hook and
 // the draw phase).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -133,6 +134,20 @@ private:
     MMatrix44 projection_ = MMatrix44::identity();
     MMatrix44 view_ = MMatrix44::identity();
     MMatrix44 world_ = MMatrix44::identity();
+    // The last projections worked out, by what they were worked out of: a
+    // frame updates the projection twice a layer, going into its locator's
+    // transform and back to its parent's, and most layers share one.
+    struct ProjectionMemo {
+        bool valid = false;
+        MMatrix44 view;
+        float aspect = 0.0f, scale = 0.0f;
+        MMatrix44 projection, constants;
+        bool offsetKnown = false;
+        float offsetX = 0.0f, offsetY = 0.0f;
+    };
+    const ProjectionMemo& projectionFor(const MMatrix44& view, float aspect, float scale);
+    std::array<ProjectionMemo, 4> projectionMemos_;
+    size_t nextProjectionMemo_ = 0;
     std::unique_ptr<MDisplayFrameDevice> frameDevice_;
     MDisplayDrawView drawView_{*this};
 };

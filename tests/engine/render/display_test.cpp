@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/base/display_seams.h"
 #include "engine/base/win_app_settings.h"
@@ -98,6 +101,54 @@ TEST_F(DisplayTest, TheProjectionReachesTheShaderAndTheHalfPixelShift) {
     EXPECT_FLOAT_EQ(display->d3dWin()->pixelOffsetY(), -0.5f);
     MDisplay::setCamera(0, 0, 2.0f, 0);
     EXPECT_FLOAT_EQ(display->d3dWin()->pixelOffsetX(), -0.25f);
+}
+
+// Cameras and screen sizes back and forth, as a frame's layers and the
+// virtual screen go: each rectangle is drawn with the constants and the
+// half-pixel shift its own camera gives, whatever camera came before.
+TEST_F(DisplayTest, EachCameraGivesItsOwnProjectionWhateverCameBefore) {
+    struct Step {
+        float screenW, screenH, cx, scale, angle;
+    };
+    const Step steps[] = {
+        {1920, 1080, 0, 1.0f, 0},  {1920, 1080, 0, 2.0f, 90}, {1920, 1080, 0, 1.0f, 0},
+        {224, 288, 0, 1.0f, 0},    {224, 288, 0, 1.0f, 0},    {1920, 1080, 40, 1.0f, 0},
+        {1920, 1080, 0, 2.0f, 90}, {1920, 1080, 0, 1.0f, 0},
+    };
+    struct Drawn {
+        std::array<float, 16> constants;
+        float firstX;
+    };
+    // The draw's constants and its first corner, which carries the shift.
+    auto drawnUnder = [&](const Step& step) {
+        display->setScreenSize(step.screenW, step.screenH);
+        MDisplay::setCamera(step.cx, 0, step.scale, step.angle);
+        device->clearRecord();
+        drawFilledRect(0xFFFFFFFF, -10, -20, 30, 40);
+        const auto draws = device->draws();
+        Drawn drawn{};
+        if (draws.size() != 1) return drawn;
+        std::copy_n(draws[0].vertexConstants.begin(), 16, drawn.constants.begin());
+        D3DColouredVertex v;
+        std::memcpy(&v, draws[0].vertices.data(), sizeof v);
+        drawn.firstX = v.x;
+        return drawn;
+    };
+    std::vector<Drawn> inSequence;
+    for (const Step& step : steps) inSequence.push_back(drawnUnder(step));
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        // A display that has drawn under no other camera.
+        display.reset();
+        display = std::make_unique<MDisplay>(factory, nullptr);
+        device = factory.last;
+        display->onPreLoop();
+        const Drawn alone = drawnUnder(steps[i]);
+        EXPECT_EQ(inSequence[i].constants, alone.constants) << "step " << i;
+        EXPECT_EQ(inSequence[i].firstX, alone.firstX) << "step " << i;
+    }
+    EXPECT_NE(inSequence[0].constants, inSequence[1].constants);
+    EXPECT_NE(inSequence[0].constants, inSequence[3].constants);  // the screen's aspect
+    EXPECT_NE(inSequence[0].firstX, inSequence[1].firstX);        // the shift follows the scale
 }
 
 TEST_F(DisplayTest, ScissorRectanglesRoundHalfAwayFromZero) {
