@@ -1,9 +1,11 @@
 // halvir_dense_replay: a kept replay of stage 5 as a score-attack play, the
 // pilot (tools/pilot) at the controls, written by the game itself into a
 // player's replay folder, so the game's replay viewer shows the stage's
-// densest second in a real window as a player would see it.
+// densest second in a real window as a player would see it. With --whole,
+// a whole story game instead (whole_game.h), so the viewer shows every
+// stage one after another.
 //
-//   halvir_dense_replay --game DIR --root DIR [--frames N]
+//   halvir_dense_replay --game DIR --root DIR [--frames N | --whole]
 //
 // --game holds the generated "resource/"; --root is the player's
 // application root (the game's is $XDG_DATA_HOME/halvir); N play frames are
@@ -28,6 +30,7 @@
 #include "game/session/replay_files.h"
 #include "game/session/seq_requests.h"
 #include "tools/attract/headless_game.h"
+#include "tools/dense_replay/whole_game.h"
 #include "tools/pilot/pilot.h"
 
 namespace {
@@ -41,21 +44,25 @@ constexpr int kLeadIn = 600;
 struct DenseArguments {
     std::string game, root;
     int frames = 13400;
+    bool whole = false;
 };
 
 bool denseParse(int argc, char** argv, DenseArguments& arguments) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--game") == 0) {
-            arguments.game = argv[i + 1];
-        } else if (std::strcmp(argv[i], "--root") == 0) {
-            arguments.root = argv[i + 1];
-        } else if (std::strcmp(argv[i], "--frames") == 0) {
-            arguments.frames = std::atoi(argv[i + 1]);
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--whole") == 0) {
+            arguments.whole = true;
+        } else if (valued && std::strcmp(argv[i], "--game") == 0) {
+            arguments.game = argv[++i];
+        } else if (valued && std::strcmp(argv[i], "--root") == 0) {
+            arguments.root = argv[++i];
+        } else if (valued && std::strcmp(argv[i], "--frames") == 0) {
+            arguments.frames = std::atoi(argv[++i]);
         } else {
             return false;
         }
     }
-    return argc % 2 == 1 && !arguments.game.empty() && !arguments.root.empty() && arguments.frames >= kMinute;
+    return !arguments.game.empty() && !arguments.root.empty() && arguments.frames >= kMinute;
 }
 
 int denseLiveTasks() {
@@ -77,36 +84,16 @@ size_t denseWindow(const std::vector<int>& live, size_t span, double& perFrame) 
     return first;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    DenseArguments arguments;
-    if (!denseParse(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --game DIR --root DIR [--frames N >= %d]\n", argv[0], kMinute);
-        return 2;
-    }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    HeadlessGame game(arguments.game, arguments.root);
-    // The sequence task takes its place in its first frame.
-    if (!game.started() || !game.freshSequence() || !game.frame(0)) {
-        std::fprintf(stderr, "halvir_dense_replay: the platform did not start\n");
-        return 1;
-    }
-    // What the game's initialisation installs: the summary gets the play's
-    // score and fighter, as a replay the player kept.
-    fighterInstallReplayHooks();
-    // As the main menu's SCORE ATTACK leaves it, replays kept.
-    game.setClockMilliseconds(kDenseSeed);
+// Stage 5 as the main menu's SCORE ATTACK leaves it, replays kept.
+int denseStage(HeadlessGame& game, int frames) {
     gameSettings.SCOREATTACK_STAGE = kDenseStage;
-    gameSettings.SAVE_REPLAY = 1;
     playIsRecorded = 1;
     menuResultCode = kScoreAttackResult;
     seqGoToSelected();
     Pilot pilot;
     std::vector<int> live;  // by play frame: live[f] after the replay's f+1-th frame
     int32_t lives = -1, livesLost = 0;
-    for (int i = 0; i < arguments.frames + kLeadIn && int(live.size()) < arguments.frames; ++i) {
+    for (int i = 0; i < frames + kLeadIn && int(live.size()) < frames; ++i) {
         const bool playing = headlessInPlay();
         if (!game.frame(playing ? pilotInputWord(pilot) : 0)) break;
         if (!headlessInPlay() || replayIoMode != 1) {
@@ -136,4 +123,28 @@ int main(int argc, char** argv) {
     std::printf("densest minute: play frames %zu,%zu (%.1f live tasks a frame)\n", minute + 1, minute + 1 + kMinute,
                 minuteTasks);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DenseArguments arguments;
+    if (!denseParse(argc, argv, arguments)) {
+        std::fprintf(stderr, "usage: %s --game DIR --root DIR [--frames N >= %d | --whole]\n", argv[0], kMinute);
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    HeadlessGame game(arguments.game, arguments.root);
+    // The sequence task takes its place in its first frame.
+    if (!game.started() || !game.freshSequence() || !game.frame(0)) {
+        std::fprintf(stderr, "halvir_dense_replay: the platform did not start\n");
+        return 1;
+    }
+    // What the game's initialisation installs: the summary gets the play's
+    // score and fighter, as a replay the player kept.
+    fighterInstallReplayHooks();
+    game.setClockMilliseconds(kDenseSeed);
+    gameSettings.SAVE_REPLAY = 1;
+    return arguments.whole ? wholeGameRecord(game) : denseStage(game, arguments.frames);
 }
