@@ -3,9 +3,11 @@
 // that link that library get this main.
 #include "engine/app/app_main.h"
 #include "engine/app/process_entry.h"
+#include "platform/device/gl/rasteriser_threads.h"
 #include "platform/heap/heap.h"
 
 int main(int argc, char** argv) {
     platform::tuneHeapForRendering();
+    platform::gl::tuneRasteriserThreads();
     return runProcessEntry(argc, argv, AppMain);
 }

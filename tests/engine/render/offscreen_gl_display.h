@@ -20,6 +20,7 @@
 #include "platform/device/gl/gl_device.h"
 #include "platform/device/gl/gl_device_factory.h"
 #include "platform/device/gl/gl_window_image.h"
+#include "platform/device/gl/rasteriser_threads.h"
 #include "platform/heap/heap.h"
 
 class OffscreenWindowImage final : public platform::gl::GlWindowImage {
@@ -57,6 +58,7 @@ inline MDisplay& offscreenGlDisplay(int width, int height) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         platform::tuneHeapForRendering();
+        platform::gl::tuneRasteriserThreads();
         SDL_Init(SDL_INIT_VIDEO);
         MWinAppSettings& s = winAppSettings();
         s = MWinAppSettings{};

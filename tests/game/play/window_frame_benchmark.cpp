@@ -8,11 +8,13 @@
 // compared with the headless benchmark's (the same play). The fonts are not loaded (their files come through the boot's
 // background reads), so the frame has no text lines of theirs.
 //
-// The rasteriser runs on as many threads as LP_NUM_THREADS gives; on a
-// shared machine a frame's wall time moves with the load, so the CPU of
-// every thread is reported too. Run it with the window's two threads:
+// The rasteriser gets the game's number of threads for the cores the
+// process may use (one more than them), unless LP_NUM_THREADS says
+// otherwise; on a shared machine a frame's wall time moves with the load,
+// so the CPU of every thread is reported too. Run it on the window's two
+// cores:
 //
-//   LP_NUM_THREADS=2 build/release/tests/game/play/game_play_window_frame_benchmark
+//   taskset -c 2,3 build/release/tests/game/play/game_play_window_frame_benchmark
 //
 // With HALVIR_WINDOW_FRAME_PICTURE set to a path prefix, what the window
 // shows after the frame after each second is written as a PNG to the prefix
