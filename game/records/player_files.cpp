@@ -38,15 +38,35 @@ bool writePlayerFile(const std::string& path, const void* bytes, size_t size) {
     return !playerFileLeftAlone(path) && writeFileReplacing(path.c_str(), bytes, size);
 }
 
-void keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected) {
-    const std::string damaged = path + ".damaged";
-    if (std::rename(path.c_str(), damaged.c_str()) != 0) {
-        SDL2_wheel_Log("%s : %zu bytes where %zu belong, and it can't be kept as %s (%s); the defaults are used",
-                       path.c_str(), size, expected, damaged.c_str(), std::strerror(errno));
+namespace {
+
+constexpr int kMostDamagedCopies = 1000;
+
+// "<path>.damaged", then "<path>.damaged.2", ".3" and so on: the first name
+// nothing has yet.
+bool moveAside(const std::string& path, std::string& damaged) {
+    for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+        damaged = path + ".damaged" + (copy == 1 ? std::string() : "." + std::to_string(copy));
+        if (platform::renameWithoutReplacing(path, damaged)) return true;
+        if (errno != EEXIST) return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+}  // namespace
+
+bool keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected, const std::string& kept) {
+    std::string damaged;
+    if (!moveAside(path, damaged)) {
+        SDL2_wheel_Log("%s : %zu bytes where %zu belong, and it can't be kept aside as %s (%s); %s, the file is left "
+                       "alone",
+                       path.c_str(), size, expected, damaged.c_str(), std::strerror(errno), kept.c_str());
         leftAlone().insert(path);
-        return;
+        return false;
     }
     platform::syncFolderOf(path);
-    SDL2_wheel_Log("%s : %zu bytes where %zu belong; kept as %s, the defaults are used", path.c_str(), size, expected,
-                   damaged.c_str());
+    SDL2_wheel_Log("%s : %zu bytes where %zu belong; kept as %s, %s", path.c_str(), size, expected, damaged.c_str(),
+                   kept.c_str());
+    return true;
 }

@@ -1,6 +1,7 @@
 // The ranking files.
 #include "game/records/ranking_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -71,6 +72,23 @@ bool rankingWrite(const RankingTable& table, const std::string& path) {
     return writePlayerFile(path, bytes.data(), bytes.size());
 }
 
+namespace {
+
+// The whole records of a file of another size over the defaults; a record
+// cut in the middle keeps its default.
+int decodeWholeRecords(RankingTable& table, const std::string& bytes) {
+    const int records = int(std::min(bytes.size() / kRankingRecordBytes, size_t(kRankingRecords)));
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    for (int i = 0; i < records; ++i) {
+        RankingRecord& record = table.records[i];
+        decodeRecord(&record, kRankingRecordLayout, in + size_t(i) * kRankingRecordBytes);
+        record.name[sizeof record.name - 1] = '\0';
+    }
+    return records;
+}
+
+}  // namespace
+
 std::unique_ptr<RankingTable> rankingLoadOrInit(const std::string& path) {
     auto table = std::make_unique<RankingTable>();
     std::string bytes;
@@ -82,9 +100,16 @@ std::unique_ptr<RankingTable> rankingLoadOrInit(const std::string& path) {
     }
     rankingInitDefaults(*table);
     if (read == PlayerFileRead::LeftAlone) return table;
-    if (read == PlayerFileRead::Read) keepDamagedPlayerFile(path, bytes.size(), kRankingFileBytes);
-    std::printf("ranking data init.\n");
-    rankingWrite(*table, path);
+    if (read == PlayerFileRead::Missing) {
+        std::printf("ranking data init.\n");
+        rankingWrite(*table, path);
+        return table;
+    }
+    std::printf("ranking data load.\n");
+    const int records = decodeWholeRecords(*table, bytes);
+    const std::string kept = std::to_string(records) + " of its " + std::to_string(kRankingRecords) +
+                             " records read, the others are the defaults";
+    if (keepDamagedPlayerFile(path, bytes.size(), kRankingFileBytes, kept)) rankingWrite(*table, path);
     return table;
 }
 

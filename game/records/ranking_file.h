@@ -52,8 +52,9 @@ struct RankingTables {
 RankingTables& rankingTables();
 
 // The table of the file, or the defaults: written to the file when there is
-// none or it has the wrong size (kept as "<name>.damaged"), and only held in
-// memory when it can't be read (see player_files.h).
+// none; a file of another size gives its whole records over the defaults,
+// is kept aside as damaged and the mended table written in its place; only
+// held in memory when it can't be read (see player_files.h).
 std::unique_ptr<RankingTable> rankingLoadOrInit(const std::string& path);
 void rankingInitDefaults(RankingTable& table);
 // Writes the whole table beside the file and renames it over; false when it

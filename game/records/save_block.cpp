@@ -1,6 +1,9 @@
 // "save.dat", the play-time counter and the daily ranking's date.
 #include "game/records/save_block.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "game/base/wheel_time.h"
 #include "game/records/paths.h"
 #include "game/records/player_files.h"
@@ -14,16 +17,23 @@ SaveBlock& saveBlock() {
 
 int saveDataRead(const std::string& path) {
     std::string bytes;
-    const PlayerFileRead read = readPlayerFile(path, bytes);
-    if (read == PlayerFileRead::Read && bytes.size() != kSaveBlockBytes) {
-        keepDamagedPlayerFile(path, bytes.size(), kSaveBlockBytes);
-    }
-    if (read != PlayerFileRead::Read || bytes.size() != kSaveBlockBytes) {
+    if (readPlayerFile(path, bytes) != PlayerFileRead::Read) {
         saveBlock() = SaveBlock{};
         return -1;
     }
-    decodeRecord(&saveBlock(), kSaveBlockLayout, reinterpret_cast<const uint8_t*>(bytes.data()));
-    return kSaveBlockWords;
+    // A file of another size fills the words it holds whole; the others keep
+    // what they held.
+    const size_t words = std::min(bytes.size() / 4, size_t(kSaveBlockWords));
+    uint8_t block[kSaveBlockBytes];
+    encodeRecord(&saveBlock(), kSaveBlockLayout, block);
+    std::memcpy(block, bytes.data(), words * 4);
+    decodeRecord(&saveBlock(), kSaveBlockLayout, block);
+    if (bytes.size() != kSaveBlockBytes) {
+        keepDamagedPlayerFile(path, bytes.size(), kSaveBlockBytes,
+                              std::to_string(words) + " of its " + std::to_string(kSaveBlockWords) +
+                                  " words read, the others as they were");
+    }
+    return int(words);
 }
 
 int saveDataWrite(const std::string& path) {
@@ -50,8 +60,8 @@ void saveDataApplyRankingDate() {
     const bool sameDay = block.rankingYear == uint32_t(year) && block.rankingMonth == uint32_t(month) &&
                          block.rankingDay == uint32_t(day);
     RankingTable* today = rankingTables().today.get();
-    // The block has a date only when "save.dat" was read whole: with no file,
-    // one that can't be read or one of the wrong size, the daily table's date
+    // The block has a date only when "save.dat" held one: with no file, one
+    // that can't be read or one cut before its date, the daily table's date
     // is unknown and the table stays as it is.
     const bool dateKnown = block.rankingYear != 0;
     if (dateKnown && !sameDay && today) {

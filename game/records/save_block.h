@@ -26,9 +26,10 @@ inline constexpr const char* kSaveDataFile = "save.dat";
 
 SaveBlock& saveBlock();
 
-// 1024, or -1 with the block zeroed when the file doesn't exist, can't be
-// read (it is then left alone) or isn't 4096 bytes (kept as
-// "save.dat.damaged"); see player_files.h.
+// The words read: 1024, or -1 with the block zeroed when the file doesn't
+// exist or can't be read (it is then left alone). A file of another size
+// fills the whole words it holds, the others keep what they held, and it is
+// kept aside as damaged; see player_files.h.
 int saveDataRead(const std::string& path);
 // 1024, or -1 when the file is left alone or can't be written (logged); the
 // old file stays.
@@ -36,7 +37,7 @@ int saveDataWrite(const std::string& path);
 // One frame more of play time.
 void saveDataAdvancePlayTime();
 // On the first start of a new local date: resets the daily ranking and
-// writes it (not when "save.dat" was missing, unreadable or of the wrong
-// size, as its date is unknown). Every start: stores the date and writes
+// writes it (not when "save.dat" was missing, unreadable or cut before its
+// date, as its date is unknown). Every start: stores the date and writes
 // "save.dat". Run after both rankings load.
 void saveDataApplyRankingDate();

@@ -44,6 +44,11 @@ struct ReplaceResult {
 // it, renames it over path and syncs the folder.
 ReplaceResult replaceFileWhole(const std::string& path, const void* bytes, size_t size);
 
+// Gives the file the name `to` unless something already has that name
+// (false with errno EEXIST then), so a copy kept aside never replaces
+// another; false with errno set on any other failure.
+bool renameWithoutReplacing(const std::string& from, const std::string& to);
+
 // Syncs the folder that holds path, so a name made or changed there
 // survives a power cut; false with errno set when it can't.
 bool syncFolderOf(const std::string& path);

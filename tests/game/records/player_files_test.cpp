@@ -185,43 +185,61 @@ TEST_F(PlayerFilesTest, AFolderInAFilesPlaceIsLeftAloneAndTheGameRunsOnDefaults)
     EXPECT_EQ(gameSettings.BGM_VOLUME, 7);  // the run keeps its own settings
 }
 
-TEST_F(PlayerFilesTest, FilesOfTheWrongSizeAreKeptAsideAndTheDefaultsUsed) {
+// A file of the wrong size gives what it holds whole, and every damaged
+// copy is kept: each later one under the next free name.
+TEST_F(PlayerFilesTest, FilesOfTheWrongSizeAreKeptAsideAndWhatTheyHoldIsRead) {
     struct Case {
         const char* name;
         size_t size;
+        size_t kept;  // whole words or records
     };
     const Case cases[] = {
-        {"save.dat", 0},           {"save.dat", 100},           {"save.dat", 4095},
-        {"save.dat", 4097},        {"ranking_100.dat", 0},      {"ranking_100.dat", 408 * 3 + 100},
-        {"ranking_100.dat", 183599}, {"ranking_100.dat", 183601},
+        {"save.dat", 0, 0},          {"save.dat", 100, 25},          {"save.dat", 4095, 1023},
+        {"save.dat", 4097, 1024},    {"ranking_100.dat", 0, 0},      {"ranking_100.dat", 408 * 3 + 100, 3},
+        {"ranking_100.dat", 183599, 449}, {"ranking_100.dat", 183601, 450},
     };
     RankingTable defaults;
     rankingInitDefaults(defaults);
+    const std::string defaultBytes = rankingEncode(defaults);
+    std::map<std::string, int> copies;
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
         const std::string bytes(c.size, char('a' + c.size % 26));
         folder.dir().write(std::string("root/") + c.name, bytes);
         folder.clearLog();
         testing::internal::CaptureStdout();
+        saveBlock() = SaveBlock{};
         saveBlock().playHours = 9;
         const bool save = std::string(c.name) == "save.dat";
         if (save) {
-            EXPECT_EQ(saveDataRead(root(c.name)), -1) << c.size;
-            EXPECT_EQ(saveBlock().playHours, 0u) << c.size;
-            EXPECT_FALSE(fs::exists(root(c.name))) << c.size;
+            EXPECT_EQ(saveDataRead(root(c.name)), int(c.kept));
+            const uint32_t word(uint8_t(bytes.empty() ? 0 : bytes[0]) * 0x01010101u);
+            EXPECT_EQ(saveBlock().playHours, c.kept > 3 ? word : 9u);
+            EXPECT_FALSE(fs::exists(root(c.name)));  // the next write makes it whole
         } else {
             auto table = rankingLoadOrInit(root(c.name));
-            EXPECT_EQ(rankingEncode(*table), rankingEncode(defaults)) << c.size;
-            EXPECT_EQ(WorkingFolder::read(root(c.name)), rankingEncode(defaults)) << c.size;
+            const std::string want = bytes.substr(0, c.kept * 408) + defaultBytes.substr(c.kept * 408);
+            std::string got = rankingEncode(*table);
+            // A name read whole ends at its last byte.
+            for (size_t i = 0; i < c.kept; ++i) got[i * 408 + 108 + 255] = bytes[i * 408 + 108 + 255];
+            EXPECT_EQ(got, want);
+            EXPECT_EQ(WorkingFolder::read(root(c.name)), rankingEncode(*table));
         }
-        testing::internal::GetCapturedStdout();
-        // One copy: each damaged file replaces the one before.
-        EXPECT_EQ(WorkingFolder::read(root(c.name) + ".damaged"), bytes) << c.size;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), save ? "" : "ranking data load.\n");
+        const int copy = ++copies[c.name];
+        const std::string damaged = root(c.name) + ".damaged" + (copy == 1 ? "" : "." + std::to_string(copy));
+        EXPECT_EQ(WorkingFolder::read(damaged), bytes);
         const size_t whole = save ? kSaveBlockBytes : kRankingFileBytes;
+        const std::string kept = save ? std::to_string(c.kept) + " of its 1024 words read, the others as they were"
+                                      : std::to_string(c.kept) + " of its 450 records read, the others are the defaults";
         EXPECT_EQ(folder.logLines(), std::vector<std::string>{root(c.name) + " : " + std::to_string(c.size) +
                                                               " bytes where " + std::to_string(whole) +
-                                                              " belong; kept as " + root(c.name) +
-                                                              ".damaged, the defaults are used"});
+                                                              " belong; kept as " + damaged + ", " + kept});
     }
+    // Every copy is still there, each with its own bytes.
+    EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged")), "");
+    EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged.2")).size(), 100u);
+    EXPECT_EQ(WorkingFolder::read(root("ranking_100.dat.damaged.4")).size(), 183601u);
 }
 
 TEST_F(PlayerFilesTest, GarbageOfTheRightSizeLoadsAsItStands) {

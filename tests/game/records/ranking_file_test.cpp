@@ -74,15 +74,26 @@ TEST_F(RankingFileTest, AMissingFileIsCreatedWithTheDefaults) {
     EXPECT_EQ(rankingEncode(*rankingTables().all), expected);
 }
 
-// A short file is kept aside as damaged (player_files_test.cpp) and the
-// defaults take its place; in a whole file, names end at their last byte.
-TEST_F(RankingFileTest, AShortFileGivesTheDefaultsAndNamesEndAtTheirLastByte) {
-    folder.dir().write("root/" + std::string(kRankingAllFile), expectedDefaultFile().substr(0, 408 * 3 + 100));
+// A file cut in the middle of a record keeps the whole records before the
+// cut; the cut record and those after it are the defaults. The file is kept
+// aside as damaged (player_files_test.cpp) and the mended table takes its
+// place. In a whole file, names end at their last byte.
+TEST_F(RankingFileTest, ACutFileKeepsItsWholeRecordsAndNamesEndAtTheirLastByte) {
+    std::string played = expectedDefaultFile();
+    for (size_t record = 0; record < 4; ++record) putU64(played, record * 408, 90000 + record);
+    folder.dir().write("root/" + std::string(kRankingAllFile), played.substr(0, 408 * 3 + 100));
     testing::internal::CaptureStdout();
     auto table = rankingLoadOrInit(root(kRankingAllFile));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ranking data init.\n");
-    EXPECT_EQ(rankingEncode(*table), expectedDefaultFile());
-    EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), expectedDefaultFile());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ranking data load.\n");
+    const std::string want = played.substr(0, 408 * 3) + expectedDefaultFile().substr(408 * 3);
+    EXPECT_EQ(rankingEncode(*table), want);
+    EXPECT_EQ(table->records[2].score, 90002u);
+    EXPECT_EQ(table->records[3].score, 7000u);
+    EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), want);
+    EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile) + ".damaged"), played.substr(0, 408 * 3 + 100));
+    EXPECT_EQ(folder.logLines().back(), root(kRankingAllFile) + " : 1324 bytes where 183600 belong; kept as " +
+                                            root(kRankingAllFile) +
+                                            ".damaged, 3 of its 450 records read, the others are the defaults");
 
     std::string bytes = expectedDefaultFile();
     std::memset(&bytes[408 + 108], 'N', 256);  // record 1's name without a terminator

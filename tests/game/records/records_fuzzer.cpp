@@ -5,6 +5,7 @@
 // stream opened once, and the ranking tables and their bytes are kept from
 // input to input (a decode writes every record), so an input costs neither
 // file opens per line nor fresh pages for 183 KB buffers.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 1:
             writeFile(root + kSaveDataFile, data + 1, size - 1);
-            // Only a whole block is taken; any other size is kept aside.
-            if (saveDataRead(root + kSaveDataFile) != (size - 1 == kSaveBlockBytes ? kSaveBlockWords : -1)) std::abort();
+            // The whole words it holds are taken; a file of any other size is
+            // kept aside, and that copy goes so the next one takes its name.
+            if (saveDataRead(root + kSaveDataFile) != int(std::min((size - 1) / 4, size_t(kSaveBlockWords)))) {
+                std::abort();
+            }
+            std::remove((root + kSaveDataFile + ".damaged").c_str());
             saveDataAdvancePlayTime();
             break;
         default: {

@@ -1,4 +1,4 @@
-// "save.dat": the block's bytes, short and missing files, the play-time
+// "save.dat": the block's bytes, short, long and missing files, the play-time
 // counter and the daily ranking's date rule over three starts.
 #include "game/records/save_block.h"
 #include "game/session/play_records.h"
@@ -61,14 +61,32 @@ TEST_F(SaveBlockTest, WordsAreWrittenLittleEndianAndReadBack) {
     EXPECT_EQ(saveBlock().reserved[1015], 0xA0B0C0D0u);
 }
 
-// A short file is not taken in part: it is kept aside as damaged
-// (player_files_test.cpp) and the block starts from zero, as for a missing one.
-TEST_F(SaveBlockTest, AShortFileOrAMissingOneZeroesTheBlock) {
-    folder.dir().write("root/save.dat", std::string(100, '\x11'));
-    saveBlock().staffRollHighScore = 5;
-    EXPECT_EQ(saveDataRead(root("save.dat")), -1);
-    EXPECT_EQ(saveBlock().staffRollHighScore, 0u);
-    EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged")), std::string(100, '\x11'));
+// A file of another size fills the whole words it holds and the others keep
+// what they held; it is kept aside as damaged (player_files_test.cpp). A
+// missing file zeroes the block.
+TEST_F(SaveBlockTest, AShortFileFillsTheWordsItHoldsAndAMissingOneZeroesTheBlock) {
+    struct Case {
+        size_t size;
+        int words;
+    };
+    const Case cases[] = {{100, 25}, {102, 25}, {0, 0}, {4095, 1023}, {5000, 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string bytes(c.size, '\0');
+        for (size_t i = 0; i < c.size; ++i) bytes[i] = char(i / 4 + 1);
+        folder.dir().write("root/save.dat", bytes);
+        saveBlock() = SaveBlock{};
+        saveBlock().playFrames = 0xEEEEEEEE;
+        saveBlock().staffRollHighScore = 5;
+        saveBlock().reserved[1015] = 6;
+        EXPECT_EQ(saveDataRead(root("save.dat")), c.words);
+        const uint32_t word0 = c.words > 0 ? 0x01010101u : 0xEEEEEEEEu;
+        EXPECT_EQ(saveBlock().playFrames, word0);
+        EXPECT_EQ(saveBlock().staffRollHighScore, c.words > 7 ? 0x08080808u : 5u);
+        EXPECT_EQ(saveBlock().reserved[1015], c.words == 1024 ? 0u : 6u);  // byte 1024 of a word 1023 is 0
+        EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged")), bytes);
+        std::filesystem::remove(root("save.dat.damaged"));
+    }
     saveBlock().reserved[17] = 9;
     EXPECT_EQ(saveDataRead(root("none.dat")), -1);
     EXPECT_EQ(saveBlock().reserved[17], 0u);
@@ -125,7 +143,9 @@ TEST_F(SaveBlockTest, ASaveWithoutItsDateLosesNeitherRanking) {
         std::function<void()> spoil;
     };
     const Case cases[] = {
-        {"truncated", [this] { folder.dir().write("root/save.dat", std::string(100, '\x11')); }},
+        {"cut before its date", [this] {
+             folder.dir().write("root/save.dat", WorkingFolder::read(root("save.dat")).substr(0, 16));
+         }},
         {"missing", [this] { std::filesystem::remove(root("save.dat")); }},
         {"a folder", [this] {
              std::filesystem::remove(root("save.dat"));
@@ -152,8 +172,8 @@ TEST_F(SaveBlockTest, ASaveWithoutItsDateLosesNeitherRanking) {
         EXPECT_EQ(WorkingFolder::read(root(kRankingTodayFile)), today) << c.what;
         EXPECT_EQ(rankingTables().today->at(0, 2, 0).score, 60000u) << c.what;
         EXPECT_EQ(rankingTables().all->at(0, 2, 0).score, 50000u) << c.what;
-        if (std::string(c.what) == "truncated") {
-            EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged")), std::string(100, '\x11'));
+        if (std::string(c.what) == "cut before its date") {
+            EXPECT_EQ(WorkingFolder::read(root("save.dat.damaged")).size(), 16u);
         }
         if (std::string(c.what) == "a folder") continue;  // left alone: no date is ever written
         EXPECT_EQ(wordAt(WorkingFolder::read(root("save.dat")), 6), 11u) << c.what;
