@@ -159,6 +159,7 @@ protected:
         }
         // The prologue's frames are checked as the stages' are; only the stages' are hashed.
         if (invariants != nullptr) invariants->check(inPlay() || (stageNumber == 0 && fieldRunning()));
+        if (beforeFlush) beforeFlush();
         flushDraws();
         GameTask* root = GameTask::getInstance();
         for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) {
@@ -328,5 +329,7 @@ protected:
     FlowRun* current = nullptr;
     // Checked on every frame the fixture steps while set.
     FrameInvariants* invariants = nullptr;
+    // Run on every frame the fixture steps while set, on the frame's draws.
+    std::function<void()> beforeFlush;
     GameSettings startSettings{};
 };

@@ -1,0 +1,320 @@
+// Every screen a player meets, walked as the whole plays walk the game: the
+// sequence opens it, it sets up, stands, has its rows moved through and
+// leaves, on the generated content, and every frame is checked as the
+// window shows it (tests/game/screen_check.h): no text over another, none
+// off the screen or under the menu frame, no empty panel. A fault is known
+// by its screen, its rule and what it names; the test fails on a fault not
+// in the list below and on a listed fault no longer seen, so the list only
+// shrinks as screens are mended.
+#include <deque>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "game/flow/pause_menu.h"
+#include "game/bosses/tutorial.h"
+#include "game/frontend/config_menu.h"
+#include "game/frontend/training_menu.h"
+#include "game/play/stage_services.h"
+#include "game/pool/sprite_frame_table.h"
+#include "game/system/game_main_words.h"
+#include "tests/game/play/flow_fixture.h"
+#include "tests/game/screen_check.h"
+
+namespace {
+
+// Faults seen today, by screen, rule and what they name (rectangles left out).
+const std::set<std::string> kKnownFaults = {
+    "CONFIG: cut: sprite 2833 under motion othermenu/bar_bottom",
+    "CONFIG: cut: sprite 2833 under motion othermenu/corner2",
+    "CONFIG: cut: sprite 2833 under motion othermenu/corner3",
+    "CONFIG: cut: sprite 2833 under motion othermenu/trim_bottom",
+    "CONFIG: off: sprite 2833",
+    "CREDIT: off: text \"~~~~~\"",
+    "CREDIT: over: text \"~\" and text \"~\"",
+    "CREDIT: over: text \"~~\" and text \"~\"",
+    "CREDIT: over: text \"~~~~~\" and text \"~\"",
+    "CREDIT: over: text \"~~~~~\" and text \"~~\"",
+    "CREDIT: over: text \"~~~~~\" and text \"~~~~~\"",
+    "GAME OVER: cut: text \"RANKING\" under motion othermenu/bar_top",
+    "GAME OVER: cut: text \"RANKING\" under motion othermenu/trim_top",
+    "GAME OVER: cut: text \"UP / DOWN to SELECT TYPE\" under motion othermenu/bar_bottom",
+    "GAME OVER: cut: text \"UP / DOWN to SELECT TYPE\" under motion othermenu/trim_bottom",
+    "KEY CONFIG: cut: sprite 2833 under motion othermenu/bar_bottom",
+    "KEY CONFIG: cut: sprite 2833 under motion othermenu/corner2",
+    "KEY CONFIG: cut: sprite 2833 under motion othermenu/corner3",
+    "KEY CONFIG: cut: sprite 2833 under motion othermenu/trim_bottom",
+    "KEY CONFIG: off: sprite 2833",
+    "RANKING (CABINET): cut: text \"RANKING\" under motion othermenu/bar_top",
+    "RANKING (CABINET): cut: text \"RANKING\" under motion othermenu/trim_top",
+    "RANKING (CABINET): cut: text \"UP / DOWN to SELECT TYPE\" under motion othermenu/bar_bottom",
+    "RANKING (CABINET): cut: text \"UP / DOWN to SELECT TYPE\" under motion othermenu/trim_bottom",
+    "RANKING (CABINET): over: text \"RANKING\" and text \"TODAY\"",
+    "RANKING: cut: text \"RANKING\" under motion othermenu/bar_top",
+    "RANKING: cut: text \"RANKING\" under motion othermenu/trim_top",
+    "RANKING: cut: text \"UP / DOWN to SELECT TYPE\" under motion othermenu/bar_bottom",
+    "RANKING: cut: text \"UP / DOWN to SELECT TYPE\" under motion othermenu/trim_bottom",
+    "REPLAY: cut: text \"2 BUTTON TO DELETEY\" under motion othermenu/bar_bottom",
+    "REPLAY: cut: text \"2 BUTTON TO DELETEY\" under motion othermenu/trim_bottom",
+    "SCORE ATTACK (CABINET): cut: text \"SCORE ATTACK\" under motion othermenu/corner0",
+    "SCORE ATTACK (CABINET): cut: text \"SCORE ATTACK\" under motion othermenu/corner1",
+    "SCORE ATTACK: cut: text \"SCORE ATTACK\" under motion othermenu/corner0",
+    "SCORE ATTACK: cut: text \"SCORE ATTACK\" under motion othermenu/corner1",
+    "TRAINING, STAGE 1 POINT 3: over: motion stage_title/name and motion warning/note",
+    "TRAINING, STAGE 1 POINT 3: over: motion stage_title/name and motion warning/word",
+    "TRAINING, STAGE 1 POINT 3: over: motion stage_title/number and motion warning/note",
+    "TRAINING, STAGE 1 POINT 3: over: motion stage_title/number and motion warning/word",
+    "TRAINING, STAGE 1 POINT 3: over: motion warning/note and motion warning/word",
+};
+
+class ScreenWalkTest : public FlowPlayTest {
+protected:
+    void SetUp() override {
+        FlowPlayTest::SetUp();
+        content = screencheck::readContent(std::string(HALVIR_PLAY_TEST_DIR) + "/../../../content");
+        // The window's bitmap font, as the game's start sets it up.
+        if (bitmapFont(0).glyphWidth == 0) SDL2_wheel_TextInit();
+        beforeFlush = [this] { checkFrame(); };
+    }
+    void TearDown() override {
+        beforeFlush = nullptr;
+        arcadeMode = false;
+        FlowPlayTest::TearDown();
+    }
+
+    // A fresh sequence whose next update opens the menu frame's motions
+    // again, as the game's first update does: the window shows the frame.
+    void fresh() {
+        freshStart(runs.emplace_back());
+        menuFrameSetUp = 0;
+        gamePaused = 0;
+    }
+
+    void checkFrame() {
+        screencheck::Frame now = screencheck::frameNow(content);
+        for (const std::string& fault : screencheck::faults(screen, now, before)) {
+            const std::string key = std::regex_replace(fault, std::regex(R"( at \(-?\d+, -?\d+\) \d+ x \d+)"), "");
+            found.emplace(key, fault);
+        }
+        before = std::move(now);
+    }
+
+    // The screen the sequence opens for the code, walked: it stands, its
+    // rows are passed one by one, and it leaves by its EXIT row (up from the
+    // first row) or by button 1.
+    void walk(const std::string& name, int32_t code, int32_t waitState, int rows, bool exitRow) {
+        fresh();
+        screen = name;
+        menuResultCode = code;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(waitState, 200)) << name << " never opened";
+        idle(60);
+        for (int row = 1; row < rows; ++row) tap(kDownSwitch, 1), idle(8);
+        if (exitRow) {
+            for (int row = 1; row < rows; ++row) tap(kUpSwitch, 1);
+            tap(kUpSwitch);
+        }
+        tap(kButton1Switch);
+        idle(90);
+    }
+
+    std::deque<FlowRun> runs;  // the fixture points at the one walked
+    std::string screen;
+    screencheck::Content content;
+    // GAME START: the selections, the prologue's lessons (START pauses the
+    // play once, then skips a lesson), stage 1 lost into the continue, the
+    // game over's replay prompt and the ranking.
+    void story() {
+        fresh();
+        screen = "GAME START";
+        menuResultCode = 0;
+        seqGoToSelected();
+        screen = "MODE SELECT";
+        decide(kModeSelectWait, 31);
+        screen = "DRAMATIC";
+        decide(kDramaticSelectWait, 31);
+        screen = "PROLOGUE";
+        ASSERT_TRUE(runTo(kPlaying, 200));
+        ASSERT_TRUE(runWhile([] { return tutorialActive == 0; }, [] { return uint16_t(0); }, 200)) << "no lesson";
+        idle(120);
+        screen = "PROLOGUE, PAUSE";
+        tap(kStartSwitch);
+        idle(60);
+        tap(kStartSwitch);
+        idle(30);
+        screen = "PROLOGUE";
+        ASSERT_TRUE(runWhile([] { return stageNumber == 0 && seqTask->state == kPlaying; },
+                             [] { return kStartSwitch; }, 600));
+        screen = "ASSIST";
+        decide(kAssistSelectWait, 31);
+        screen = "LEADER";
+        decide(kLeaderSelectWait, 31);
+        screen = "STAGE 1";
+        ASSERT_TRUE(runTo(kPlaying, 200));
+        idle(240);
+        loseTheFighter(kLoseFrameLimit);
+        screen = "CONTINUE";
+        idle(120);
+        tap(kButton2Switch);
+        screen = "GAME OVER";
+        ASSERT_TRUE(runTo(kGameOverWait, 20));
+        runWhile([] { return overSceneState() != kOverPrompt; }, [] { return uint16_t(0); }, 1200);
+        idle(60);
+        tap(kButton1Switch);
+        idle(200);
+        screen = "RANKING, AFTER A PLAY";
+        runTo(kAttractRankingWait, 300);
+        idle(120);
+    }
+
+    // TRAINING from a start point: the stage's first frames, its boss's
+    // WARNING, the boss fought for a while.
+    void training(int32_t stage, int32_t point) {
+        fresh();
+        trainingMenu.values[5] = stage;
+        trainingMenu.values[6] = point;
+        gameSettings.TRAINING_STAGE = stage;
+        gameSettings.TRAINING_STARTPOINT = point;
+        configSave();
+        screen = "TRAINING, STAGE " + std::to_string(stage) + " POINT " + std::to_string(point);
+        menuResultCode = 7;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kTrainingMenuWait, 200));
+        idle(30);
+        tap(kButton1Switch);
+        ASSERT_TRUE(runTo(kPlaying, 200));
+        Pilot pilot;
+        for (int i = 0; i < 900 && sequence->state == kPlaying; ++i) {
+            fighterSetInvincible(60);
+            step(switchesOfWord(pilotInputWord(pilot)));
+        }
+    }
+
+    // The cabinet's screens: the attract side's opening and title with the
+    // start prompt, GAME SELECT, KEY CONFIG and SCORE ATTACK of the arcade.
+    void cabinet() {
+        fresh();
+        arcadeMode = true;
+        attractMode = 1;
+        screen = "OPENING (CABINET)";
+        menuResultCode = 12;
+        seqGoToSelected();
+        sequence->state = 120;
+        idle(1700);
+        for (const auto& [name, code] : {std::pair{"KEY CONFIG (CABINET)", 16}, {"GAME SELECT", 17},
+                                        {"SCORE ATTACK (CABINET)", 18}}) {
+            fresh();
+            arcadeMode = true;
+            screen = name;
+            menuResultCode = code;
+            seqGoToSelected();
+            idle(200);
+            tap(kDownSwitch, 3);
+            idle(60);
+        }
+        fresh();
+        arcadeMode = true;
+        screen = "RANKING (CABINET)";
+        menuResultCode = 4;
+        seqGoToSelected();
+        idle(300);
+        arcadeMode = false;
+        attractMode = 0;
+    }
+
+    screencheck::Frame before;
+    std::map<std::string, std::string> found;  // key -> one fault as seen
+};
+
+TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
+    fresh();
+    mainMenuCursor = 0;
+    menuResultCode = 3;
+    seqGoToSelected();
+    ASSERT_TRUE(runTo(kMainMenuWait, 200)) << "no main menu";
+    screen = "MAIN MENU";
+    idle(90);
+
+    walk("SCORE ATTACK", 1, 2112, kScoreAttackMenuRows, true);
+    walk("RANKING", 4, 2132, 1, false);
+    walk("REPLAY", 5, 2142, 1, false);
+    walk("TRAINING", 7, kTrainingMenuWait, kTrainingMenuRows, true);
+    walk("CONFIG", 9, 2172, kConfigMenuRows, true);
+    walk("KEY CONFIG", 10, 2182, 8, true);
+    walk("CREDIT", 11, 2192, 1, false);
+    idle(600);
+    story();
+    training(1, kStartPointBoss);
+    cabinet();
+
+    std::string unknown, gone;
+    for (const auto& [key, fault] : found) {
+        if (!kKnownFaults.count(key)) unknown += fault + "\n";
+    }
+    for (const std::string& key : kKnownFaults) {
+        if (!found.count(key)) gone += key + "\n";
+    }
+    EXPECT_TRUE(unknown.empty()) << "faults not known:\n" << unknown;
+    EXPECT_TRUE(gone.empty()) << "known faults no longer seen (take them off the list):\n" << gone;
+}
+
+// The check itself, on draws made to fail it: two texts whose glyphs meet, a
+// text cut by the screen's bottom, a highlight bar off its side, a panel
+// with nothing in it; and the same screen drawn clean.
+class ScreenCheckTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (bitmapFont(0).glyphWidth == 0) SDL2_wheel_TextInit();
+        content = screencheck::readContent(std::string(HALVIR_PLAY_TEST_DIR) + "/../../../content");
+        OBJsetFrameTable(spriteFrameTable);
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+    }
+    void TearDown() override {
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        OBJsetFrameTable({});
+    }
+    // The faults of the frame drawn, standing as it stood the frame before.
+    std::vector<std::string> faults() {
+        const screencheck::Frame now = screencheck::frameNow(content);
+        std::vector<std::string> found = screencheck::faults("TEST", now, now);
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        return found;
+    }
+    static bool has(const std::vector<std::string>& found, const std::string& start) {
+        return std::any_of(found.begin(), found.end(),
+                           [&start](const std::string& f) { return f.rfind("TEST: " + start, 0) == 0; });
+    }
+    screencheck::Content content;
+    ObjWork owner{};
+};
+
+TEST_F(ScreenCheckTest, FindsEachFaultOfADeliberatelyBrokenScreen) {
+    OBJdrawText(&owner, "SAVE REPLAY?", 70.0f, 100.0f, 803);
+    OBJdrawText(&owner, "YES= 1 BUTTON", 74.0f, 104.0f, 803);
+    OBJdrawText(&owner, "HOLD 1 BUTTON", 60.0f, 284.0f, 803);
+    OBJdrawSprite(&owner, 2833, 200.0f, 50.0f, 811, 1.0f, 1.0f, 0.0f, 1.0f, 0);
+    OBJdrawSprite(&owner, screencheck::kPanelSprite, 112.0f, 200.0f, 801, 4.0f, 1.0f, 0.0f, 0.5f, 0);
+    const std::vector<std::string> found = faults();
+    EXPECT_TRUE(has(found, "over: text \"SAVE REPLAY?\"")) << screencheck::joined(found);
+    EXPECT_TRUE(has(found, "off: text \"HOLD 1 BUTTON\"")) << screencheck::joined(found);
+    EXPECT_TRUE(has(found, "off: sprite 2833")) << screencheck::joined(found);
+    EXPECT_TRUE(has(found, "empty: sprite 2687")) << screencheck::joined(found);
+    EXPECT_EQ(found.size(), 4u) << screencheck::joined(found);
+}
+
+TEST_F(ScreenCheckTest, PassesTheSameScreenDrawnClean) {
+    OBJdrawText(&owner, "SAVE REPLAY?", 64.0f, 100.0f, 803);
+    OBJdrawText(&owner, "YES= 1 BUTTON", 60.0f, 112.0f, 803);
+    OBJdrawText(&owner, "HOLD 1 BUTTON", 60.0f, 270.0f, 803);
+    OBJdrawSprite(&owner, 2833, 112.0f, 50.0f, 811, 1.0f, 1.0f, 0.0f, 1.0f, 0);
+    OBJdrawSprite(&owner, screencheck::kPanelSprite, 112.0f, 200.0f, 801, 4.0f, 1.0f, 0.0f, 0.5f, 0);
+    OBJdrawText(&owner, "OK", 104.0f, 196.0f, 803);
+    const std::vector<std::string> found = faults();
+    EXPECT_TRUE(found.empty()) << screencheck::joined(found);
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+#pragma once
+// What a player reads on a screen, checked the way the window shows it: the
+// frame's draw requests (bitmap texts glyph by glyph, each the ink of its
+// glyph in the font, sprite-font and kana glyphs each its font's cell, sprites) and the pieces of every motion
+// the frame draws (each layer's visible picture, a text picture named as
+// such by the motion files). A screen is faulty when
+// - a text's glyphs overlap another text's glyphs, both standing where they
+//   stood the frame before ("over": two that cross on their ways are not);
+// - a text or a highlight bar standing where it stood the frame before runs
+//   off the 224 x 288 screen ("off"), or under a piece of a motion drawn
+//   above it and standing too, the menu frame's bars included ("cut");
+//   what slides or scrolls through an edge is on its way, a glint running
+//   along a bar passes, and what lies wholly outside the screen is not seen;
+// - a panel (the square sprite stretched into a box) holds nothing drawn
+//   after it ("empty").
+// Anything drawn at alpha below 0.1 is not seen and not checked.
+//
+// Use it between a frame's draws and the flush (the flush empties the store),
+// after the motions have been stepped.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/motion/motion.h"
+#include "engine/motion/motion_layer_node.h"
+#include "game/pool/bitmap_text.h"
+#include "game/pool/draw_store.h"
+#include "game/system/game_task.h"
+#include "game/system/motion_wrappers.h"
+
+namespace screencheck {
+
+inline constexpr float kScreenW = 224.0f;
+inline constexpr float kScreenH = 288.0f;
+inline constexpr float kSeen = 0.1f;
+// The square the panels and veils stretch, its side.
+inline constexpr int32_t kPanelSprite = 2687;
+inline constexpr int32_t kPanelSide = 34;
+// The highlight bars behind a chosen row.
+inline constexpr int32_t kHighlights[] = {2832, 2833};
+// The glyph sprites: the four sprite fonts and the kana font.
+// A glyph's picture may be wider than its cell (its edges fade out): the
+// cell is the font's advance across, centred on the picture.
+struct GlyphRange {
+    int32_t first, last;
+    float advance;
+};
+inline constexpr GlyphRange kGlyphRanges[] = {
+    {2834, 2928, 18.0f}, {2944, 3038, 18.0f}, {3099, 3193, 9.0f}, {3204, 3298, 9.0f}, {2241, 2451, 12.0f}};
+
+enum class Kind { Text, Sprite, Panel, Highlight, Motion };
+
+struct Rect {
+    float x0, y0, x1, y1;
+};
+
+inline bool overlaps(const Rect& a, const Rect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+struct Piece {
+    Kind kind;
+    std::string what;  // the text, "sprite N" or "motion OBJECT/LAYER"
+    int text = -1;     // texts: the text a glyph belongs to
+    std::vector<Rect> glyphs;  // texts: one a glyph; others: the piece's box
+    int32_t layer;
+    int order;  // draw order within the layer
+    bool motionText = false;
+};
+
+inline Rect box(const Piece& p) {
+    Rect r = p.glyphs.front();
+    for (const Rect& g : p.glyphs) {
+        r = {std::min(r.x0, g.x0), std::min(r.y0, g.y0), std::max(r.x1, g.x1), std::max(r.y1, g.y1)};
+    }
+    return r;
+}
+
+inline std::string describe(const Piece& p) {
+    const Rect r = box(p);
+    char rect[96];
+    std::snprintf(rect, sizeof rect, " at (%d, %d) %d x %d", int(r.x0), int(r.y0), int(r.x1 - r.x0),
+                  int(r.y1 - r.y0));
+    return (p.kind == Kind::Text ? "text \"" + p.what + "\"" : p.what) + rect;
+}
+
+// The character a sprite-font glyph draws; "~" for a kana glyph.
+inline char glyphChar(int32_t frame) {
+    for (const GlyphRange& g : kGlyphRanges) {
+        if (frame >= g.first && frame <= g.last) return g.advance == 12.0f ? '~' : char(frame - g.first + 32);
+    }
+    return '?';
+}
+
+// The glyph's cell across, 0 when the frame is no glyph.
+inline float glyphAdvance(int32_t frame) {
+    for (const GlyphRange& g : kGlyphRanges) {
+        if (frame >= g.first && frame <= g.last) return g.advance;
+    }
+    return 0.0f;
+}
+
+// What the content says of the texts: the ink of each bitmap glyph in its
+// cell (content/fonts/font8x8.txt) and the names of the text pictures the
+// motion files declare ("picture NAME text ...").
+struct Content {
+    std::array<Rect, 95> ink{};  // by character - 32; empty: no ink
+    std::set<std::string> textPictures;
+};
+
+inline Content readContent(const std::string& folder) {
+    Content c;
+    std::ifstream font(folder + "/fonts/font8x8.txt");
+    std::string line;
+    int glyph = -1, row = 0;
+    while (std::getline(font, line)) {
+        if (line.size() == 3 && line[0] == '[' && line[2] == ']') {
+            glyph = line[1] - 32;
+            row = 0;
+            c.ink[size_t(glyph)] = {8, 8, 0, 0};
+        } else if (glyph >= 0 && line.size() == 8 && row < 8) {
+            Rect& r = c.ink[size_t(glyph)];
+            for (int x = 0; x < 8; ++x) {
+                if (line[size_t(x)] != '#') continue;
+                r = {std::min(r.x0, float(x)), std::min(r.y0, float(row)), std::max(r.x1, float(x + 1)),
+                     std::max(r.y1, float(row + 1))};
+            }
+            ++row;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/motion")) {
+        std::ifstream in(entry.path());
+        std::string word, name, kind;
+        while (in >> word) {
+            if (word == "picture" && in >> name >> kind && kind == "text") c.textPictures.insert(name);
+        }
+    }
+    return c;
+}
+
+struct Frame {
+    std::vector<Piece> pieces;
+};
+
+// A bitmap text glyph by glyph, each its ink in the cell the window draws.
+inline void addBitmapText(Frame& f, const DrawObj& e, int index, const Content& content) {
+    const BitmapFont& font = bitmapFont(0);
+    Piece p{Kind::Text, e.text, index, {}, e.layer, index};
+    float x = e.x;
+    for (const char* c = e.text; *c; ++c) {
+        if (bitmapGlyphIndex(*c) < 0) continue;
+        const Rect& ink = content.ink[size_t(*c - 32)];
+        if (ink.x1 > ink.x0) p.glyphs.push_back({x + ink.x0, e.y + ink.y0, x + ink.x1, e.y + ink.y1});
+        x += font.glyphWidth;
+    }
+    if (!p.glyphs.empty() && e.alpha >= kSeen) f.pieces.push_back(p);
+}
+
+inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText, const DrawObj*& lastGlyph) {
+    const float alpha = e.blend == kDrawBlendNormal ? 1.0f : e.alpha;
+    if (alpha < kSeen || e.frame == nullptr) return;
+    const float w = float(std::abs(e.dstW)), h = float(std::abs(e.dstH));
+    Rect r{float(e.dstX), float(e.dstY), float(e.dstX) + w, float(e.dstY) + h};
+    if (const float advance = glyphAdvance(e.frameId) * (e.scaleX != 0.0f ? std::abs(e.scaleX) : 1.0f); advance > 0.0f) {
+        const float margin = std::max(0.0f, (w - advance) / 2.0f);
+        r.x0 += margin;
+        r.x1 -= margin;
+        // Glyphs queued one after another by one owner on one layer and line are one text.
+        const bool same = lastGlyph != nullptr && lastGlyph->owner == e.owner && lastGlyph->layer == e.layer &&
+                          lastGlyph->dstY == e.dstY && lastGlyphText == index - 1;
+        Piece* text = same ? &f.pieces.back() : nullptr;
+        if (text == nullptr || text->kind != Kind::Text) {
+            f.pieces.push_back({Kind::Text, "", index, {}, e.layer, index});
+            text = &f.pieces.back();
+        }
+        text->what += glyphChar(e.frameId);
+        text->glyphs.push_back(r);
+        lastGlyph = &e;
+        lastGlyphText = index;
+        return;
+    }
+    Kind kind = Kind::Sprite;
+    if (std::find(std::begin(kHighlights), std::end(kHighlights), e.frameId) != std::end(kHighlights)) {
+        kind = Kind::Highlight;
+    } else if (e.frameId == kPanelSprite && (w > kPanelSide || h > kPanelSide) && !(r.x0 <= 0 && r.x1 >= kScreenW)) {
+        kind = Kind::Panel;
+    }
+    f.pieces.push_back({kind, "sprite " + std::to_string(e.frameId), -1, {r}, e.layer, index});
+}
+
+// A motion slot draws itself on its layer while it is shown.
+inline void addMotion(Frame& f, int32_t slot, const std::set<std::string>& textPictures) {
+    MMotion* motion = GameTask::getInstance()->slotMotion(slot);
+    if (motion == nullptr || motion->isHidden()) return;
+    const int32_t layer = SDL2_wheel_MotionGetLayer(slot);
+    for (MMotionLayerNode& node : motion->nodes()) {
+        if (!node.listed || !node.state.visible || node.draw.item.grid == nullptr) continue;
+        const MMotionRenderItem& item = node.draw.item;
+        const float alpha = float(item.opacity) / 255.0f * GameTask::getInstance()->motionSlots.alpha[size_t(slot)];
+        if (alpha < kSeen) continue;
+        const float* b = node.draw.item.grid->validBounds();
+        if (b[2] <= b[0] || b[3] <= b[1]) continue;
+        Piece p{Kind::Motion, "motion " + motion->objectName() + "/" + node.label, -1, {{b[0], b[1], b[2], b[3]}},
+                layer, 0};
+        p.motionText = textPictures.count(node.sourceSrc) > 0 || textPictures.count(node.sourceIcon) > 0;
+        if (p.motionText) p.text = 100000 + int(f.pieces.size());
+        f.pieces.push_back(p);
+    }
+}
+
+// The frame's draw requests as the window will show them.
+inline Frame frameNow(const Content& content) {
+    Frame f;
+    int lastGlyphText = -2;
+    const DrawObj* lastGlyph = nullptr;
+    for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+        const DrawObj* e = OBJdrawStoreEntry(k);
+        if (e->type == kDrawBitmapText && e->text != nullptr) {
+            addBitmapText(f, *e, k, content);
+        } else if (e->type == kDrawSprite) {
+            addSprite(f, *e, k, lastGlyphText, lastGlyph);
+        }
+    }
+    for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) addMotion(f, slot, content.textPictures);
+    return f;
+}
+
+inline bool isText(const Piece& p) { return p.kind == Kind::Text || p.motionText; }
+
+inline bool drawnAfter(const Piece& a, const Piece& b) {
+    return a.layer > b.layer || (a.layer == b.layer && a.order > b.order);
+}
+
+inline bool glyphsMeet(const Piece& a, const Piece& b) {
+    for (const Rect& g : a.glyphs) {
+        for (const Rect& h : b.glyphs) {
+            if (overlaps(g, h)) return true;
+        }
+    }
+    return false;
+}
+
+inline bool standsStill(const Piece& p, const Frame& before) {
+    return std::any_of(before.pieces.begin(), before.pieces.end(), [&p](const Piece& q) {
+        const Rect a = box(p), b = box(q);
+        return q.what == p.what && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+    });
+}
+
+inline bool seen(const Rect& r) { return r.x1 > 0 && r.y1 > 0 && r.x0 < kScreenW && r.y0 < kScreenH; }
+
+// The faults of one frame after the one before; a fault reads "SCREEN: rule: what".
+inline std::vector<std::string> faults(const std::string& screen, const Frame& f, const Frame& before) {
+    std::vector<std::string> out;
+    const auto add = [&](const char* rule, const std::string& what) { out.push_back(screen + ": " + rule + ": " + what); };
+    for (size_t i = 0; i < f.pieces.size(); ++i) {
+        const Piece& p = f.pieces[i];
+        const Rect r = box(p);
+        if (!seen(r)) continue;
+        const bool still = standsStill(p, before);
+        const bool read = (isText(p) || p.kind == Kind::Highlight) && still;
+        if (read && (r.x0 < 0 || r.y0 < 0 || r.x1 > kScreenW || r.y1 > kScreenH)) add("off", describe(p));
+        if (isText(p)) {
+            for (size_t j = i + 1; j < f.pieces.size(); ++j) {
+                const Piece& q = f.pieces[j];
+                if (isText(q) && q.text != p.text && seen(box(q)) && still && standsStill(q, before) &&
+                    glyphsMeet(p, q)) add("over", describe(p) + " and " + describe(q));
+            }
+        }
+        if (read && !p.motionText) {
+            for (const Piece& m : f.pieces) {
+                if (m.kind == Kind::Motion && !m.motionText && drawnAfter(m, p) && overlaps(box(m), r) &&
+                    standsStill(m, before)) {
+                    add("cut", describe(p) + " under " + describe(m));
+                }
+            }
+        }
+        if (p.kind == Kind::Panel) {
+            const bool holds = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece& q) {
+                const Rect b = box(q);
+                const float cx = (b.x0 + b.x1) / 2.0f, cy = (b.y0 + b.y1) / 2.0f;
+                return &q != &p && drawnAfter(q, p) && cx > r.x0 && cx < r.x1 && cy > r.y0 && cy < r.y1;
+            });
+            if (!holds) add("empty", describe(p));
+        }
+    }
+    return out;
+}
+
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+}  // namespace screencheck
