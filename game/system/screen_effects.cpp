@@ -82,7 +82,10 @@ void shakeOnce(ObjTask* task) {
     ObjWork* work = task->work;
     int32_t& frames = task->actWords[kEffectFramesWord];
     ++work->age;
-    setQuakeOffset(shake(fieldOf(work, kStrengthX)), shake(fieldOf(work, kStrengthY)));
+    // Y draws first: the order the game has always shaken in, which its replays keep.
+    const int16_t y = shake(fieldOf(work, kStrengthY));
+    const int16_t x = shake(fieldOf(work, kStrengthX));
+    setQuakeOffset(x, y);
     if (frames >= 1 && --frames != 0) {
         setField(work, kStrengthX, fieldOf(work, kStrengthX) - fieldOf(work, kStep));
         setField(work, kStrengthY, fieldOf(work, kStrengthY) - fieldOf(work, kStep));
