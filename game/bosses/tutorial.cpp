@@ -216,6 +216,9 @@ void TSKtutorialUpdate(ObjTask* task) {
 }
 
 void TSKtutorialDraw(ObjTask*, ObjWork* work) {
+    // The continue's prompt stands where the lesson does: the lesson waits
+    // unseen until the player has answered it.
+    if (continueScreenActive != 0) return;
     const EnemyFields& e = enemy(work);
     const int32_t layer = int32_t(work->depth);
     const int32_t page = e.tutorialPage;

@@ -31,6 +31,11 @@ constexpr int32_t kBlendNormal = 0;
 constexpr int32_t kBlendAdd = 1;
 constexpr float kCentreX = 112.0f;
 constexpr float kDigitPitch = 18.0f;
+// The pause menu and its resume countdown stand in the field's lower half,
+// clear of the voice-message window and the prologue's lesson box above.
+constexpr float kPauseBandY = 200.0f;
+constexpr float kPauseTitleY = 164.0f;
+constexpr float kPauseFirstRowY = 206.0f;
 constexpr float kGlowPitch = 32.0f;
 
 void tint(ObjWork* owner, uint8_t r, uint8_t g, uint8_t b) {
@@ -64,7 +69,7 @@ void drawStartPrompt() {
 
 void drawDimmingBand() {
     tint(gameMainOwner, 0, 0, 0);
-    OBJdrawSprite(gameMainOwner, kFramePlainCell, kCentreX, 112.0f, kLayerOverlay, 8.0f, 4.0f, 0.0f, 0.5f,
+    OBJdrawSprite(gameMainOwner, kFramePlainCell, kCentreX, kPauseBandY, kLayerOverlay, 8.0f, 4.0f, 0.0f, 0.5f,
                   kBlendNormal);
     white(gameMainOwner);
 }
@@ -74,10 +79,10 @@ void drawPauseMenu() {
     drawDimmingBand();
     char text[64];
     std::snprintf(text, sizeof text, "%s", kPauseTitle);
-    centredText(text, 76.0f);
+    centredText(text, kPauseTitleY);
     const auto& rows = pauseMenuRows();
     for (int i = 0; i < kPauseRows; ++i) {
-        const float rowY = 118.0f + 12.0f * float(i);
+        const float rowY = kPauseFirstRowY + 12.0f * float(i);
         const int32_t t = pauseRowTimer[size_t(i)];
         if (t < kPauseRowTimerMax) {
             OBJdrawSprite(gameMainOwner, kFrameRowBar, kCentreX - float(2 * t * t), rowY - 9.0f, kLayerOverlay, 1.0f,
@@ -99,7 +104,7 @@ void drawResumeCountdown() {
     white(bigDigitOwner);
     for (int k = 0; k < n && text[k] != '\0'; ++k) {
         const float x = kCentreX - (float(n) * 0.5f - 0.5f) * kDigitPitch + kDigitPitch * float(k);
-        OBJdrawSprite(bigDigitOwner, kFrameBigDigitBase + text[k], x, 112.0f, kLayerOverlay, 1.0f, 1.0f, 0.0f, 1.0f,
+        OBJdrawSprite(bigDigitOwner, kFrameBigDigitBase + text[k], x, kPauseBandY, kLayerOverlay, 1.0f, 1.0f, 0.0f, 1.0f,
                       kBlendNormal);
     }
 }

@@ -33,6 +33,9 @@ constexpr float kListCentreX = 112.0f;
 constexpr float kListLabelX = 60.0f;
 constexpr float kListValueX = 170.0f;
 constexpr float kListRowPitch = 12.0f;
+// The bar's picture is 18 pixels high; drawn one row high it lights its own
+// row only, and the 21st row's bar (CONFIG's EXIT) ends on the screen.
+constexpr float kListBarScaleY = kListRowPitch / 18.0f;
 
 // Bitmap text centred on x.
 void listDrawCentred(ObjWork* work, const char* text, float x, float y) {
@@ -142,7 +145,7 @@ void listMenuDraw(const ListMenu& menu, const ListMenuLook& look, ObjTask* task,
             const int32_t c = menu.rowCounters[size_t(i)];
             if (c >= kListMenuCounterTop) continue;
             OBJdrawSprite(work, kListBarSprite, kListCentreX - float(2 * c * c),
-                          41.0f + kListRowPitch * float(i) + slide, kListLayer, 1.0f, 1.0f, 0.0f, 1.0f, 0);
+                          41.0f + kListRowPitch * float(i) + slide, kListLayer, 1.0f, kListBarScaleY, 0.0f, 1.0f, 0);
         }
     }
     for (int32_t i = menu.firstRow; i <= menu.lastRow; ++i) {

@@ -23,7 +23,6 @@ constexpr int kTrainingMusic = 32;
 constexpr int32_t kTrainingLastRow = 16;
 constexpr int32_t kTrainingStartRow = 0;
 constexpr int32_t kTrainingModeRow = 1;
-constexpr int32_t kTrainingLeaderRow = 3;
 constexpr int32_t kTrainingStageRow = 5;
 constexpr int32_t kTrainingPointRow = 6;
 constexpr int32_t kTrainingRankRow = 7;
@@ -77,10 +76,12 @@ void trainingMenuSetUp(ObjTask* task) {
     trainingMenu.cursor = 0;
     menuCursorSet(60.0f, 50.0f);
     configLoad();
+    // A hand-edited "config.txt" may hold any number: each value opens inside
+    // its row's range (a STAGE of 0 would start the prologue).
     for (int32_t i = 0; i < kTrainingMenuValues; ++i) {
-        trainingValue(i + 1) = gameSettings.*kTrainingMenuSettings[size_t(i)];
+        const MenuItemRow& row = kTrainingMenuRowTable[size_t(i + 1)];
+        trainingValue(i + 1) = std::clamp(gameSettings.*kTrainingMenuSettings[size_t(i)], row.min, row.max);
     }
-    trainingValue(kTrainingLeaderRow) = std::min(trainingValue(kTrainingLeaderRow), 3);
     menuFrameOpen(1);
 }
 

@@ -30,6 +30,8 @@ ObjTaskFn (*stageSpawnAct)(int32_t kind) = enemyKindAct;
 namespace {
 
 constexpr int32_t kFieldTitleLayer = 500;
+// The stage card's frames (motion "stage_title").
+constexpr int32_t kFieldTitleFrames = 200;
 constexpr float kFieldCentreX = 112.0f;
 constexpr float kFieldCentreY = 144.0f;
 constexpr int32_t kFieldFadeFrames = 30;
@@ -101,12 +103,15 @@ void fieldRunEvents(ObjTask* task, int32_t stage, int32_t age) {
     if (age == events.second) fighterSetWeaponsOn(1);
 }
 
-void fieldStepTitle(ObjWork* work) {
+// A play that starts past the stage's opening (a training start point) shows
+// no stage card: it would stand over the boss's WARNING or the play itself.
+void fieldStepTitle(ObjWork* work, int32_t age) {
     const int32_t slot = work->motionSlot0;
     if (slot == -1) return;
     SDL2_wheel_MotionUpdateLoop(slot);
     SDL2_wheel_MotionRefresh(slot);
-    if (SDL2_wheel_MotionGetLoopCount(slot) != 1) return;
+    const bool pastOpening = age == 1 && stageFrame > kFieldTitleFrames;
+    if (!pastOpening && SDL2_wheel_MotionGetLoopCount(slot) != 1) return;
     if (GameTask* root = GameTask::getInstance()) root->releaseMotionSlot(slot);
     work->motionSlot0 = -1;
 }
@@ -157,7 +162,7 @@ void fieldFrame(ObjTask* task, int32_t stage) {
     stageSpawnStep(!prologue, !prologue);
     const int32_t age = work->age++;
     if (!prologue || task->actWords[kFieldPrologueWord] != 0) fieldRunEvents(task, stage, age);
-    if (!prologue) fieldStepTitle(work);
+    if (!prologue) fieldStepTitle(work, age);
 }
 
 void fieldAct(ObjTask* task, int32_t stage) {

@@ -20,12 +20,6 @@
 
 namespace {
 
-// A fault of fixed places, not of our pictures: the highlight bar's cell is
-// 218 x 18 and each row's bar stands 3 pixels below the row's top; on
-// CONFIG's 21st row (EXIT) the bar runs 2 pixels below the screen.
-const std::vector<std::string> kFixedPlaceFaults = {
-    "CONFIG, row 20: sprite 2833 at (3, 272) 218 x 18, layer 811 runs off the 224 x 288 screen"};
-
 class ScreenLayoutTest : public MenusFixture {
 protected:
     void SetUp() override {
@@ -49,9 +43,6 @@ protected:
             if ((task->flags & kObjTaskLive) && task->work && task->work->draw) task->work->draw(task, task->work);
         });
         std::vector<std::string> found = drawcheck::faultsNow(screen);
-        std::erase_if(found, [](const std::string& f) {
-            return std::find(kFixedPlaceFaults.begin(), kFixedPlaceFaults.end(), f) != kFixedPlaceFaults.end();
-        });
         OBJdrawRequestsClear();
         OBJdrawFlush();
         return found;

@@ -58,6 +58,23 @@ TEST_F(TrainingMenuTest, HeldButtonsStepByTenHundredOrThousandButtonOneFirst) {
     EXPECT_EQ(trainingMenu.values[kTrainDestructionRow], 0) << "clamped at 0";
 }
 
+// A hand-edited "config.txt": each value opens inside its row's range, and
+// START from there plays the stage, never the prologue.
+TEST_F(TrainingMenuTest, ValuesOutsideTheirRowsOpenClamped) {
+    gameSettings.TRAINING_STAGE = 0;
+    gameSettings.TRAINING_LEADERFIGHTERTYPE = 7;
+    gameSettings.TRAINING_ENERGY = 250;
+    gameSettings.TRAINING_RANK = -4;
+    openOn(0);
+    EXPECT_EQ(trainingMenu.values[kTrainStageRow], 1);
+    EXPECT_EQ(trainingMenu.values[3], 3);
+    EXPECT_EQ(trainingMenu.values[9], 100);
+    EXPECT_EQ(trainingMenu.values[7], 0);
+    pass(kButton1);
+    EXPECT_TRUE(runOut());
+    EXPECT_TRUE(configHas("TRAINING_STAGE=1")) << configText();
+}
+
 TEST_F(TrainingMenuTest, GameModeLimitsTheItemCounterForGood) {
     gameSettings.TRAINING_GAMEMODE = 3;
     gameSettings.TRAINING_BONUSCOUNTER = 10000;
