@@ -102,7 +102,8 @@ Value everyType(bool extras) {
     object["empty object"] = Object{};
     Object inner;
     inner["a"] = List{1, "b"};
-    object["nested"] = List{List{inner}};
+    // A list of one list: Value{} keeps the inner list from being copied for the outer.
+    object["nested"] = List{Value{List{inner}}};
     if (extras) {
         object.emplace("extra", Resource{{9, 8, 7}, true});
         object.emplace("extra2", Resource{{6}, true});

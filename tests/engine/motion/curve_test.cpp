@@ -132,8 +132,9 @@ TEST(EasingCurve, ANullCacheMeansTheProcessWideOne) {
 TEST(EasingCurve, MissingKeysAreFatal) {
     ThrowingPSBFatal fatal;
     MMotionCurveCache cache;
-    CurveDocument noP(Object{{"easing", List{List{Object{{"x", floatList({0, 1})}, {"y", floatList({0, 1})}}}}},
-                             {"key", 0}});
+    // A list of one list: Value{} keeps the inner list from being copied for the outer.
+    const Object noPSegment{{"x", floatList({0, 1})}, {"y", floatList({0, 1})}};
+    CurveDocument noP(Object{{"easing", List{psbwriter::Value{List{noPSegment}}}}, {"key", 0}});
     EXPECT_THROW(
         {
             try {

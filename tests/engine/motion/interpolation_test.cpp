@@ -47,8 +47,9 @@ TEST(LerpScalar, EqualEndsAndTheBlend) {
 
 TEST(LerpScalar, EasedByACurve) {
     // A straight piece from (0, 0) to (1, 0.5): e = t / 2.
-    CurveDocument doc(Object{{"easing", List{List{splineSegment({0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f})}}},
-                             {"key", 0}});
+    // A list of one list: Value{} keeps the inner list from being copied for the outer.
+    const psbwriter::Value segment = splineSegment({0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f});
+    CurveDocument doc(Object{{"easing", List{psbwriter::Value{List{segment}}}}, {"key", 0}});
     MMotionCurveCache cache;
     MMotionEasingRef ref = makeEasingRef(doc.root()["key"], &cache);
     EXPECT_FLOAT_EQ(lerpScalar(0.0f, 8.0f, 0.5f, &ref), 2.0f);
