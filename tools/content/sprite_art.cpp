@@ -26,7 +26,10 @@ constexpr Rgba kGold{1.0f, 0.80f, 0.20f, 1};
 constexpr Rgba kOlive{0.42f, 0.46f, 0.32f, 1};
 constexpr Rgba kRedLight{1.0f, 0.20f, 0.15f, 1};
 // Under every shot, so it stands out on the brightest ground.
-constexpr Rgba kShotRim{0.06f, 0.02f, 0.05f, 0.92f};
+constexpr Rgba kShotRim{0.03f, 0.01f, 0.03f, 1};
+// The width of the dark outline of shots and the fighter, in pixels: two,
+// so a whole ring of the sprite is dark whatever its edge's smoothing.
+constexpr float kOutline = 2.2f;
 
 // Fighter trims, enemy-shot classes, item kinds.
 constexpr std::array<Rgba, 4> kTrims{{{0.2f, 0.6f, 1.0f, 1}, {1.0f, 0.35f, 0.3f, 1}, {0.3f, 0.9f, 0.4f, 1},
@@ -65,10 +68,12 @@ void drawFighter(Cell& c, const PlacedSprite& s) {
             [&](Point p) { return mix(kWhite, {0.3f, 0.6f, 1.0f, 0.8f}, std::clamp((p.y - h * 0.78f) / flame, 0.f, 1.f)); });
     const Point wing[] = {{cx, h * 0.30f}, {cx + rw, h * 0.68f}, {cx + rw * 0.8f, h * 0.76f}, {cx, h * 0.70f},
                           {cx - lw * 0.8f, h * 0.76f}, {cx - lw, h * 0.68f}};
-    c.paint([&](Point p) { return polygonDistance(p, wing); },
-            [&](Point p) { return mix(kSteelDark, trim, std::clamp((p.y - h * 0.3f) / (h * 0.5f), 0.f, 1.f)); });
     const Point body[] = {{cx, h * 0.04f}, {cx + w * 0.12f, h * 0.45f}, {cx + w * 0.1f, h * 0.82f},
                           {cx - w * 0.1f, h * 0.82f}, {cx - w * 0.12f, h * 0.45f}};
+    // A dark outline, so the fighter reads on ground of its own trim's colour.
+    c.fill([&](Point p) { return std::min(polygonDistance(p, wing), polygonDistance(p, body)) - kOutline; }, kInk);
+    c.paint([&](Point p) { return polygonDistance(p, wing); },
+            [&](Point p) { return mix(kSteelDark, trim, std::clamp((p.y - h * 0.3f) / (h * 0.5f), 0.f, 1.f)); });
     c.paint([&](Point p) { return polygonDistance(p, body); },
             [&](Point p) { return mix(kWhite, kSteel, std::clamp(std::abs(p.x - cx) / (w * 0.12f), 0.f, 1.f)); });
     c.fill([&](Point p) { return ellipseDistance(p, {cx, h * 0.34f}, w * 0.05f, h * 0.08f); }, {0.1f, 0.2f, 0.5f, 1});
@@ -78,25 +83,27 @@ void drawEnemyShot(Cell& c, const PlacedSprite& s) {
     const Point m = centreOf(c);
     const Rgba hot = kHot[size_t(s.rangeSerial) % kHot.size()];
     const float r = std::min(c.width(), c.height()) * 0.46f;
+    // An opaque dark rim two pixels wide around an opaque glow with a white
+    // core: the rim reads on bright and middling ground, the glow on dark.
     if (s.count == 8 || s.count == 4) {
         // Turned shots: a bright drop pointing up; the cells pulse.
         const float pulse = 1 - 0.12f * std::sin(phase(s) * 2 * kPi);
-        c.fill([&](Point p) { return ellipseDistance(p, m, r * 0.55f * pulse, r * pulse) - 1.2f; }, kShotRim);
-        c.paint([&](Point p) { return ellipseDistance(p, m, r * 0.55f * pulse, r * pulse); },
+        const float ry = (r - 1.6f) * pulse, rx = ry * 0.6f;
+        c.fill([&](Point p) { return ellipseDistance(p, m, rx, ry) - kOutline; }, kShotRim);
+        c.paint([&](Point p) { return ellipseDistance(p, m, rx, ry); },
                 [&](Point p) {
-                    const float t = std::hypot((p.x - m.x) / 0.55f, p.y - m.y) / r;
-                    return t < 0.45f ? kWhite : mix(hot, withAlpha(hot, 0.5f), (t - 0.45f) / 0.55f);
+                    const float t = std::hypot((p.x - m.x) * ry / rx, p.y - m.y) / ry;
+                    return t < 0.5f ? kWhite : mix(kWhite, hot, std::min(1.0f, (t - 0.5f) / 0.35f));
                 });
         return;
     }
-    // A dark rim under the glow: the shot reads on bright ground as well.
     const float size = r * (0.9f + 0.1f * std::sin(float(s.index)));
     c.fill([&](Point p) { return circleDistance(p, m, size); }, kShotRim);
-    const float ball = size * 0.8f;
+    const float ball = size - kOutline;
     c.paint([&](Point p) { return circleDistance(p, m, ball); },
             [&](Point p) {
                 const float t = std::hypot(p.x - m.x, p.y - m.y) / ball;
-                return t < 0.55f ? mix(kWhite, hot, t / 0.55f * 0.6f) : mix(hot, withAlpha(hot, 0.7f), (t - 0.55f) / 0.45f);
+                return t < 0.5f ? kWhite : mix(kWhite, hot, std::min(1.0f, (t - 0.5f) / 0.35f));
             });
 }
 
@@ -120,7 +127,8 @@ void drawExplosion(Cell& c, const PlacedSprite& s) {
         const float d = big * 0.45f * t;
         const Point at{m.x + std::cos(a) * d, m.y + std::sin(a) * d};
         const float r = big * (0.25f + 0.3f * t);
-        const Rgba smoke{0.35f, 0.33f, 0.32f, 0.75f * (1 - t)};
+        // Soot, browner and darker than any stage's clouds.
+        const Rgba smoke{0.22f, 0.16f, 0.12f, 0.75f * (1 - t)};
         const Rgba fire = mix({1.0f, 0.9f, 0.5f, 1}, {0.9f, 0.3f, 0.05f, 0.9f}, t);
         c.fill([&](Point p) { return circleDistance(p, at, r); }, t > 0.5f ? smoke : fire);
     }
@@ -131,9 +139,10 @@ void drawGlow(Cell& c, const PlacedSprite& s) {
     const Point m = centreOf(c);
     const float r = std::min(c.width(), c.height()) * 0.45f;
     if (s.count >= 7 && s.group->name == "effects" && s.rangeFirst >= 1954) {
-        // Smoke and dust: grey puffs that grow and thin out.
+        // Smoke and dust: sooty brown puffs that grow and thin out, never
+        // the grey or white of the clouds they drift over.
         const float t = (float(s.index % 8) + 1) / 8.0f;
-        c.fill([&](Point p) { return circleDistance(p, m, r * (0.4f + 0.6f * t)); }, {0.6f, 0.58f, 0.55f, 0.8f * (1.1f - t)});
+        c.fill([&](Point p) { return circleDistance(p, m, r * (0.4f + 0.6f * t)); }, {0.34f, 0.25f, 0.18f, 0.8f * (1.1f - t)});
         return;
     }
     const Rgba tone = kTrims[size_t(s.rangeSerial + s.index) % kTrims.size()];

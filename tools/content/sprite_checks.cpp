@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/content/content_context.h"
+#include "tools/content/sprite_readability.h"
 
 namespace content {
 namespace {
@@ -143,8 +144,10 @@ std::string checkSpriteLooks(const SpriteContent& content, const SpriteLayout& l
                              const std::map<int32_t, Image>& sheets, std::string_view file) {
     std::string report;
     for (const LookCheckSpec& check : content.checks) {
-        report += check.kind == "contrast" ? checkContrast(check, content, layout, sheets, file)
-                                           : checkDistinct(check, layout, sheets, file);
+        if (check.kind == "contrast") report += checkContrast(check, content, layout, sheets, file);
+        if (check.kind == "distinct") report += checkDistinct(check, layout, sheets, file);
+        if (check.kind == "readable") report += checkReadable(check, content, layout, sheets, file);
+        if (check.kind == "apart") report += checkApart(check, content, layout, sheets, file);
     }
     return report;
 }

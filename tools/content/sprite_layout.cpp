@@ -93,6 +93,12 @@ void readLine(SpriteContent& c, const LineReader& r) {
     } else if (kind == "distinct") {
         r.need(2, 2);
         c.checks.push_back({kind, r.fields[1], 0});
+    } else if (kind == "readable" || kind == "apart") {
+        r.need(3, 5);
+        LookCheckSpec a{kind, r.fields[1], r.real(2)};
+        if (r.fields.size() == 4) throw ContentError(where(r.file, r.line, "an id span needs a first and a last id"));
+        if (r.fields.size() == 5) a.first = r.number(3), a.last = r.number(4);
+        c.checks.push_back(a);
     } else {
         throw ContentError(where(r.file, r.line, "unknown line: " + kind));
     }
@@ -125,7 +131,7 @@ void checkLine(const SpriteContent& c, std::string_view file, const ContentLine&
         const std::string& extra = c.subtitles.back().extra;
         check(std::any_of(c.extras.begin(), c.extras.end(), [&](const ExtraSpec& e) { return e.name == extra; }), file,
               line, "no extra " + extra + " before this line");
-    } else if (kind == "contrast" || kind == "distinct") {
+    } else if (kind == "contrast" || kind == "distinct" || kind == "readable" || kind == "apart") {
         check(c.group(c.checks.back().group) != nullptr, file, line, "unknown group " + c.checks.back().group);
     } else if (kind == "tiles") {
         const TileLayerSpec& t = c.tiles.back();

@@ -69,11 +69,14 @@ struct LabelSpec {
     std::string text;
 };
 // A check of the drawn sprites of a group: "contrast" (every cell stands
-// out over every stage's background by at least the minimum) or
-// "distinct" (no two of its ranges begin with the same picture).
+// out over every stage's background by at least the minimum), "distinct"
+// (no two of its ranges begin with the same picture), "readable" and
+// "apart" (sprite_readability.h; these two may name an id span of the
+// group).
 struct LookCheckSpec {
     std::string kind, group;
     double minimum = 0;
+    int32_t first = 0, last = -1;  // the ids checked; last < first: all
 };
 struct ExtraSpec {
     std::string name;
