@@ -43,6 +43,9 @@ constexpr int32_t kTutorialCarrierStep = 50;
 constexpr int32_t kTutorialCooldown = 300;
 constexpr int32_t kTutorialPageFirst = 5918, kTutorialPageFirstJapanese = 5929, kTutorialFlashPicture = 5928;
 constexpr int32_t kTutorialArrow = 2675, kTutorialPointer = 2685;
+// The lesson page's place: 8 pixels below where it was given, clear of the
+// multiplier's line at the screen's top right.
+constexpr float kTutorialPageY = 120.0f;
 constexpr float kTutorialQuarterTurn = 1.5707964f;
 
 enum TutorialState : int32_t { kTutorialIn, kTutorialShown, kTutorialOut, kTutorialEnding };
@@ -224,12 +227,12 @@ void TSKtutorialDraw(ObjTask*, ObjWork* work) {
     const int32_t page = e.tutorialPage;
     if (page < kTutorialPages) {
         const int32_t first = gameSettings.LANGUAGE != 0 ? kTutorialPageFirst : kTutorialPageFirstJapanese;
-        OBJdrawSprite(work, first + page, 184.0f, 112.0f, layer, work->scaleX, work->scaleY, work->angle,
+        OBJdrawSprite(work, first + page, 184.0f, kTutorialPageY, layer, work->scaleX, work->scaleY, work->angle,
                       e.tutorialFade, 0);
     }
     if (page == 0 && e.tutorialFlash > 0) {
         const float alpha = std::min(1.0f, float(e.tutorialFlash) * 0.1f) * e.tutorialFade;
-        OBJdrawSprite(work, kTutorialFlashPicture, 184.0f, 112.0f, layer, work->scaleX, work->scaleY, work->angle,
+        OBJdrawSprite(work, kTutorialFlashPicture, 184.0f, kTutorialPageY, layer, work->scaleX, work->scaleY, work->angle,
                       alpha, 0);
     }
     if (work->age >= kTutorialSkipAge && gamePhase == 3) {

@@ -11,6 +11,8 @@
 //   above it and standing too, the menu frame's bars included ("cut");
 //   what slides or scrolls through an edge is on its way, a glint running
 //   along a bar passes, and what lies wholly outside the screen is not seen;
+// - a text stands on a picture that shows something of its own, a pilot's
+//   portrait or a lesson page ("on");
 // - a panel (the square sprite stretched into a box) holds nothing drawn
 //   after it ("empty").
 // Anything drawn at alpha below 0.1 is not seen and not checked.
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,7 +57,7 @@ struct GlyphRange {
 inline constexpr GlyphRange kGlyphRanges[] = {
     {2834, 2928, 18.0f}, {2944, 3038, 18.0f}, {3099, 3193, 9.0f}, {3204, 3298, 9.0f}, {2241, 2451, 12.0f}};
 
-enum class Kind { Text, Sprite, Panel, Highlight, Motion };
+enum class Kind { Text, Sprite, Panel, Highlight, Motion, Picture };
 
 struct Rect {
     float x0, y0, x1, y1;
@@ -112,7 +115,11 @@ inline float glyphAdvance(int32_t frame) {
 struct Content {
     std::array<Rect, 95> ink{};  // by character - 32; empty: no ink
     std::set<std::string> textPictures;
+    std::set<int32_t> pictures;  // the sprites of the portrait and lesson groups
 };
+
+// The groups whose sprites show something a text must not stand on.
+inline constexpr const char* kPictureGroups[] = {"portraits", "tutorial"};
 
 inline Content readContent(const std::string& folder) {
     Content c;
@@ -133,6 +140,15 @@ inline Content readContent(const std::string& folder) {
             }
             ++row;
         }
+    }
+    std::ifstream sprites(folder + "/sprites/sprites.txt");
+    while (std::getline(sprites, line)) {
+        std::istringstream in(line);
+        std::string word, group;
+        int32_t first = 0, last = 0;
+        if (!(in >> word >> first >> last >> group) || word != "range") continue;
+        if (std::find(std::begin(kPictureGroups), std::end(kPictureGroups), group) == std::end(kPictureGroups)) continue;
+        for (int32_t id = first; id <= last; ++id) c.pictures.insert(id);
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder + "/motion")) {
         std::ifstream in(entry.path());
@@ -162,7 +178,8 @@ inline void addBitmapText(Frame& f, const DrawObj& e, int index, const Content& 
     if (!p.glyphs.empty() && e.alpha >= kSeen) f.pieces.push_back(p);
 }
 
-inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText, const DrawObj*& lastGlyph) {
+inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText, const DrawObj*& lastGlyph,
+                      const Content& content) {
     const float alpha = e.blend == kDrawBlendNormal ? 1.0f : e.alpha;
     if (alpha < kSeen || e.frame == nullptr) return;
     const float w = float(std::abs(e.dstW)), h = float(std::abs(e.dstH));
@@ -185,7 +202,7 @@ inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText,
         lastGlyphText = index;
         return;
     }
-    Kind kind = Kind::Sprite;
+    Kind kind = content.pictures.count(e.frameId) ? Kind::Picture : Kind::Sprite;
     if (std::find(std::begin(kHighlights), std::end(kHighlights), e.frameId) != std::end(kHighlights)) {
         kind = Kind::Highlight;
     } else if (e.frameId == kPanelSprite && (w > kPanelSide || h > kPanelSide) && !(r.x0 <= 0 && r.x1 >= kScreenW)) {
@@ -224,7 +241,7 @@ inline Frame frameNow(const Content& content) {
         if (e->type == kDrawBitmapText && e->text != nullptr) {
             addBitmapText(f, *e, k, content);
         } else if (e->type == kDrawSprite) {
-            addSprite(f, *e, k, lastGlyphText, lastGlyph);
+            addSprite(f, *e, k, lastGlyphText, lastGlyph, content);
         }
     }
     for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) addMotion(f, slot, content.textPictures);
@@ -279,6 +296,11 @@ inline std::vector<std::string> faults(const std::string& screen, const Frame& f
                     standsStill(m, before)) {
                     add("cut", describe(p) + " under " + describe(m));
                 }
+            }
+        }
+        if (isText(p)) {
+            for (const Piece& q : f.pieces) {
+                if (q.kind == Kind::Picture && glyphsMeet(p, q)) add("on", describe(p) + " on " + describe(q));
             }
         }
         if (p.kind == Kind::Panel) {

@@ -25,9 +25,14 @@ constexpr int32_t kOverClearedBackground = 2463;
 constexpr int32_t kOverPortraits[4] = {3454, 3548, 3642, 3736};
 constexpr int32_t kOverLineFrame = 2686;
 constexpr int32_t kOverPanel = 2687;
+constexpr float kOverPanelSide = 34.0f;  // the square's picture
+constexpr float kOverStripMargin = 6.0f;
 
-void overSprite(ObjWork* work, int32_t frame, float alpha) {
-    OBJdrawSprite(work, frame, kSceneX, kSceneY, int32_t(work->depth), 1.0f, 1.0f, 0.0f, alpha, 0);
+// Under the GAME OVER band, above the parting line.
+constexpr float kOverPortraitY = 168.0f;
+
+void overSprite(ObjWork* work, int32_t frame, float alpha, float y = kSceneY) {
+    OBJdrawSprite(work, frame, kSceneX, y, int32_t(work->depth), 1.0f, 1.0f, 0.0f, alpha, 0);
 }
 
 void overCentred(ObjWork* work, const char* text, float y) {
@@ -66,17 +71,30 @@ void overButtonLine(ObjWork* work, const char* format, int32_t button, float y) 
     overCentred(work, text, y);
 }
 
-void overPromptPanel(ObjWork* work, int32_t state) {
+// A dark strip across the screen behind the text lines from y first to y
+// last: the prompt's lines stand apart, and a strip behind each group keeps
+// the dark where there is something to read.
+void overStrip(ObjWork* work, float first, float last) {
+    const float top = first - kOverStripMargin, bottom = last + 8.0f + kOverStripMargin;
     work->r = work->g = work->b = 0;
-    OBJdrawSprite(work, kOverPanel, kSceneX, kSceneY, int32_t(work->depth), 8.0f, 4.0f, 0.0f, 0.5f, 0);
+    OBJdrawSprite(work, kOverPanel, kSceneX, (top + bottom) / 2.0f, int32_t(work->depth), 8.0f,
+                  (bottom - top) / kOverPanelSide, 0.0f, 0.5f, 0);
     work->r = work->g = work->b = 255;
+}
+
+void overPromptPanel(ObjWork* work, int32_t state) {
     if (state == kOverPrompt) {
+        overStrip(work, 112.0f, 112.0f);
+        overStrip(work, 168.0f, 176.0f);
         overCentred(work, "SAVE REPLAY?", 112.0f);
         overButtonLine(work, "YES=%2s BUTTON", gameSettings.BUTTON_01, 168.0f);
         overButtonLine(work, " NO=%2s BUTTON", gameSettings.BUTTON_02, 176.0f);
     } else if (state == kOverKept) {
+        overStrip(work, 128.0f, 128.0f);
         overCentred(work, "SAVE OK!", 128.0f);
     } else {
+        overStrip(work, 102.0f, 112.0f);
+        overStrip(work, 168.0f, 168.0f);
         overCentred(work, "REPLAYS CANNOT BE SAVED", 102.0f);
         overCentred(work, "PLEASE DELETE THE FILE", 112.0f);
         overButtonLine(work, "OK=%2s BUTTON", gameSettings.BUTTON_01, 168.0f);
@@ -90,7 +108,7 @@ void gameOverDraw(ObjTask* task, ObjWork* work) {
     overSprite(work, cleared ? kOverClearedBackground : kOverBackground, work->alpha);
     if (overTextAlpha > 0.0f) {
         const int32_t type = std::clamp(fighterGetType(), 0, 3);
-        overSprite(work, kOverPortraits[type], overTextAlpha);
+        overSprite(work, kOverPortraits[type], overTextAlpha, kOverPortraitY);
         overSprite(work, kOverLineFrame, overTextAlpha);
         drawKanaLine(work, partingLine(type, overLinePick), int32_t(work->depth), overTextAlpha);
     }

@@ -24,6 +24,12 @@ constexpr int32_t kTallyCoverSprite = 2687;
 constexpr int32_t kTallyFrameSprite = 2686;
 constexpr int32_t kTallyDigitSprite = 2452;
 constexpr int32_t kPortraitSprites[4] = {3454, 3548, 3642, 3736};
+// The medal lines fill the panel's middle: the speaker's portrait stands at
+// half size in its lower right corner, right of the rate and the score and
+// above the line it speaks.
+constexpr float kTallyPortraitX = 198.0f;
+constexpr float kTallyPortraitY = 226.0f;
+constexpr float kTallyPortraitScale = 0.5f;
 constexpr int32_t kTallyLabelBases[4] = {4690, 4678, 4666, 4702};
 constexpr float kTallyLineY[4] = {84.0f, 116.0f, 148.0f, 180.0f};
 constexpr uint64_t kTallyScoreCap = 9999999999ull;
@@ -120,8 +126,8 @@ void stageClearDrawTally(ObjTask*, ObjWork* work) {
     if (resultStage != 0) {
         if (resultPanelAlpha > 0.0f) {
             const int32_t type = std::clamp(selectedLeaderType, 0, 3);
-            OBJdrawSprite(work, kPortraitSprites[type], kSceneX, kSceneY, kTallyLayer, 1.0f, 1.0f, 0.0f,
-                          resultPanelAlpha, 0);
+            OBJdrawSprite(work, kPortraitSprites[type], kTallyPortraitX, kTallyPortraitY, kTallyLayer,
+                          kTallyPortraitScale, kTallyPortraitScale, 0.0f, resultPanelAlpha, 0);
             OBJdrawSprite(work, kTallyFrameSprite, kSceneX, kSceneY, kTallyLayer, 1.0f, 1.0f, 0.0f, resultPanelAlpha,
                           0);
             drawKanaLine(work, leaderLine(type, resultLineIndex), kTallyLayer, resultPanelAlpha);

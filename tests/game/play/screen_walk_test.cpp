@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int32_t kStageResultWait = 401;
+
 // Faults seen today, by screen, rule and what they name (rectangles left out).
 const std::set<std::string> kKnownFaults = {
     "CREDIT: off: text \"~~~~~\"",
@@ -163,10 +165,13 @@ protected:
         tap(kButton1Switch);
         ASSERT_TRUE(runTo(kPlaying, 200));
         Pilot pilot;
-        for (int i = 0; i < 900 && sequence->state == kPlaying; ++i) {
+        for (int i = 0; i < 9000 && sequence->state == kPlaying; ++i) {
             fighterSetInvincible(60);
             step(switchesOfWord(pilotInputWord(pilot)));
         }
+        screen = "STAGE RESULT";
+        ASSERT_TRUE(runTo(kStageResultWait, 60)) << "the boss was never beaten";
+        idle(1500);
     }
 
     // The cabinet's screens: the attract side's opening and title with the
@@ -239,7 +244,7 @@ TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
 
 // The check itself, on draws made to fail it: two texts whose glyphs meet, a
 // text cut by the screen's bottom, a highlight bar off its side, a panel
-// with nothing in it; and the same screen drawn clean.
+// with nothing in it, a count on a portrait; and the same screen drawn clean.
 class ScreenCheckTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -276,12 +281,15 @@ TEST_F(ScreenCheckTest, FindsEachFaultOfADeliberatelyBrokenScreen) {
     OBJdrawText(&owner, "HOLD 1 BUTTON", 60.0f, 284.0f, 803);
     OBJdrawSprite(&owner, 2833, 200.0f, 50.0f, 811, 1.0f, 1.0f, 0.0f, 1.0f, 0);
     OBJdrawSprite(&owner, screencheck::kPanelSprite, 112.0f, 200.0f, 801, 4.0f, 1.0f, 0.0f, 0.5f, 0);
+    OBJdrawSprite(&owner, 3454, 40.0f, 150.0f, 801, 0.5f, 0.5f, 0.0f, 1.0f, 0);
+    OBJdrawText(&owner, "x 12", 30.0f, 146.0f, 803);
     const std::vector<std::string> found = faults();
     EXPECT_TRUE(has(found, "over: text \"SAVE REPLAY?\"")) << screencheck::joined(found);
+    EXPECT_TRUE(has(found, "on: text \"x 12\"")) << screencheck::joined(found);
     EXPECT_TRUE(has(found, "off: text \"HOLD 1 BUTTON\"")) << screencheck::joined(found);
     EXPECT_TRUE(has(found, "off: sprite 2833")) << screencheck::joined(found);
     EXPECT_TRUE(has(found, "empty: sprite 2687")) << screencheck::joined(found);
-    EXPECT_EQ(found.size(), 4u) << screencheck::joined(found);
+    EXPECT_EQ(found.size(), 5u) << screencheck::joined(found);
 }
 
 TEST_F(ScreenCheckTest, PassesTheSameScreenDrawnClean) {
@@ -291,6 +299,8 @@ TEST_F(ScreenCheckTest, PassesTheSameScreenDrawnClean) {
     OBJdrawSprite(&owner, 2833, 112.0f, 50.0f, 811, 1.0f, 1.0f, 0.0f, 1.0f, 0);
     OBJdrawSprite(&owner, screencheck::kPanelSprite, 112.0f, 200.0f, 801, 4.0f, 1.0f, 0.0f, 0.5f, 0);
     OBJdrawText(&owner, "OK", 104.0f, 196.0f, 803);
+    OBJdrawSprite(&owner, 3454, 112.0f, 144.0f, 801, 0.5f, 0.5f, 0.0f, 1.0f, 0);
+    OBJdrawText(&owner, "x 12", 40.0f, 150.0f, 803);
     const std::vector<std::string> found = faults();
     EXPECT_TRUE(found.empty()) << screencheck::joined(found);
 }
