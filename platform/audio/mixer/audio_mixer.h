@@ -2,7 +2,9 @@
 // The AudioEngine of our own: source voices mixed in 32-bit float at the
 // output's rate and channel count. Nothing here talks to a device: whoever
 // owns the output pulls frames with mix() (the SDL device's callback, or a
-// test directly).
+// test directly). A voice that stops or is cut while it sounds leaves a
+// short faded tail behind instead of a step, and the sum goes through a
+// look-ahead peak limiter, so the output never passes its ceiling.
 //
 // Threads: the AudioEngine and AudioVoice calls come from one thread (the
 // engine's), mix() from the output's thread; mutex_ guards every voice, its
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/mixer/peak_limiter.h"
 
 namespace platform {
 
@@ -36,11 +39,22 @@ public:
     uint32_t outputSampleRate() const override { return sampleRate_; }
 
     // Writes `frames` interleaved frames of outputChannels() samples: the sum
-    // of every running voice, not clipped.
+    // of every running voice and fading tail through the limiter, delayed by
+    // its look-ahead.
     void mix(float* out, size_t frames);
+    // The same sum, neither limited nor delayed: a voice's exact samples.
+    void mixSum(float* out, size_t frames);
+    uint32_t latencyFrames() const { return limiter_.latencyFrames(); }
+
+    // How long the fade of a stopped or cut voice lasts.
+    static constexpr double kStopRampSeconds = 0.005;
 
 private:
     friend class MixerVoice;
+    void sumVoices(float* out, size_t frames);
+    // With the lock held: frames a stopped voice still plays, fading out.
+    void addTail(std::vector<float> tail);
+    uint32_t stopRampFrames() const { return stopRampFrames_; }
     // Runs `apply` under the lock now, or at the commit of its operation set.
     void change(MixerVoice* voice, uint32_t operationSet, std::function<void()> apply);
 
@@ -50,11 +64,19 @@ private:
         std::function<void()> apply;
     };
 
+    struct Tail {
+        std::vector<float> samples;
+        size_t played = 0;  // in samples
+    };
+
     const uint32_t sampleRate_;
     const uint32_t channels_;
+    const uint32_t stopRampFrames_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<MixerVoice>> voices_;
     std::vector<PendingChange> pending_;
+    std::vector<Tail> tails_;
+    PeakLimiter limiter_;  // used by mix() alone, on the output's thread
 };
 
 }  // namespace platform

@@ -56,7 +56,10 @@ void MixerVoice::start(uint32_t operationSet) {
 }
 
 void MixerVoice::stop(uint32_t operationSet) {
-    mixer_.change(this, operationSet, [this] { running_ = false; });
+    mixer_.change(this, operationSet, [this] {
+        fadeOut();
+        running_ = false;
+    });
 }
 
 // A ratio that is not a number (a damaged pitch) can't be clamped: the
@@ -79,7 +82,31 @@ void MixerVoice::setOutputMatrix(uint32_t sourceChannels, uint32_t outputs, cons
 
 void MixerVoice::flushSourceBuffers() {
     std::lock_guard lock(mixer_.mutex_);
+    fadeOut();
     dropBuffers();
+}
+
+// Rendered at once from a copy of the queue: the buffers' bytes are the
+// caller's only until their ends are reported, which a flush does next.
+void MixerVoice::fadeOut() {
+    if (!running_ || buffers_.empty()) return;
+    std::deque<Playback> queue = buffers_;
+    const uint32_t frames = mixer_.stopRampFrames();
+    std::vector<float> tail(size_t(frames) * outputs_, 0.0f);
+    for (uint32_t i = 0; i < frames; ++i) {
+        skipEnded(queue);
+        if (queue.empty()) break;
+        float* out = tail.data() + size_t(i) * outputs_;
+        mixFrame(queue.front(), out);
+        const float level = float(frames - i) / float(frames + 1);
+        for (uint32_t o = 0; o < outputs_; ++o) out[o] *= level;
+        advance(queue.front());
+    }
+    mixer_.addTail(std::move(tail));
+}
+
+void MixerVoice::skipEnded(std::deque<Playback>& queue) {
+    while (!queue.empty() && wholeFrames(queue.front().position) >= queue.front().frames) queue.pop_front();
 }
 
 void MixerVoice::dropBuffers() {

@@ -36,6 +36,9 @@ public:
     void render(float* out, size_t frames);
     // With the mixer locked: drops every buffer, reporting each end.
     void dropBuffers();
+    // With the mixer locked: when the voice sounds, hands the mixer the next
+    // stop ramp's frames of it, fading to silence, so a stop or cut is no step.
+    void fadeOut();
 
 private:
     struct Playback {
@@ -49,6 +52,7 @@ private:
 
     Playback playbackOf(const AudioBuffer& buffer) const;
     void dropEndedBuffers();
+    static void skipEnded(std::deque<Playback>& queue);
     void mixFrame(const Playback& p, float* out) const;
     uint32_t nextFrame(const Playback& p, uint32_t frame) const;
     void advance(Playback& p) const;

@@ -1,6 +1,6 @@
 // MSound over our real mixer, its output pulled directly: the request's
-// volume, pan and pitch reach the samples; a paused group falls silent; a
-// looped sound plays until its group is stopped.
+// volume, pan and pitch reach the samples; a paused group falls silent once
+// its stop ramp has faded; a looped sound plays until its group is stopped.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +14,7 @@ namespace {
 
 // Mono 16-bit PCM at 1000 Hz; every frame at half scale.
 const uint8_t kFormat[] = {1, 0, 1, 0, 0xE8, 3, 0, 0, 0xD0, 7, 0, 0, 2, 0, 16, 0, 0, 0};
+constexpr size_t kStopRampFrames = 5;  // at 1000 Hz
 const std::vector<uint8_t> kHalf = [] {
     std::vector<uint8_t> bytes;
     for (int i = 0; i < 8; ++i) bytes.insert(bytes.end(), {0x00, 0x40});
@@ -41,7 +42,7 @@ protected:
 
     std::vector<float> pull(size_t frames) {
         std::vector<float> out(frames * 2);
-        mixer_->mix(out.data(), frames);
+        mixer_->mixSum(out.data(), frames);
         return out;
     }
 
@@ -65,11 +66,13 @@ TEST_F(SoundMixerTest, APausedGroupIsSilentAndAStoppedLoopEnds) {
     sound_.play("se", "loop", nullptr);
     EXPECT_EQ(pull(20)[38], 0.5f);
     sound_.pauseGroup("CH00");
+    pull(kStopRampFrames);
     EXPECT_EQ(pull(1), (std::vector<float>{0, 0}));
     sound_.resumeGroup("CH00");
     EXPECT_EQ(pull(1), (std::vector<float>{0.5f, 0.5f}));
     sound_.stopGroup("CH00");
     EXPECT_EQ(sound_.findSound("se", "loop"), -1);
+    pull(kStopRampFrames);
     EXPECT_EQ(pull(1), (std::vector<float>{0, 0}));
 }
 

@@ -1,5 +1,7 @@
 // The mixer's output for known input: sample layouts, the level matrix, our
-// resampler, loop regions, operation sets and the end-of-buffer notices.
+// resampler, loop regions, operation sets, the end-of-buffer notices and the
+// fade of a voice stopped or cut while it sounds. The voices' exact samples
+// are read from the sum before the limiter (peak_limiter_test.cpp).
 #include "platform/audio/mixer/audio_mixer.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr uint32_t kRate = 1000;
+constexpr size_t kRampFrames = 5;  // the stop ramp at kRate
 
 struct EndCounter final : AudioVoiceCallback {
     std::atomic<int> ends{0};
@@ -49,7 +52,7 @@ std::vector<uint8_t> ramp(int frames) {
 
 std::vector<float> pull(AudioMixer& mixer, size_t frames) {
     std::vector<float> out(frames * mixer.outputChannels());
-    mixer.mix(out.data(), frames);
+    mixer.mixSum(out.data(), frames);
     return out;
 }
 
@@ -197,6 +200,7 @@ TEST(AudioMixer, InfiniteLoopNeverEndsUntilFlushed) {
     EXPECT_EQ(ends.ends, 0);
     voice->flushSourceBuffers();
     EXPECT_EQ(ends.ends, 1);
+    pull(mixer, kRampFrames);
     EXPECT_EQ(leftSteps(pull(mixer, 2), 1), (std::vector<float>{0, 0}));
 }
 
@@ -232,7 +236,42 @@ TEST(AudioMixer, HoldsChangesUntilTheirOperationSetIsCommitted) {
     mixer.commitChanges(7);
     EXPECT_FLOAT_EQ(pull(mixer, 1)[0], 0.25f);
     mixer.commitChanges(kAudioCommitAll);
+    const float fading = pull(mixer, 1)[0];
+    EXPECT_GT(fading, 0.0f);
+    EXPECT_LT(fading, 0.25f);
+    pull(mixer, kRampFrames);
     EXPECT_EQ(pull(mixer, 1)[0], 0.0f);
+}
+
+// A steady voice at 0.5 stopped, flushed or destroyed mid-play falls to
+// silence over the stop ramp in even steps, while a stopped voice that was
+// never heard leaves nothing behind.
+TEST(AudioMixer, AVoiceStoppedOrCutFadesOverTheStopRamp) {
+    enum class Cut { Stop, Flush, Destroy };
+    for (const Cut cut : {Cut::Stop, Cut::Flush, Cut::Destroy}) {
+        EndCounter ends;
+        AudioMixer mixer(kRate, 1);
+        const auto data = pcm16({16384, 16384});
+        AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
+        voice->submitBuffer({.data = data, .loopCount = kAudioLoopInfinite});
+        voice->start(kAudioCommitNow);
+        ASSERT_EQ(pull(mixer, 3)[2], 0.5f);
+        if (cut == Cut::Stop) voice->stop(kAudioCommitNow);
+        if (cut == Cut::Flush) voice->flushSourceBuffers();
+        if (cut == Cut::Destroy) mixer.destroyVoice(voice);
+        const auto out = pull(mixer, kRampFrames + 2);
+        float before = 0.5f;
+        for (size_t i = 0; i < kRampFrames; ++i) {
+            EXPECT_LT(out[i], before) << int(cut) << " " << i;
+            EXPECT_NEAR(before - out[i], 0.5f / (kRampFrames + 1), 1e-6f) << int(cut) << " " << i;
+            before = out[i];
+        }
+        EXPECT_EQ(out[kRampFrames], 0.0f) << int(cut);
+        if (cut == Cut::Stop) {
+            voice->flushSourceBuffers();
+            EXPECT_EQ(pull(mixer, 1)[0], 0.0f);
+        }
+    }
 }
 
 TEST(AudioMixer, PlaysWmaAsSilenceOfItsDecodedLength) {
