@@ -45,25 +45,6 @@ uint32_t calendarSeconds() {
     return uint32_t(time.time_since_epoch().count());
 }
 
-void loadSounds() {
-    for (const StartupSound& load : startupSoundLoads()) {
-        switch (load.kind) {
-        case StartupSound::kEffect:
-            SDL2_wheel_SoundLoad(soundNameForId(load.id), load.id, load.channel, 0);
-            break;
-        case StartupSound::kVoice:
-            SDL2_wheel_SoundLoadVoice(soundNameForId(load.id), load.id, load.channel);
-            break;
-        case StartupSound::kBossTune:
-            SDL2_wheel_SoundLoad(soundNameForId(load.id), load.id, load.channel, -1);
-            break;
-        case StartupSound::kMusic:
-            SDL2_wheel_SoundLoadMusic(musicNameForNumber(load.id), load.id, 0);
-            break;
-        }
-    }
-}
-
 void loadRankings() {
     RankingTables& tables = rankingTables();
     tables.all = rankingLoadOrInit(makeAppRootPath(kRankingAllFile));
@@ -112,7 +93,7 @@ void gameMainInit() {
     }
     for (const char* name : kBaseMotionFiles) SDL2_wheel_PsbLoad(("resource/motion/" + std::string(name) + ".psb").c_str());
     SDL2_wheel_SoundInit();
-    loadSounds();
+    loadStartupSounds();
     SDL2_wheel_TextInit();
     SDL2_wheel_TextSetGlyphsPerRow10();
     // The sequence acts first in every pass from the next update on, and

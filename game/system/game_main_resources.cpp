@@ -2,6 +2,7 @@
 #include "game/system/game_main_resources.h"
 
 #include "game/system/sound_ids.h"
+#include "game/system/sound_requests.h"
 
 namespace {
 
@@ -52,4 +53,23 @@ std::vector<StartupSound> startupSoundLoads() {
     }
     loads.push_back({StartupSound::kMusic, kCreditsTune, 0});
     return loads;
+}
+
+void loadStartupSounds() {
+    for (const StartupSound& load : startupSoundLoads()) {
+        switch (load.kind) {
+        case StartupSound::kEffect:
+            SDL2_wheel_SoundLoad(soundNameForId(load.id), load.id, load.channel, 0);
+            break;
+        case StartupSound::kVoice:
+            SDL2_wheel_SoundLoadVoice(soundNameForId(load.id), load.id, load.channel);
+            break;
+        case StartupSound::kBossTune:
+            SDL2_wheel_SoundLoad(soundNameForId(load.id), load.id, load.channel, -1);
+            break;
+        case StartupSound::kMusic:
+            SDL2_wheel_SoundLoadMusic(musicNameForNumber(load.id), load.id, 0);
+            break;
+        }
+    }
 }

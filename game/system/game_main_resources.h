@@ -45,3 +45,5 @@ struct StartupSound {
 // Effects, voices, the boss tunes played as sound ids, then the music
 // numbers, in the order they are registered.
 std::vector<StartupSound> startupSoundLoads();
+// Registers them with the sound layer, as the game main's initialisation does.
+void loadStartupSounds();

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kEffects = "sound/effects.txt";
 // Every layer ends in a short linear fade so a cut never clicks.
 constexpr double kRelease = 0.004;
+const double kEffectGain = std::pow(10.0, kEffectMixDb / 20.0);
 
 double parseDecimal(const std::string& field, const ContentLine& line) {
     char* end = nullptr;
@@ -36,7 +37,7 @@ void addLayer(std::vector<float>& out, const EffectLayer& layer, NoiseSource& no
         phase += frequency / kEffectRate;
         if (layer.wave == Wave::Noise && phase >= 1.0) held = noise.next();
         phase -= std::floor(phase);
-        double level = layer.volume;
+        double level = layer.volume * kEffectGain;
         if (t < layer.attack) level *= t / layer.attack;
         if (layer.decay > 0) level *= std::exp(-t / layer.decay);
         const double left = layer.length - t;

@@ -3,7 +3,9 @@
 // layer is one oscillator (sine, square, triangle, saw) or noise, a pitch
 // swept exponentially from one frequency to another, a start time and
 // length, a linear attack, an exponential decay and a level. An effect is the
-// sum of its layers, at 22,050 Hz.
+// sum of its layers, at 22,050 Hz, kEffectMixDb below the layers' levels:
+// the mix's headroom, so that stacked explosions seldom reach the mixer's
+// limiter and the music (music_sequencer.h) is not buried under fire.
 //
 // Threads: plain functions.
 
@@ -16,6 +18,8 @@
 namespace content {
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
+
+inline constexpr double kEffectMixDb = -5.0;
 
 // A wave name of the content files; throws ContentError naming `file:line`.
 Wave parseWave(const std::string& name, const std::string& where);

@@ -59,8 +59,10 @@ struct Tune {
 
 // The loudness every tune is levelled to (RMS of its loop, dB full scale),
 // the ceiling its peaks are held under, the most two tunes may differ, and
-// the shortest loop of a tune that plays for a whole stage.
-inline constexpr double kMusicLevelDb = -18.0;
+// the shortest loop of a tune that plays for a whole stage. The level is set
+// against the effects' (effect_synth.h): at the default volumes the music
+// stays heard under sustained fire.
+inline constexpr double kMusicLevelDb = -16.0;
 inline constexpr double kMusicPeakDb = -0.5;
 inline constexpr double kMusicLevelSpreadDb = 1.5;
 inline constexpr double kWholeStageLoopSeconds = 30.0;

@@ -98,6 +98,16 @@ int collectSpeech(short* samples, int count, espeak_EVENT*) {
     return 0;
 }
 
+// A line louder than kVoicePeakDb is brought down to it: eSpeak's loudest
+// syllables come close to full scale.
+void holdPeak(std::vector<float>& samples) {
+    float peak = 0;
+    for (const float s : samples) peak = std::max(peak, std::abs(s));
+    const float ceiling = float(std::pow(10.0, kVoicePeakDb / 20.0));
+    if (peak <= ceiling) return;
+    for (float& s : samples) s *= ceiling / peak;
+}
+
 // Trailing silence is dropped; a short fade keeps the end clean.
 void trimSilence(std::vector<float>& samples) {
     while (!samples.empty() && std::abs(samples.back()) < 1.0f / 4096) samples.pop_back();
@@ -192,6 +202,7 @@ std::vector<std::vector<float>> synthesiseLines(const VoiceScript& script) {
         espeak_Synchronize();
         gSpeech = nullptr;
         trimSilence(speech[i]);
+        holdPeak(speech[i]);
         if (speech[i].empty()) throw ContentError(line.name + ": eSpeak NG made no sound of \"" + line.text + "\"");
     }
     espeak_Terminate();

@@ -7,7 +7,8 @@
 // kinds "op", "ed_first" and "ed_last", spoken by the pilot the name gives
 // or else by the narrator. The leaders' and parting lines (words/) say
 // their own files' texts, in kana, with the Japanese voice of the
-// speaker's variant.
+// speaker's variant. Every line peaks at kVoicePeakDb or lower, leaving the
+// mix room.
 //
 // Threads: plain functions; synthesiseLines runs eSpeak NG, which keeps
 // global state, on the calling thread only.
@@ -19,6 +20,9 @@
 #include "tools/content/content_context.h"
 
 namespace content {
+
+// The loudest a spoken line's samples may be, dB full scale.
+inline constexpr double kVoicePeakDb = -4.0;
 
 struct Speaker {
     std::string voice;  // eSpeak NG voice name, such as "en+m3"
