@@ -19,7 +19,7 @@ namespace content {
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
-inline constexpr double kEffectMixDb = -5.0;
+inline constexpr double kEffectMixDb = -7.0;
 
 // A wave name of the content files; throws ContentError naming `file:line`.
 Wave parseWave(const std::string& name, const std::string& where);

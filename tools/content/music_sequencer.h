@@ -62,7 +62,7 @@ struct Tune {
 // the shortest loop of a tune that plays for a whole stage. The level is set
 // against the effects' (effect_synth.h): at the default volumes the music
 // stays heard under sustained fire.
-inline constexpr double kMusicLevelDb = -16.0;
+inline constexpr double kMusicLevelDb = -15.0;
 inline constexpr double kMusicPeakDb = -0.5;
 inline constexpr double kMusicLevelSpreadDb = 1.5;
 inline constexpr double kWholeStageLoopSeconds = 30.0;

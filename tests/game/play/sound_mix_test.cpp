@@ -29,14 +29,14 @@
 #include "engine/task/looper.h"
 #include "game/base/sound_device.h"
 #include "game/system/sound_requests.h"
-#include "tests/game/play/play_fixture.h"
+#include "tests/game/play/flow_fixture.h"
 #include "tests/game/play/sound_stems.h"
 
 namespace {
 
 struct SoundPlay {
     const char* name;
-    int32_t menu;  // the selection the sequence goes to
+    int32_t menu;  // the selection the sequence goes to; kStory: from the main menu, as a player
     int32_t stage;
     int32_t point;  // training only: the start point
     int playFrames;
@@ -45,11 +45,17 @@ struct SoundPlay {
 
 void PrintTo(const SoundPlay& play, std::ostream* out) { *out << play.name; }
 
+constexpr int32_t kStory = -1;
 constexpr int32_t kScoreAttack = 2;
 constexpr int32_t kTraining = 8;
 constexpr int32_t kBossPoint = 3;
 
+// GAME START through the menus, the prologue and the leader's choice into
+// stage 1 (the menus' voices, the tunes cut between them); a minute of
+// stage 1 under fire; a minute of its boss fight (the WARNING, the boss's
+// tune).
 constexpr SoundPlay kSoundPlays[] = {
+    {"story_start", kStory, 1, 0, 1200, false},
     {"stage1", kScoreAttack, 1, 0, 3600, false},
     {"stage1_boss", kTraining, 1, kBossPoint, 3600, true},
 };
@@ -160,7 +166,7 @@ struct SoundRig {
     MParallelTaskSet loads;
 };
 
-class SoundMixTest : public PlayFixture, public testing::WithParamInterface<SoundPlay> {
+class SoundMixTest : public FlowPlayTest, public testing::WithParamInterface<SoundPlay> {
 protected:
     static void SetUpTestSuite() {
         rig = std::make_unique<SoundRig>();
@@ -170,7 +176,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(loaded) << "the sound bank did not load";
-        PlayFixture::SetUp();
+        FlowPlayTest::SetUp();
         SDL2_wheel_SoundInit();
         loadStartupSounds();
         GameTask* task = GameTask::getInstance();
@@ -186,35 +192,40 @@ protected:
         rig->engine->pull(kFramesPerGameFrame, drained);
         task->soundDevice = nullptr;
         task->soundReady = false;
-        PlayFixture::TearDown();
+        FlowPlayTest::TearDown();
     }
 
     // The play from its selection, the pilot firing, its sound pulled frame by frame.
     void play(const SoundPlay& p, StemFrames& frames) {
-        OBJtaskReleaseAll(nullptr);
-        GameTask::getInstance()->releaseLeftoverMotionSlots();
-        createSequence();
-        frame();
-        gameSettings.SAVE_REPLAY = 0;
-        gameSettings.SCOREATTACK_STAGE = p.stage;
-        gameSettings.TRAINING_STAGE = p.stage;
-        gameSettings.TRAINING_STARTPOINT = p.point;
-        gameSettings.TRAINING_GAMEMODE = 2;
-        menuResultCode = p.menu;
-        seqGoToSelected();
-        rig->engine->resetStopSteps();
-        Pilot pilot;
-        int played = 0;
-        for (int i = 0; i < p.playFrames + kSceneFrameLimit && played < p.playFrames; ++i) {
-            if (sequence->state == kGameOver) break;
-            const bool playing = inPlay();
-            if (playing && p.invulnerable) fighterSetInvincible(60);
-            playFrame(playing ? pilotInputWord(pilot) : 0);
-            if (HasFatalFailure()) return;
-            played += playing;
+        FlowRun run;
+        run.hashed = false;
+        beforeFlush = [&frames] {
             runTask(&rig->looper.getPostLoopPhase());
             rig->engine->pull(kFramesPerGameFrame, frames);
+        };
+        rig->engine->resetStopSteps();
+        if (p.menu == kStory) {
+            storyToStage1(run);
+        } else {
+            freshStart(run);
+            gameSettings.SAVE_REPLAY = 0;
+            gameSettings.SCOREATTACK_STAGE = p.stage;
+            gameSettings.TRAINING_STAGE = p.stage;
+            gameSettings.TRAINING_STARTPOINT = p.point;
+            menuResultCode = p.menu;
+            seqGoToSelected();
         }
+        Pilot pilot;
+        int played = 0;
+        runWhile([&] { return played < p.playFrames && sequence->state != kGameOver; },
+                 [&]() -> uint16_t {
+                     if (!inPlay()) return 0;
+                     ++played;
+                     if (p.invulnerable) fighterSetInvincible(60);
+                     return switchesOfWord(pilotInputWord(pilot));
+                 },
+                 p.playFrames + kSceneFrameLimit);
+        beforeFlush = nullptr;
         EXPECT_EQ(played, p.playFrames) << "the play ended early";
     }
 

@@ -144,6 +144,24 @@ TEST_F(SoundBankTest, EveryTuneIsAsLoudAsTheOthersAndStageTunesLoopHalfAMinute) 
     EXPECT_LE(loudest - quietest, 1.5) << "from " << quietest << " to " << loudest << " dBFS";
 }
 
+// The loudest a spoken line gets: at the default volumes it leaves the mix
+// 3 dB of room.
+TEST_F(SoundBankTest, EverySpokenLinePeaksThreeDecibelsBelowFullScale) {
+    ASSERT_NO_FATAL_FAILURE(loadAll());
+    int lines = 0;
+    for (const content::SoundName& sound : content::readSoundNames(context_)) {
+        if (sound.group != "voice") continue;
+        const auto& data = voice("voice", sound.name)->channels.at(0).sampleData.data;
+        int peak = 0;
+        for (size_t i = 0; i + 1 < data.size(); i += 2) {
+            peak = std::max(peak, std::abs(int(int16_t(uint16_t(data[i]) | uint16_t(data[i + 1]) << 8))));
+        }
+        EXPECT_LE(20 * std::log10(peak / 32768.0), -3.0) << sound.name;
+        ++lines;
+    }
+    EXPECT_GT(lines, 800);
+}
+
 TEST_F(SoundBankTest, TheThreeArrangementsOfATuneSoundApart) {
     ASSERT_NO_FATAL_FAILURE(loadAll());
     for (const std::string name : {"title", "bgm01", "boss_a1", "menu"}) {
