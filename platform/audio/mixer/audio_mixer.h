@@ -44,7 +44,6 @@ public:
     void mix(float* out, size_t frames);
     // The same sum, neither limited nor delayed: a voice's exact samples.
     void mixSum(float* out, size_t frames);
-    uint32_t latencyFrames() const { return limiter_.latencyFrames(); }
 
     // How long the fade of a stopped or cut voice lasts.
     static constexpr double kStopRampSeconds = 0.005;

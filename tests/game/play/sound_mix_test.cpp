@@ -28,6 +28,7 @@
 #include "engine/sound/sound_load_task.h"
 #include "engine/task/looper.h"
 #include "game/base/sound_device.h"
+#include "game/system/game_main_resources.h"
 #include "game/system/sound_requests.h"
 #include "tests/game/play/flow_fixture.h"
 #include "tests/game/play/sound_stems.h"
@@ -64,7 +65,6 @@ constexpr const char* kSoundDocument = "soundfile_duz3/sound.psb";
 constexpr const char* kSoundArchives[] = {"bgm1", "bgm2", "bgm3", "se", "voice"};
 constexpr size_t kFramesPerGameFrame = StemEngine::kRate / 60;
 constexpr int kSceneFrameLimit = 2000;
-constexpr int32_t kGameOver = 500;
 constexpr double kMostEffectsOverMusicDb = 3.0;
 constexpr double kMusicHeardDb = -45.0;  // a second with music quieter than this has none
 constexpr float kStopStepSlack = 0.01f;
@@ -217,7 +217,7 @@ protected:
         }
         Pilot pilot;
         int played = 0;
-        runWhile([&] { return played < p.playFrames && sequence->state != kGameOver; },
+        runWhile([&] { return played < p.playFrames && sequence->state != kGameOverState; },
                  [&]() -> uint16_t {
                      if (!inPlay()) return 0;
                      ++played;
