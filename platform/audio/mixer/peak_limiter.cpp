@@ -67,7 +67,8 @@ double PeakLimiter::release(float held) const {
 // no rounding of the running sum reaches them.
 float PeakLimiter::average(float released) {
     const float leaving = window_[position_];
-    lowered_ += size_t(released < 1.0f) - size_t(leaving < 1.0f);
+    if (released < 1.0f) ++lowered_;
+    if (leaving < 1.0f) --lowered_;
     window_[position_] = released;
     if (lowered_ == 0) {
         windowSum_ = lookAhead_;
