@@ -6,8 +6,9 @@
 // effects and speech), and alone on two mixers of its own: one follows every
 // call, the other, its shadow, every call but its first stop, flush or
 // destroy, so the two part at that moment by exactly the step the stop
-// adds. Only the output mixer's voices report their buffers' ends to the
-// engine; the others follow the same calls in step.
+// adds (it may read a buffer past its reported end: the bank stays loaded
+// for the whole test). Only the output mixer's voices report their buffers'
+// ends to the engine; the others follow the same calls in step.
 //
 // Threads: one thread calls everything, the engine's calls and pull() in
 // turn (no device).
