@@ -2,8 +2,10 @@
 // sprites, in the 1920 x 1080 output: nothing but the veil outside the
 // output, every text and panel of a login screen inside the window frame's
 // rim (the countdown above it inside the output), no text under a sprite
-// drawn after it, the version clear of the credit line; and the sprite-font
-// lines drawn with the generated font's glyphs, reading back as their texts.
+// drawn after it, the version clear of the credit line; the sprite-font
+// lines drawn with the generated font's glyphs, reading back as their texts;
+// a card holder's records and the access code read back in place, at their
+// scale and alpha.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -319,6 +321,144 @@ TEST_F(LoginLayoutTest, SpriteFontLinesAreTheGeneratedFontsGlyphs) {
             return out;
         }();
     }
+}
+
+
+// A sprite-font line as queued: where its first glyph stands, its scale and
+// alpha, and what it reads.
+struct QueuedLine {
+    float x, y;
+    float scale;
+    float alpha;
+    std::string text;
+};
+
+// The login font's glyphs of the last draw, in lines: a glyph joins the line
+// queued just before it when it stands on the same y, one advance on.
+std::vector<QueuedLine> queuedLines() {
+    const float advance = kSpriteFontTable[0].advance;
+    std::vector<QueuedLine> out;
+    int last = -2;
+    float next = 0.0f;
+    for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+        const DrawObj* e = OBJdrawStoreEntry(k);
+        if (e->type != kDrawSprite || e->owner != spriteFontOwner() || spriteFontOwner() == nullptr) continue;
+        // The glyph's picture is centred on the place the line gave it.
+        const float x = float(e->dstX) + float(std::abs(e->dstW)) / 2.0f;
+        const float y = float(e->dstY) + float(std::abs(e->dstH)) / 2.0f;
+        if (last != k - 1 || out.empty() || out.back().y != y || x != next) {
+            out.push_back({x, y, e->scaleX, e->alpha, ""});
+        }
+        out.back().text += glyphCharacter(e->frameId);
+        next = x + advance * e->scaleX;
+        last = k;
+    }
+    return out;
+}
+
+const QueuedLine* lineAt(const std::vector<QueuedLine>& lines, float x, float y) {
+    for (const QueuedLine& line : lines) {
+        if (line.x == x && line.y == y) return &line;
+    }
+    return nullptr;
+}
+
+struct RecordCase {
+    const char* name;
+    int32_t page;
+    float x, y;  // the line's "A:" .. "D:"
+    std::string type, score, tail;
+};
+
+// A card holder with records: each record line reads back as its type, its
+// score (12 places, 32 pixels on) and its tail (350 pixels on), the story
+// page's "STAGE:%s" and "STAGE:%s RANK:%2d", the score attack's "RANK:%2d",
+// every glyph opaque at scale 1; "NO DATA" stays where nothing was played.
+TEST_F(LoginLayoutTest, ARecordHoldersLinesReadBackInPlace) {
+    cardProfile = CardProfile{};
+    CardProfile& p = cardProfile;
+    p.loginState = 9;
+    p.secondsLeft = 30;
+    p.bestStage[0][0] = 2;
+    p.bestScore[0][0] = 48200;
+    p.bestStage[2][1] = 6;
+    p.bestScore[2][1] = 1234567;
+    p.bestMaxRank[0][1] = 12;
+    p.bestStage[3][3] = 7;
+    p.bestScore[3][3] = 999999999999ull;
+    p.bestMaxRank[1][3] = 7;
+    p.saBestScore[1][2] = 350000;
+    p.saBestMaxRank[1][2] = 3;
+    p.saBestScore[4][0] = 88;
+    const RecordCase cases[] = {
+        {"NOVICE, type A", 0, 300.0f, 388.0f, "A:", "       48200", "STAGE:2"},
+        {"ORIGINAL, type B", 0, 900.0f, 418.0f, "B:", "     1234567", "STAGE:ALL      RANK:12"},
+        {"EXPERT, type D", 0, 900.0f, 658.0f, "D:", "999999999999", "STAGE:TRUE ALL RANK: 7"},
+        {"score attack stage 2, type C", 1, 300.0f, 628.0f, "C:", "      350000", "RANK: 3"},
+        {"score attack stage 5, type A", 2, 300.0f, 388.0f, "A:", "          88", "RANK: 0"},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.recordsPage = c.page;
+        draw(false);
+        const std::vector<QueuedLine> lines = queuedLines();
+        const QueuedLine* type = lineAt(lines, c.x, c.y);
+        const QueuedLine* score = lineAt(lines, c.x + 32.0f, c.y);
+        const QueuedLine* tail = lineAt(lines, c.x + 350.0f, c.y);
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(score, nullptr);
+        ASSERT_NE(tail, nullptr);
+        EXPECT_EQ(type->text, c.type);
+        EXPECT_EQ(score->text, c.score);
+        EXPECT_EQ(tail->text.substr(0, tail->text.find_last_not_of(' ') + 1), c.tail);
+        for (const QueuedLine* line : {type, score, tail}) {
+            EXPECT_EQ(line->scale, 1.0f) << line->text;
+            EXPECT_EQ(line->alpha, 1.0f) << line->text;
+        }
+    }
+    p.recordsPage = 0;
+    draw(false);
+    const std::vector<QueuedLine> lines = queuedLines();
+    const QueuedLine* unplayed = lineAt(lines, 300.0f, 418.0f);
+    ASSERT_NE(unplayed, nullptr);
+    EXPECT_EQ(unplayed->text, "B:        NO DATA");
+}
+
+// The access code, while the button is held: twenty characters at twice
+// the glyphs' size and advance, in groups of four a double advance apart,
+// centred on the output's middle at y 540, opaque; released, none.
+TEST_F(LoginLayoutTest, TheAccessCodeStandsInDoubleSizeGroupsOfFour) {
+    const std::string code = "01234567890123456789";
+    cabinet->cardReader.present({7, code});
+    cabinet->cardReader.start();
+    cabinet->cardReader.step();
+    ASSERT_TRUE(cabinet->cardReader.hasResult());
+    cardProfile = CardProfile{};
+    cardProfile.loginState = 10;
+    cardProfile.secondsLeft = 30;
+    cardProfile.buttonHeld = true;
+    const std::vector<Shown> all = draw(false);
+    EXPECT_TRUE(faults("access code, shown", all).empty()) << joined(faults("access code, shown", all));
+    // Each character is a line of its own, so a group reads as one line of
+    // four: the next character stands one double advance on.
+    std::vector<QueuedLine> groups;
+    for (const QueuedLine& line : queuedLines()) {
+        if (line.y == 540.0f) groups.push_back(line);
+    }
+    ASSERT_EQ(groups.size(), 5u);
+    constexpr float kAdvance = 36.0f;
+    const float left = 960.0f - (20.0f * kAdvance + 4.0f * kAdvance) * 0.5f;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(groups[g].text, code.substr(4 * g, 4));
+        EXPECT_FLOAT_EQ(groups[g].x, left + float(g) * 5.0f * kAdvance);
+        EXPECT_EQ(groups[g].scale, 2.0f);
+        EXPECT_EQ(groups[g].alpha, 1.0f);
+    }
+    cardProfile.buttonHeld = false;
+    draw(false);
+    for (const QueuedLine& line : queuedLines()) EXPECT_NE(line.y, 540.0f) << line.text;
+    cabinet->cardReader.cancel();
 }
 
 }  // namespace
