@@ -316,6 +316,77 @@ void drawGauge(Cell& c, const PlacedSprite& s) {
 // A face in the message window or beside a result: the pilots in helmets
 // with a visor and shoulders of their trim, the announcer (fifth) as a
 // headset.
+// The four pilots, each a head of its own that reads at 40 pixels: A a
+// round helmet with a wide visor and a crest, B an open face with goggles
+// up and a ponytail, C a helmet with a T-slit mask and fins, D a pointed
+// helmet with a chevron visor and an antenna; the fifth portrait is the
+// operator with a headset. A range of one portrait is the pilot of its
+// place among the group's ranges (the leader portraits come first), a
+// longer range holds the pilots in order.
+void drawPilotA(Cell& c, Point head, float r, Rgba trim) {
+    c.paint([&](Point p) { return circleDistance(p, head, r); },
+            [&](Point p) { return mix(kWhite, kSteel, std::clamp((p.y - head.y + r) / (2 * r), 0.f, 1.f)); });
+    c.fill([&](Point p) { return boxDistance(p, {head.x, head.y - r * 0.55f}, r * 0.14f, r * 0.5f); }, trim);
+    const Point visor{head.x, head.y + r * 0.15f};
+    c.fill([&](Point p) { return boxDistance(p, visor, r * 0.8f, r * 0.22f) - r * 0.1f; }, kInk);
+    c.fill([&](Point p) { return boxDistance(p, visor, r * 0.72f, r * 0.14f) - r * 0.08f; }, trim);
+    c.fill([&](Point p) { return boxDistance(p, {head.x - r * 0.3f, head.y + r * 0.08f}, r * 0.2f, r * 0.05f); },
+           withAlpha(kWhite, 0.8f));
+}
+
+void drawPilotB(Cell& c, Point head, float r, Rgba trim) {
+    constexpr Rgba kHair{0.30f, 0.14f, 0.08f, 1};
+    constexpr Rgba kSkin{0.96f, 0.80f, 0.66f, 1};
+    const Point tail[] = {{head.x + r * 0.6f, head.y - r * 0.4f}, {head.x + r * 1.45f, head.y + r * 0.2f},
+                          {head.x + r * 1.2f, head.y + r * 1.5f}, {head.x + r * 0.7f, head.y + r * 0.5f}};
+    c.fill([&](Point p) { return polygonDistance(p, tail); }, kHair);
+    c.fill([&](Point p) { return circleDistance(p, {head.x, head.y + r * 0.1f}, r * 0.85f); }, kSkin);
+    c.fill([&](Point p) { return std::max(circleDistance(p, head, r), p.y - (head.y - r * 0.2f)); }, kHair);
+    c.fill([&](Point p) { return boxDistance(p, {head.x, head.y - r * 0.35f}, r * 0.85f, r * 0.16f) - r * 0.05f; },
+           trim);
+    for (const float side : {-0.35f, 0.35f}) {
+        c.fill([&](Point p) { return circleDistance(p, {head.x + r * side, head.y + r * 0.15f}, r * 0.1f); }, kInk);
+    }
+    c.fill([&](Point p) { return boxDistance(p, {head.x, head.y + r * 0.52f}, r * 0.22f, r * 0.04f); }, kInk);
+}
+
+void drawPilotC(Cell& c, Point head, float r, Rgba trim) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const Point fin[] = {{head.x + side * r * 0.8f, head.y - r * 0.5f}, {head.x + side * r * 1.35f, head.y - r * 0.2f},
+                             {head.x + side * r * 0.9f, head.y + r * 0.3f}};
+        c.fill([&](Point p) { return polygonDistance(p, fin); }, trim);
+    }
+    c.paint([&](Point p) { return circleDistance(p, head, r); },
+            [&](Point p) { return mix(kSteel, kSteelDark, std::clamp((p.y - head.y + r) / (2 * r), 0.f, 1.f)); });
+    c.fill([&](Point p) { return boxDistance(p, {head.x, head.y - r * 0.05f}, r * 0.75f, r * 0.12f); }, kInk);
+    c.fill([&](Point p) { return boxDistance(p, {head.x, head.y + r * 0.35f}, r * 0.12f, r * 0.35f); }, kInk);
+    c.fill([&](Point p) { return boxDistance(p, {head.x, head.y - r * 0.05f}, r * 0.6f, r * 0.05f); }, trim);
+}
+
+void drawPilotD(Cell& c, Point head, float r, Rgba trim) {
+    const Point shell[] = {{head.x, head.y - r * 1.35f}, {head.x + r, head.y - r * 0.2f}, {head.x + r * 0.8f, head.y + r},
+                           {head.x - r * 0.8f, head.y + r}, {head.x - r, head.y - r * 0.2f}};
+    c.fill([&](Point p) { return segmentDistance(p, {head.x + r * 0.7f, head.y - r * 0.6f},
+                                                 {head.x + r * 1.3f, head.y - r * 1.5f}, r * 0.07f); },
+           trim);
+    c.fill([&](Point p) { return circleDistance(p, {head.x + r * 1.3f, head.y - r * 1.5f}, r * 0.14f); }, trim);
+    c.paint([&](Point p) { return polygonDistance(p, shell); },
+            [&](Point p) { return mix(kWhite, kSteel, std::clamp((p.y - head.y + r) / (2 * r), 0.f, 1.f)); });
+    const Point chevron[] = {{head.x - r * 0.75f, head.y - r * 0.1f}, {head.x, head.y + r * 0.35f},
+                             {head.x + r * 0.75f, head.y - r * 0.1f}, {head.x + r * 0.75f, head.y + r * 0.2f},
+                             {head.x, head.y + r * 0.65f}, {head.x - r * 0.75f, head.y + r * 0.2f}};
+    c.fill([&](Point p) { return polygonDistance(p, chevron); }, trim);
+}
+
+void drawOperator(Cell& c, Point head, float r, Rgba trim) {
+    c.fill([&](Point p) { return circleDistance(p, head, r * 0.9f); }, kSteel);
+    c.fill([&](Point p) { return std::max(std::abs(circleDistance(p, head, r * 1.1f)) - r * 0.12f, p.y - head.y); },
+           trim);
+    const Point ear{head.x + r * 1.1f, head.y}, mic{head.x + r * 0.2f, head.y + r * 0.9f};
+    c.fill([&](Point p) { return circleDistance(p, ear, r * 0.3f); }, trim);
+    c.fill([&](Point p) { return segmentDistance(p, ear, mic, r * 0.1f); }, trim);
+}
+
 void drawPortrait(Cell& c, const PlacedSprite& s) {
     const float w = float(c.width()), h = float(c.height());
     const int pilot = s.count > 1 ? s.index : s.rangeSerial;
@@ -328,21 +399,9 @@ void drawPortrait(Cell& c, const PlacedSprite& s) {
     const Point shoulders[] = {
         {w * 0.14f, h * 0.96f}, {w * 0.26f, h * 0.72f}, {w * 0.74f, h * 0.72f}, {w * 0.86f, h * 0.96f}};
     c.fill([&](Point p) { return polygonDistance(p, shoulders); }, pilot < 4 ? trim : kSteelDark);
-    if (pilot < 4) {
-        c.paint([&](Point p) { return circleDistance(p, head, r); },
-                [&](Point p) { return mix(kWhite, kSteel, std::clamp((p.y - head.y + r) / (2 * r), 0.f, 1.f)); });
-        const Point visor{head.x, head.y + r * 0.15f};
-        c.fill([&](Point p) { return boxDistance(p, visor, r * 0.8f, r * 0.22f) - r * 0.1f; }, trim);
-        c.fill([&](Point p) { return boxDistance(p, {head.x - r * 0.3f, head.y + r * 0.08f}, r * 0.2f, r * 0.05f); },
-               withAlpha(kWhite, 0.8f));
-    } else {
-        c.fill([&](Point p) { return circleDistance(p, head, r * 0.9f); }, kSteel);
-        c.fill([&](Point p) { return std::max(std::abs(circleDistance(p, head, r * 1.1f)) - r * 0.12f, p.y - head.y); },
-               trim);
-        const Point ear{head.x + r * 1.1f, head.y}, mic{head.x + r * 0.2f, head.y + r * 0.9f};
-        c.fill([&](Point p) { return circleDistance(p, ear, r * 0.3f); }, trim);
-        c.fill([&](Point p) { return segmentDistance(p, ear, mic, r * 0.1f); }, trim);
-    }
+    using Head = void (*)(Cell&, Point, float, Rgba);
+    constexpr std::array<Head, 5> kHeads = {drawPilotA, drawPilotB, drawPilotC, drawPilotD, drawOperator};
+    kHeads[size_t(std::min(pilot, 4))](c, head, r, trim);
     c.fill([&](Point p) { return std::abs(boxDistance(p, m, w * 0.5f - 1 - 3, h * 0.5f - 1 - 3) - 3) - 0.6f; }, trim);
 }
 
