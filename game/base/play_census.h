@@ -2,10 +2,11 @@
 // The play census: how often the game reached each of its behaviours since
 // the census was last cleared (attack patterns fired, enemy shots, effects,
 // pick-ups, carriers, boss phases and steps, voice events, the sequence's
-// states), and the draws that named a frame with no picture. A plain record
-// of counts the game keeps as it runs, in every build: nothing in play reads
-// it, it is in no replay and no state hash. The play tests read it to see
-// that a whole play reached what the game is meant to do.
+// states, the rank a story stage ended with), and the draws that named a
+// frame with no picture. A plain record of counts the game keeps as it
+// runs, in every build: nothing in play reads it, it is in no replay and no
+// state hash. The play tests read it to see that a whole play reached what
+// the game is meant to do.
 //
 // Threads: main thread only.
 
@@ -24,6 +25,7 @@ enum class CensusTopic : int32_t {
     bossStep,  // a frame of a mid-boss or boss in a phase and step: kind, phase, step
     voice,     // a voice message started: event, 0 a pilot's or 4 the fifth speaker's, the line asked for (-1 any)
     scene,     // the sequence entered a state: state
+    rank,      // a story game's stage ended: game mode, stage, the rank it ended with
 };
 
 struct CensusKey {

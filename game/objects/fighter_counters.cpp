@@ -200,6 +200,20 @@ int32_t fighterGetRank() {
     const FighterFields* f = fighterFieldsOrNull();
     return f ? f->rank : 0;
 }
+void fighterAddRankProgress(int32_t amount) {
+    FighterFields* f = fighterFieldsOrNull();
+    if (!f) return;
+    f->rankProgress = std::max(f->rankProgress + amount, 0);
+    while (f->rankProgress >= kFighterRankStep) {
+        f->rankProgress -= kFighterRankStep;
+        f->rank = std::min(f->rank + 1, kFighterRankMax);
+    }
+    if (f->rank >= kFighterRankMax) f->rankProgress = 0;
+}
+int32_t fighterGetRankProgress() {
+    const FighterFields* f = fighterFieldsOrNull();
+    return f ? f->rankProgress : 0;
+}
 
 void fighterSetType(int32_t type) {
     FighterFields* f = fighterFieldsOrNull();

@@ -15,6 +15,7 @@ struct ObjWork;
 inline constexpr int32_t kFighterGaugeFull = 100000;
 inline constexpr int32_t kFighterEnergyMax = 10000;
 inline constexpr int32_t kFighterRankMax = 50;
+inline constexpr int32_t kFighterRankStep = 10000;
 inline constexpr int32_t kFighterDestructionMax = 999999;
 inline constexpr uint64_t kFighterScoreMax = 9999999999999999ull;
 inline constexpr int32_t kFighterSubScores = 9;
@@ -89,6 +90,10 @@ void fighterSetRank(int32_t rank);
 void fighterAddRank(int32_t amount);
 void fighterSubRank(int32_t amount);
 int32_t fighterGetRank();
+// Rank progress 0..9999: each time an addition takes it past 9999 it loses
+// 10000 and the rank rises by 1; at rank 50 it is cleared.
+void fighterAddRankProgress(int32_t amount);
+int32_t fighterGetRankProgress();
 
 // Type 0..3; setting it restarts the weapon-change timer and puts both gun
 // units back on the fighter. Without a fighter, the selected leader type.

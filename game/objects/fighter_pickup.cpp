@@ -37,6 +37,11 @@ constexpr int32_t kPickUpSecondChange[kPickUpRows] = {0, 30, 90, 0, 0, 0, 0, 0};
 constexpr int32_t kPickUpBonusEasy[kPickUpRows] = {0, 0, 0, 3, 3, 3, 3, 3};
 constexpr int32_t kPickUpBonusHard[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
 constexpr int32_t kPickUpChain[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
+// The rank a story game earns: enough that a player who takes three quarters
+// of the medals and power tips reaches rank 15 before the stage-5 boss in
+// ORIGINAL (the folder's README tells the measure). A score-attack play
+// keeps its own rank rules.
+constexpr int32_t kPickUpRankProgress[kPickUpRows] = {18, 18, 18, 18, 18, 18, 18, 18};
 // The energy a pick-up brings: the power tips feed the gauge, medals a
 // little by their worth; a secret item fills it, a change into a full type
 // gives a power-up's worth.
@@ -71,7 +76,8 @@ void pickUpRaiseCarrier(int32_t& counter, int32_t amount, void (*arm)()) {
     if (counter >= kItemCarrierFull) arm();
 }
 
-// Medals and power tips: bonus counter and carrier progress.
+// Medals and power tips: bonus counter, carrier progress and the chain in
+// a score-attack play, the rank progress in any other.
 void pickUpProgress(int32_t kind) {
     const int32_t row = pickUpRow(kind);
     const int32_t mode = std::clamp(gameMode, 0, 3);
@@ -83,7 +89,11 @@ void pickUpProgress(int32_t kind) {
     pickUpRaiseCarrier(itemCarrierChangeTimer, change, itemCarrierArmA);
     const int32_t bomb = kPickUpBomb[mode][row] + kPickUpBombByLevel[mode][std::clamp(enemyRankLevel(), 0, 3)];
     pickUpRaiseCarrier(itemCarrierBombTimer, bomb, itemCarrierArmB);
-    if (fighterScoreAttack() && st03WaveFlag == 0) itemCarrierChainStep(kPickUpChain[row]);
+    if (fighterScoreAttack()) {
+        if (st03WaveFlag == 0) itemCarrierChainStep(kPickUpChain[row]);
+    } else {
+        fighterAddRankProgress(kPickUpRankProgress[row]);
+    }
 }
 
 void pickUpSpark(int32_t kind, const ObjWork* item) {

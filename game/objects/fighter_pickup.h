@@ -14,7 +14,7 @@ struct ObjWork;
 // kinds 6 and 11. A refused item stays where it is, so nothing is lost
 // unapplied.
 bool fighterPickUpApplies(const ObjWork* item);
-// Applies the pick-up of a taken item: sounds, counters, carrier progress,
+// Applies the pick-up of a taken item: sounds, counters, carrier and rank progress,
 // bonus counter, score and its popup.
 void fighterPickUp(ObjWork* item);
 // The score a pick-up worth `value` gives at a score rate (tenths).

@@ -48,6 +48,7 @@ void fighterSnapshotClamp(ObjWork* work) {
     for (int32_t& gauge : f.teamGauges) hold(gauge, 0, kFighterGaugeFull);
     hold(f.energy, 0, kFighterEnergyMax);
     hold(f.rank, 0, kFighterRankMax);
+    hold(f.rankProgress, 0, kFighterRankStep - 1);
     hold(work->life, 0, kFighterLifeMax);
     hold(f.displayedEnergy, 0, kFighterEnergyMax);
     if (clamped && !fighterClampLogged) {

@@ -45,6 +45,7 @@ struct FighterFields {
     int32_t entryWord, noContinue, hold, giveUpHoldCount, giveUpDone;
     int32_t gaugeMode, page5Word, lessonFlags[2];
     int32_t medals[4], secretItems, stageNoMiss, firstStage;
+    int32_t rankProgress;  // toward the next rank, 0..9999 (the pick-ups raise it)
 };
 
 // One turret of an enemy: turned toward the fighter each frame while armed.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/base/app_switches.h"
+#include "game/base/play_census.h"
 #include "game/system/game_main_words.h"
 #include "game/base/game_random.h"
 #include "game/session/seq_requests.h"
@@ -118,6 +119,9 @@ void resultChooseLine() {
     }
 }
 
+// Neither a score-attack play, a replay shown nor training.
+bool resultStoryPlay() { return menuResultCode != 2 && menuResultCode != 6 && menuResultCode != 8; }
+
 void resultSetUp(ObjTask* task) {
     task->release = resultRelease;
     ObjWork* work = sceneWorkNew(task, kResultDepth, stageClearDrawTally);
@@ -135,6 +139,7 @@ void resultSetUp(ObjTask* task) {
     stageResultActive = 1;
     resultMotionVisible = 1;
     resultStage = stageNumber;
+    if (resultStoryPlay()) censusCount(CensusTopic::rank, gameMode, resultStage, fighterGetRank());
     resultChooseLine();
     if (!sceneSlotOpen(resultSlot)) {
         resultSlot = SDL2_wheel_MotionCreate(kResultLayer, kResultObject);

@@ -39,6 +39,28 @@ TEST_F(FighterCountersTest, EveryAdditionClampsToItsCap) {
     }
 }
 
+// Past 9999 the progress gives a rank and keeps the rest, as often as it
+// passes; at the cap it is cleared.
+TEST_F(FighterCountersTest, RankProgressCarriesIntoTheRank) {
+    struct Case {
+        int32_t rank, progress, amounts[3], wantRank, wantProgress;
+    };
+    const Case cases[] = {
+        {0, 0, {9999, 0, 0}, 0, 9999},     {0, 9999, {1, 0, 0}, 1, 0},    {3, 9000, {2500, 0, 0}, 4, 1500},
+        {0, 0, {25000, 0, 0}, 2, 5000},    {7, 0, {4000, 4000, 4000}, 8, 2000}, {49, 9500, {600, 0, 0}, 50, 0},
+        {50, 0, {20000, 0, 0}, 50, 0},     {48, 0, {35000, 0, 0}, 50, 0},
+    };
+    makeFighter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << " progress " << c.progress);
+        fighterSetRank(c.rank);
+        f().rankProgress = c.progress;
+        for (int32_t amount : c.amounts) fighterAddRankProgress(amount);
+        EXPECT_EQ(fighterGetRank(), c.wantRank);
+        EXPECT_EQ(fighterGetRankProgress(), c.wantProgress);
+    }
+}
+
 TEST_F(FighterCountersTest, TheBonusCounterIsCappedByMode) {
     struct Case {
         int32_t mode, resultCode, want;
@@ -115,6 +137,7 @@ TEST_F(FighterCountersTest, WithoutAFighterReadersGiveZeroAndWritersDoNothing) {
     selectedLeaderType = 2;
     fighterAddScore(100);
     fighterSetRank(5);
+    fighterAddRankProgress(20000);
     fighterAddGauge(0, 100, 1);
     fighterSetType(1);
     fighterSetShieldTimer(1);
@@ -124,6 +147,7 @@ TEST_F(FighterCountersTest, WithoutAFighterReadersGiveZeroAndWritersDoNothing) {
     EXPECT_EQ(fighterGetWork(), nullptr);
     EXPECT_EQ(fighterGetScore(), 0u);
     EXPECT_EQ(fighterGetRank(), 0);
+    EXPECT_EQ(fighterGetRankProgress(), 0);
     EXPECT_FALSE(fighterAnyReady());
     EXPECT_EQ(fighterGetType(), 2) << "the selected leader stands in";
     EXPECT_EQ(fighterRecord().score, 0u);

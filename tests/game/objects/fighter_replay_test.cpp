@@ -94,17 +94,20 @@ TEST_F(FighterReplayTest, TheSnapshotRoundTripsThroughTheReplayHeader) {
     makeFighter();
     fighterAddScore(777);
     fighterSetRank(12);
+    fighterAddRankProgress(3456);
     f().teamGauges[2] = 4321;
     work()->life = 2;
     const ObjRef gun = f().gunUnits[1];
     fighterStageSnapshot(false);
     fighterAddScore(1000);
     fighterSetRank(40);
+    fighterAddRankProgress(5000);
     f().teamGauges[2] = 0;
     replayIoMode = 2;
     fighterStageSnapshot(false);
     EXPECT_EQ(fighterGetScore(), 777u);
     EXPECT_EQ(fighterGetRank(), 12);
+    EXPECT_EQ(fighterGetRankProgress(), 3456) << "the rank's progress comes back with it";
     EXPECT_EQ(fighterGetGauge(2), 4321);
     EXPECT_EQ(fighterGetLives(), 2);
     EXPECT_EQ(f().gunUnits[1].serial, gun.serial) << "the live gun units stay";
@@ -120,6 +123,7 @@ TEST_F(FighterReplayTest, ADamagedImageIsHeldToSoundValues) {
     d.teamGauges[1] = 400000;
     d.energy = 99999;
     d.rank = -3;
+    d.rankProgress = 25000;
     damaged.life = 40;
     d.gunUnits[0] = ObjRef{12345, 999};
     replayWorkStore(damaged, replayHeader.works[0]);
@@ -131,6 +135,7 @@ TEST_F(FighterReplayTest, ADamagedImageIsHeldToSoundValues) {
     EXPECT_EQ(fighterGetGauge(1), 100000);
     EXPECT_EQ(fighterGetEnergy(), 10000);
     EXPECT_EQ(fighterGetRank(), 0);
+    EXPECT_EQ(fighterGetRankProgress(), 9999);
     EXPECT_EQ(fighterGetLives(), 6);
     EXPECT_EQ(f().gunUnits[0].serial, gun.serial);
 }

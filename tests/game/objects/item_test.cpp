@@ -167,6 +167,34 @@ TEST_F(ItemTest, PickUpScoresAndFeedsBonusCarriersAndMedals) {
     EXPECT_EQ(fighterPickUpScore(5001, 15), 7500u);
 }
 
+// Medals and power tips raise the rank progress in story and training
+// plays; the score attack keeps its own rank rules, and other items give none.
+TEST_F(ItemTest, MedalsAndPowerTipsRaiseTheRankOutsideScoreAttack) {
+    struct Case {
+        int32_t playType, mode, kind, rank, progress, wantRank, wantProgress;
+    };
+    const Case cases[] = {
+        {0, 2, 0, 0, 0, 0, 18},   {0, 3, 4, 0, 0, 0, 18},     {0, 2, 7, 0, 0, 0, 18},  {0, 0, 9, 0, 0, 0, 18},
+        {8, 2, 1, 0, 0, 0, 18},   {2, 2, 1, 0, 0, 0, 0},      {0, 2, 10, 0, 0, 0, 0},  {0, 2, 3, 3, 9990, 4, 8},
+        {0, 2, 8, 49, 9999, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "play " << c.playType << " mode " << c.mode << " kind " << c.kind);
+        menuResultCode = c.playType;
+        setGameMode(c.mode);
+        fighterSetRank(c.rank);
+        f().rankProgress = c.progress;
+        ObjTask* t = makeItem(c.kind, work()->x, work()->y);
+        pass(t);
+        TSKitemHit(t, t->work);
+        ASSERT_EQ(t->state, kObjStateEnd);
+        EXPECT_EQ(fighterGetRank(), c.wantRank);
+        EXPECT_EQ(fighterGetRankProgress(), c.wantProgress);
+        OBJtaskRelease(t);
+    }
+    menuResultCode = 0;
+}
+
 TEST_F(ItemTest, PickUpAt18000ArmsTheCarrier) {
     itemCarrierChangeTimer = kItemCarrierFull - 100;
     ObjTask* t = makeItem(9, work()->x, work()->y);

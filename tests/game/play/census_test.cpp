@@ -38,7 +38,7 @@ constexpr TrainingStart kTrainingStarts[] = {
 const std::map<std::string, CensusTopic> kCensusTopics = {
     {"pattern", CensusTopic::pattern}, {"shot", CensusTopic::shot},       {"effect", CensusTopic::effect},
     {"item", CensusTopic::item},       {"carrier", CensusTopic::carrier}, {"boss", CensusTopic::bossStep},
-    {"voice", CensusTopic::voice},     {"scene", CensusTopic::scene},
+    {"voice", CensusTopic::voice},     {"scene", CensusTopic::scene},     {"rank", CensusTopic::rank},
 };
 
 enum class Mark { expected, never, fault, allowed };
@@ -48,11 +48,12 @@ struct Expectation {
     std::string text;  // the entry as written, without its mark
     Mark mark;
     CensusKey key{};
+    bool orMore = false;  // the last number written "N+": N or more there
     InvariantKey breach;
     bool isBreach = false;
 };
 
-// One line: "topic a [b [c]]" or "breach invariant group kind", then "| never: why" or "| fault: why";
+// One line: "topic a [b [c]]" (c may be "N+") or "breach invariant group kind", then "| never: why" or "| fault: why";
 // a breach may be "| allowed: why" instead.
 bool parseExpectation(const std::string& raw, int line, Expectation& out, std::string& error) {
     std::string entry = raw.substr(0, raw.find('#'));
@@ -96,15 +97,21 @@ bool parseExpectation(const std::string& raw, int line, Expectation& out, std::s
     if (!(words >> out.key.a)) error = "a topic needs its first number";
     std::string word;
     if (words >> word) out.key.b = word == "*" ? kCensusAny : std::stoi(word);
-    if (words >> word) out.key.c = std::stoi(word);
+    if (words >> word) {
+        out.key.c = std::stoi(word);
+        out.orMore = word.back() == '+';
+    }
     return error.empty();
 }
 
-// The entry's count; "*" in the second place counts every value there.
-uint64_t countOf(const PlayCensus& census, const CensusKey& key) {
+// The entry's count; "*" in the second place counts every value there, "N+"
+// in the third N and every value above it.
+uint64_t countOf(const PlayCensus& census, const Expectation& entry) {
+    const CensusKey& key = entry.key;
     uint64_t count = 0;
     for (const auto& [seen, n] : census.counts) {
-        if (seen.topic == key.topic && seen.a == key.a && seen.c == key.c && (key.b == kCensusAny || seen.b == key.b)) {
+        const bool third = entry.orMore ? seen.c >= key.c : seen.c == key.c;
+        if (seen.topic == key.topic && seen.a == key.a && third && (key.b == kCensusAny || seen.b == key.b)) {
             count += n;
         }
     }
@@ -217,7 +224,7 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
             if (entry.mark == Mark::fault && breaches.count(entry.breach) == 0) mended.push_back(where);
             continue;
         }
-        const uint64_t count = countOf(census, entry.key);
+        const uint64_t count = countOf(census, entry);
         if (entry.mark == Mark::expected && count == 0) missing.push_back(where);
         if (entry.mark == Mark::fault && count > 0) mended.push_back(where + " (counted " + std::to_string(count) + ")");
     }

@@ -23,7 +23,10 @@
 constexpr int32_t kGameOriginal = 2;
 constexpr int32_t kGameCasual = 1;
 constexpr int32_t kGameLastStage = 5;
+constexpr int32_t kGameStage5BossKind = 104;
 constexpr int32_t kGameTrueLastBossKind = 105;
+// The rank the true last boss asks of ORIGINAL and EXPERT at the stage-5 boss's death.
+constexpr int32_t kGameTrueRouteRank = 15;
 constexpr int32_t kGameEnding = 450;
 // Frames from the first play frame of the prologue to the game over: the
 // five stages take about 105,000 play frames, their scenes and the ending a
@@ -36,11 +39,15 @@ struct WholeGame {
     int32_t mode;
     bool huntSecrets;
     bool trueRoute;
+    bool watched;  // watched in the viewer too
 };
 
+// The ORIGINAL true route is not watched: the normal route's viewing plays
+// an ORIGINAL game's rising rank back already.
 constexpr WholeGame kWholeGames[] = {
-    {"NormalRoute", kGameOriginal, false, false},
-    {"TrueRoute", kGameCasual, true, true},
+    {"NormalRoute", kGameOriginal, false, false, true},
+    {"TrueRoute", kGameCasual, true, true, true},
+    {"TrueRouteOriginal", kGameOriginal, true, true, false},
 };
 
 // What a whole game showed besides the flow's record.
@@ -49,7 +56,9 @@ struct GameLog {
     std::array<int32_t, kGameLastStage + 1> secretsAfter{};  // secret items held when each stage ended
     int tutorialFrames = 0;
     bool trueLastBossSeen = false;
-    int32_t rankAtStage5 = 0;
+    bool stage5BossSeen = false;
+    int32_t rankBeforeStage5Boss = 0;  // the rank as the stage-5 boss came on
+    int32_t rankAtStage5 = 0;  // the last seen in stage 5
     int32_t creditCount = 0;  // the fighter's credit count in stage 5
     int32_t endingReached = 0;  // the flags as the game over left them
     int32_t trueRouteFlag = 0;
@@ -87,6 +96,8 @@ protected:
         if (stageNumber == 0 && tutorialActive != 0) ++log.tutorialFrames;
         if (stageNumber == kGameLastStage) {
             log.rankAtStage5 = rankCounter;
+            log.stage5BossSeen = log.stage5BossSeen || kindOn(kGameStage5BossKind);
+            if (!log.stage5BossSeen) log.rankBeforeStage5Boss = rankCounter;
             log.creditCount = fighterGetCreditCount();
         }
         log.trueLastBossSeen = log.trueLastBossSeen || kindOn(kGameTrueLastBossKind);
@@ -131,8 +142,8 @@ protected:
             std::printf(", stage %d %d (secret items %d)", stage, log.stageFrames[size_t(stage)],
                         log.secretsAfter[size_t(stage)]);
         }
-        std::printf("; rank %d at stage 5; last hash %016" PRIx64 "\n", log.rankAtStage5,
-                    run.hashes.empty() ? uint64_t(0) : run.hashes.back());
+        std::printf("; rank %d before stage 5's boss, %d at the end; last hash %016" PRIx64 "\n",
+                    log.rankBeforeStage5Boss, log.rankAtStage5, run.hashes.empty() ? uint64_t(0) : run.hashes.back());
     }
 
     // The route played once in this process: the first case to ask plays it.

@@ -81,6 +81,35 @@ TEST_F(RankCarriersTest, RankStepSetsAttackRankAndShotSpeedBonus) {
     }
 }
 
+// The per-rank tables of ORIGINAL and EXPERT, rank by rank, against the
+// rules they are written from: the story games' pick-ups now take the rank
+// through them. Setting 0 (no speed by setting), stage 1, not powered up.
+TEST_F(RankCarriersTest, ThePerRankTablesFollowTheirRulesAtEveryRank) {
+    auto level2 = [](int32_t rank) {
+        const float speed = rank < 3 ? 0.0f : rank == 50 ? 2.5f : 0.1f * float((rank - 1) / 2);
+        return std::pair{speed, rank <= 6 ? 0 : rank - 6};
+    };
+    auto level3 = [](int32_t rank) {
+        const float speed = rank < 5 ? 0.0f : rank <= 30 ? 0.1f * float((rank - 1) / 4) : 0.1f * float(8 + (rank - 31) / 2);
+        return std::pair{speed, rank / 2};
+    };
+    menuResultCode = 0;
+    settingsSnapshot.GAME_RANK = 0;
+    stageNumber = 1;
+    fighterSetPowerUp(0);
+    for (int32_t mode : {2, 3}) {
+        gameMode = mode;
+        const int32_t cap = mode == 2 ? 52 : 128;
+        for (int32_t rank = 0; rank <= kFighterRankMax; ++rank) {
+            const auto [speed, attack] = mode == 2 ? level2(rank) : level3(rank);
+            fighterSetRank(rank);
+            enemyUpdateRank();
+            EXPECT_EQ(enemyAttackRank, std::min(enemyAttackRankBase(mode, 1, 0) + attack, cap)) << mode << " " << rank;
+            EXPECT_NEAR(eshotSpeedBonus, speed * 0.7f, 1e-5f) << mode << " " << rank;
+        }
+    }
+}
+
 TEST_F(RankCarriersTest, AttackRankBaseTables) {
     EXPECT_EQ(enemyAttackRankBase(0, 0, 2), 0);
     EXPECT_EQ(enemyAttackRankBase(1, 3, 0), -64);
