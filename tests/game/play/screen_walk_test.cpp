@@ -27,6 +27,10 @@ namespace {
 constexpr int32_t kStageResultWait = 401;
 
 // Faults seen today, by screen, rule and what they name (rectangles left out).
+// The titles' and the WARNING's meet the frame or each other by their
+// cells (a sprite-font glyph's 22-pixel cell, a motion text's picture), not
+// by ink the check can see; the staff roll's letters pile up in its
+// mini-game.
 const std::set<std::string> kKnownFaults = {
     "CREDIT: off: text \"~~~~~\"",
     "CREDIT: over: text \"~\" and text \"~\"",
@@ -149,7 +153,7 @@ protected:
     }
 
     // TRAINING from a start point: the stage's first frames, its boss's
-    // WARNING, the boss fought for a while.
+    // WARNING, the boss beaten by an untouchable pilot and the stage result.
     void training(int32_t stage, int32_t point) {
         fresh();
         trainingMenu.values[5] = stage;
