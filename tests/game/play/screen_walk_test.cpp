@@ -85,8 +85,8 @@ protected:
     }
 
     // The screen the sequence opens for the code, walked: it stands, its
-    // rows are passed one by one, and it leaves by its EXIT row (up from the
-    // first row) or by button 1.
+    // rows are passed one by one, each value moved one to the right, and it
+    // leaves by its EXIT row (up from the first row) or by button 1.
     void walk(const std::string& name, int32_t code, int32_t waitState, int rows, bool exitRow) {
         fresh();
         screen = name;
@@ -94,7 +94,11 @@ protected:
         seqGoToSelected();
         ASSERT_TRUE(runTo(waitState, 200)) << name << " never opened";
         idle(60);
-        for (int row = 1; row < rows; ++row) tap(kDownSwitch, 1), idle(8);
+        for (int row = 1; row < rows; ++row) {
+            tap(kDownSwitch);
+            tap(kRightSwitch);  // the next value, with both arrows where it has them
+            idle(8);
+        }
         if (exitRow) {
             for (int row = 1; row < rows; ++row) tap(kUpSwitch, 1);
             tap(kUpSwitch);
