@@ -12,13 +12,19 @@
 // - a score-attack play of stage 2 lost at its mid-boss, shown in the
 //   ranking with "2 MBOSS";
 // - training from a start point: the stage begins there, its boss comes, the
-//   pilot plays it and the return button leads back to the training menu.
+//   pilot plays it and the return button leads back to the training menu;
+// - a score-attack play of stage 1 left in the middle, the pilot's shots in
+//   flight, by the return button or by the fixture torn down and set up as
+//   between two tests: nothing of it is left live, and the same play after
+//   it plays alike.
 // Each flow is played twice from a fresh sequence to the same hash on every
 // play frame; a recorded play is watched in the viewer to the same hashes.
 // Each test prints its play frames and its last hash.
 #include <algorithm>
 #include <string>
 
+#include "game/objects/fshot.h"
+#include "game/objects/item.h"
 #include "game/play/stage_services.h"
 #include "tests/game/play/flow_fixture.h"
 
@@ -354,6 +360,63 @@ INSTANTIATE_TEST_SUITE_P(StartPoints, TrainingFlowTest, testing::ValuesIn(kTrain
                          [](const testing::TestParamInfo<TrainingStart>& info) {
                              return "Stage" + std::to_string(info.param.stage) + "Point" +
                                     std::to_string(info.param.point);
+                         });
+
+// A play left in the middle of stage 1 with the pilot's shots in flight,
+// then the same play again: the second plays as the first frame by frame.
+// A live count a release gives back (the fighter's shots cap its fire) must
+// be down once the play is left.
+enum class LeftBy { returnButton, fixtureTornDown };
+
+class LeftPlayTest : public FlowPlayTest, public testing::WithParamInterface<LeftBy> {
+protected:
+    static constexpr int kPlayFrames = 600;
+    static constexpr int32_t kScoreAttackSelection = 2;
+
+    void play(FlowRun& run) {
+        freshStart(run);
+        gameSettings.SAVE_REPLAY = 0;
+        gameSettings.SCOREATTACK_STAGE = 1;
+        playIsRecorded = 1;
+        menuResultCode = kScoreAttackSelection;
+        seqGoToSelected();
+        Pilot pilot;
+        ASSERT_TRUE(runWhile([&run] { return run.hashes.size() < size_t(kPlayFrames); },
+                             [&pilot] { return switchesOfWord(inPlay() ? pilotInputWord(pilot) : 0); },
+                             kPlayFrames + 600));
+        ASSERT_EQ(sequence->state, kPlaying) << "the pilot lost the play";
+    }
+    void leave(LeftBy by) {
+        if (by == LeftBy::returnButton) {
+            tap(kReturnSwitch);
+            ASSERT_TRUE(runTo(kScoreAttackMenuWait, 120)) << testing::PrintToString(current->states);
+        } else {
+            TearDown();
+            SetUp();
+        }
+    }
+};
+
+TEST_P(LeftPlayTest, NothingOfThePlayStaysLiveAndTheSamePlayPlaysAlike) {
+    FlowRun first;
+    play(first);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(fshotCounters.all, 0) << "no shot in flight when the play was left";
+    leave(GetParam());
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(fshotCounters.all, 0);
+    EXPECT_EQ(fshotCounters.own, 0);
+    EXPECT_EQ(fshotCounters.gun, 0);
+    EXPECT_EQ(itemLiveBombs + itemLiveChanges + itemLiveSways, 0);
+    FlowRun again;
+    play(again);
+    if (HasFatalFailure()) return;
+    expectSameHashes(first.hashes, again.hashes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeftPlayTest, testing::Values(LeftBy::returnButton, LeftBy::fixtureTornDown),
+                         [](const testing::TestParamInfo<LeftBy>& info) {
+                             return std::string(info.param == LeftBy::returnButton ? "ReturnButton" : "FixtureTornDown");
                          });
 
 }  // namespace

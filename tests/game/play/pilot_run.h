@@ -31,11 +31,9 @@ public:
         SetUp();
         if (gameMainOwner == nullptr) gameMainOwner = OBJworkNew();
     }
-    // Every task released through its callbacks first, so the live counters
-    // they keep (shots, items) go back for the next run in the process.
+    // The tear-down releases every task through its callbacks, so the live
+    // counters they keep (shots, items) go back for the next run in the process.
     void close() {
-        OBJtaskReleaseAll(nullptr);
-        GameTask::getInstance()->releaseLeftoverMotionSlots();
         OBJworkFree(gameMainOwner);
         gameMainOwner = nullptr;
         TearDown();

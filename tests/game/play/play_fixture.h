@@ -70,7 +70,13 @@ protected:
         }
         boot();
     }
+    // Every task released through its callbacks, as the game's release
+    // does, before the pool is made anew: a play stopped in the middle of a
+    // stage leaves shots and items live, and the counters their releases
+    // give back (the fighter's shot count caps its fire) would otherwise
+    // stay up for the next play in the process.
     void TearDown() override {
+        OBJtaskReleaseAll(nullptr);
         GameTask::getInstance()->releaseLeftoverMotionSlots();
         GameTask::getInstance()->resetMotionSlots();
         OBJsetFrameTable({});
