@@ -16,13 +16,13 @@
 namespace platform {
 namespace {
 
-constexpr uint32_t kRate = 48000;
+constexpr uint32_t kLimiterRate = 48000;
 
 // A stereo sine of the given peak, the right side at half level.
 std::vector<float> sine(size_t frames, float peak, double hertz = 440.0) {
     std::vector<float> out(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
-        const float s = peak * float(std::sin(2 * std::numbers::pi * hertz * double(i) / kRate));
+        const float s = peak * float(std::sin(2 * std::numbers::pi * hertz * double(i) / kLimiterRate));
         out[2 * i] = s;
         out[2 * i + 1] = s / 2;
     }
@@ -36,7 +36,7 @@ float peakOf(const std::vector<float>& samples, size_t from = 0) {
 }
 
 TEST(PeakLimiter, PassesQuietInputExactlyOneLookAheadLate) {
-    PeakLimiter limiter(kRate, 2);
+    PeakLimiter limiter(kLimiterRate, 2);
     const uint32_t delay = limiter.latencyFrames();
     EXPECT_EQ(delay, 96u);  // 2 ms
     const std::vector<float> in = sine(4800, PeakLimiter::kCeiling);
@@ -61,7 +61,7 @@ TEST(PeakLimiter, NoSamplePassesTheCeiling) {
     const Case cases[] = {{"+3 dB", sine(9600, 1.41f)}, {"+12 dB", sine(9600, 4.0f, 1000.0)},
                           {"spike", spike}, {"bursts", bursts}};
     for (const Case& c : cases) {
-        PeakLimiter limiter(kRate, 2);
+        PeakLimiter limiter(kLimiterRate, 2);
         std::vector<float> out = c.in;
         limiter.process(out.data(), out.size() / 2);
         EXPECT_LE(peakOf(out), PeakLimiter::kCeiling) << c.name;
@@ -73,9 +73,9 @@ TEST(PeakLimiter, NoSamplePassesTheCeiling) {
 // of the delay line, falls in small steps over the look-ahead (no click),
 // and climbs back to exactly 1 within two seconds of the input going quiet.
 TEST(PeakLimiter, RampsDownAheadOfAPeakAndRecovers) {
-    PeakLimiter limiter(kRate, 1);
+    PeakLimiter limiter(kLimiterRate, 1);
     const uint32_t delay = limiter.latencyFrames();
-    std::vector<float> in(kRate * 3, 0.25f);
+    std::vector<float> in(kLimiterRate * 3, 0.25f);
     std::fill(in.begin() + 4800, in.begin() + 9600, 1.78f);  // +5 dB
     std::vector<float> out = in;
     std::vector<float> gains;
@@ -88,7 +88,7 @@ TEST(PeakLimiter, RampsDownAheadOfAPeakAndRecovers) {
     float largestFall = 0;
     for (size_t i = 1; i < gains.size(); ++i) largestFall = std::max(largestFall, gains[i - 1] - gains[i]);
     EXPECT_LT(largestFall, 0.6f / float(delay));  // the 0.5 drop spread over the look-ahead
-    EXPECT_LT(gains[9600 + delay + kRate / 10], 0.95f);  // released slowly: no pumping
+    EXPECT_LT(gains[9600 + delay + kLimiterRate / 10], 0.95f);  // released slowly: no pumping
     EXPECT_EQ(gains.back(), 1.0f);
     EXPECT_EQ(out.back(), 0.25f);
 }
@@ -100,7 +100,9 @@ struct Ends final : AudioVoiceCallback {
 // Twelve loud voices at once, as stacked explosions: the device gets a
 // signal at the ceiling, never over it.
 TEST(PeakLimiter, TheMixersOutputOfStackedVoicesStaysUnderTheCeiling) {
-    AudioMixer mixer(kRate, 2);
+    // Made first: the mixer reports the buffers it still holds when it goes.
+    Ends ends;
+    AudioMixer mixer(kLimiterRate, 2);
     std::vector<int16_t> noise(22050);
     uint32_t state = 1;
     for (int16_t& s : noise) {
@@ -110,14 +112,13 @@ TEST(PeakLimiter, TheMixersOutputOfStackedVoicesStaysUnderTheCeiling) {
     const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(noise.data()),
                                      reinterpret_cast<const uint8_t*>(noise.data() + noise.size()));
     AudioFormat format{kAudioFormatPcm, 1, 22050, 44100, 2, 16, 0};
-    Ends ends;
     for (int v = 0; v < 12; ++v) {
         AudioVoice* voice = mixer.createSourceVoice(format, 2.0f, &ends);
         voice->submitBuffer({.data = bytes});
         voice->start(kAudioCommitNow);
     }
-    std::vector<float> out(kRate / 2 * 2);
-    mixer.mix(out.data(), kRate / 2);
+    std::vector<float> out(kLimiterRate / 2 * 2);
+    mixer.mix(out.data(), kLimiterRate / 2);
     EXPECT_LE(peakOf(out), PeakLimiter::kCeiling);
     EXPECT_GT(peakOf(out), 0.5f);
 }
