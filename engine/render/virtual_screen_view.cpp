@@ -3,9 +3,19 @@
 
 #include <algorithm>
 
+#include "engine/render/display_fill.h"
 #include "engine/render/psb_texture.h"
 #include "engine/render/virtual_screen_driver.h"
 #include "engine/render/win_d3d_win.h"
+
+namespace {
+
+constexpr int32_t kLinearFilter = 1;
+// Black at this alpha: the rows between read as a tube's lines at three
+// screen rows a picture row, and the picture stays bright enough to play.
+constexpr uint32_t kScanLineColour = 0x00000060;
+
+}  // namespace
 
 MOverlayConstants overlayConstants(int32_t vagueness, float progress) {
     // No vagueness at all would divide by zero: the hardest edge is one step.
@@ -37,12 +47,45 @@ void MVirtualScreenView::draw(int) {
     MDisplay* display = MDisplay::getInstance();
     if (!driver_ || !driver_->getTarget() || !display) return;
     MWinD3DTexture* target = driver_->getTarget();
-    target->minFilter = minFilter_;
-    target->magFilter = magFilter_;
+    target->minFilter = output_.filter ? kLinearFilter : minFilter_;
+    target->magFilter = output_.filter ? kLinearFilter : magFilter_;
     const uint32_t argb = colour_ >> 8 | colour_ << 24;
     const MRectF rect = getRect();
+    const MScreenOutputMap map = outputMap(*display, rect);
+    // The view's own placement keeps its vertices exactly as they were.
+    const MScreenOutputMap* moved = output_.movesPicture() ? &map : nullptr;
     for (MVirtualScreenPlacement p : placements_)
-        if (cutToReach(p)) drawPlacement(p, rect, argb);
+        if (cutToReach(p)) drawPlacement(p, rect, argb, moved);
+    if (output_.scanLines) drawScanLines(*display, rect, map);
+}
+
+MScreenOutputMap MVirtualScreenView::outputMap(const MDisplay& display, const MRectF& rect) const {
+    MRectF box;
+    MDisplay::projectRect(box, rect.left, rect.top, rect.right, rect.bottom);
+    const float w = rect.right - rect.left, h = rect.bottom - rect.top;
+    const float pixelsX = w > 0.0f ? (box.right - box.left) / w : 1.0f;
+    const float pixelsY = h > 0.0f ? (box.bottom - box.top) / h : 1.0f;
+    return screenOutputMap(output_, rect, pixelsX, pixelsY, display.screenWidth(), display.screenHeight());
+}
+
+// Drawn in the screen's own pixels, a row at a time, over the whole of the
+// picture's rectangle on the screen.
+void MVirtualScreenView::drawScanLines(MDisplay& display, const MRectF& rect, const MScreenOutputMap& map) const {
+    float x0 = rect.left, y0 = rect.top, x1 = rect.right, y1 = rect.bottom;
+    map.apply(x0, y0);
+    map.apply(x1, y1);
+    MRectF box;
+    MDisplay::projectRect(box, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    const MScanLineRows rows = scanLineRows(box, display.screenHeight());
+    if (rows.first >= rows.last) return;
+    display.pushTransform(display.topTransform());
+    MDisplay::setCamera(0.0f, 0.0f, 1.0f, 0.0f);
+    const float halfW = display.screenWidth() * 0.5f, halfH = display.screenHeight() * 0.5f;
+    const float left = std::max(box.left, 0.0f) - halfW, right = std::min(box.right, display.screenWidth()) - halfW;
+    for (int32_t row = rows.first; row < rows.last; row += 2)
+        drawFilledRect(kScanLineColour, left, float(row) - halfH, right, float(row + 1) - halfH);
+    display.popTransform();
+    display.updateProjection(display.topTransform());
 }
 
 namespace {
@@ -73,7 +116,8 @@ bool MVirtualScreenView::cutToReach(MVirtualScreenPlacement& p) const {
            cutRange(p.v0, p.v1, p.y0, p.y1, float(r.top - 1) / h, float(r.bottom + 1) / h);
 }
 
-void MVirtualScreenView::drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb) {
+void MVirtualScreenView::drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb,
+                                       const MScreenOutputMap* map) {
     MWinD3DWin& win = *MDisplay::getInstance()->d3dWin();
     const float w = rect.right - rect.left, h = rect.bottom - rect.top;
     const float x0 = rect.left + w * p.x0, x1 = rect.left + w * p.x1;
@@ -82,6 +126,8 @@ void MVirtualScreenView::drawPlacement(const MVirtualScreenPlacement& p, const M
                                      {x1, y0, 0.0f, argb, p.u1, p.v0},
                                      {x1, y1, 0.0f, argb, p.u1, p.v1},
                                      {x0, y1, 0.0f, argb, p.u0, p.v1}};
+    if (map)
+        for (D3DColouredVertex& v : vertices) map->apply(v.x, v.y);
     platform::Device& device = *win.device();
     const uint32_t blending = device.renderState(platform::RenderState::AlphaBlendEnable);
     if (!blend_) device.setRenderState(platform::RenderState::AlphaBlendEnable, 0);

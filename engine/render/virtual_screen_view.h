@@ -9,6 +9,10 @@
 // (pattern dissolve): progress 255 shows all of the picture, 0 none of it;
 // the vagueness widens the soft edge, below 1 counted as 1.
 //
+// Its output (virtual_screen_output.h) sizes and turns every placement about
+// the view's centre, samples the picture linearly in place of the view's
+// filters, and darkens every other screen row the picture covers.
+//
 // Threads: main thread only.
 
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include "engine/render/d3d_vertex.h"
 #include "engine/render/draw_mode.h"
 #include "engine/render/view.h"
+#include "engine/render/virtual_screen_output.h"
 
 class MVirtualScreenDriver;
 struct MPSBTexture;
@@ -60,6 +65,8 @@ public:
     // Selectors 0 point, 1..5 linear.
     void setTextureFilter(int32_t minSelector, int32_t magSelector);
     void setDrawMode(MDrawMode mode) { drawMode_ = mode; }
+    void setOutput(const MScreenOutput& output) { output_ = output; }
+    const MScreenOutput& getOutput() const { return output_; }
     // 0 draws without alpha blending.
     void setBlend(bool blend) { blend_ = blend; }
     // The mask is not owned; null draws without one.
@@ -85,7 +92,10 @@ private:
     // rest of the picture, clear with alpha 0, would leave the screen as it
     // was: blended in draw mode 0 without an overlay.
     bool cutToReach(MVirtualScreenPlacement& p) const;
-    void drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb);
+    MScreenOutputMap outputMap(const MDisplay& display, const MRectF& rect) const;
+    void drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb,
+                       const MScreenOutputMap* map);
+    void drawScanLines(MDisplay& display, const MRectF& rect, const MScreenOutputMap& map) const;
     void drawOverlaid(const MVirtualScreenPlacement& p, const D3DColouredVertex (&vertices)[4]);
 
     MVirtualScreenDriver* driver_;
@@ -103,4 +113,5 @@ private:
     int32_t magFilter_ = 0;
     MDrawMode drawMode_ = 0;
     bool blend_ = true;
+    MScreenOutput output_;
 };

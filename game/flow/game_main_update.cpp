@@ -5,6 +5,7 @@
 #include "game/flow/game_main_passes.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_wrappers.h"
+#include "game/system/screen_output.h"
 #include "game/flow/pause_menu.h"
 #include "game/base/play_state.h"
 #include "game/system/sound_requests.h"
@@ -87,6 +88,7 @@ void gameMainResetPause() {
 bool gameMainUpdate(bool keepRunning) {
     OBJdrawRequestsClear();
     pointVirtualScreen();
+    applyScreenOutput();
     pauseMenuStep();
     setMotionSpeed();
     OBJdrawRequestsClear();

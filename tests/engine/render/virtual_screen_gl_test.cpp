@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/base/win_app_settings.h"
@@ -383,3 +384,124 @@ TEST_F(VirtualScreenGlTest, ASheetWrittenInItsTexturesLockDrawsAsOneUploadedFrom
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t kAround = 0xFF204060;
+
+uint32_t screenAt(const std::vector<uint32_t>& screen, float x, float y) {
+    return screen[size_t(y) * kScreenW + size_t(x)];
+}
+
+// Where the centre of texel (tx, ty) lands on the 672 x 864 screen when the
+// picture, centred, is k screen pixels a texel along x and y and turned.
+struct Landing {
+    float x, y;
+};
+Landing landing(int tx, int ty, float kx, float ky, MScreenRotation turn) {
+    const float dx = float(tx) + 0.5f - kVirtualW / 2.0f, dy = float(ty) + 0.5f - kVirtualH / 2.0f;
+    const float cx = kScreenW / 2.0f, cy = kScreenH / 2.0f;
+    switch (turn) {
+    case MScreenRotation::Left: return {cx + kx * dy, cy - ky * dx};
+    case MScreenRotation::Right: return {cx - kx * dy, cy + ky * dx};
+    default: return {cx + kx * dx, cy + ky * dy};
+    }
+}
+
+bool onScreen(Landing p) { return p.x >= 0 && p.y >= 0 && p.x < kScreenW && p.y < kScreenH; }
+
+}  // namespace
+
+TEST_F(VirtualScreenGlTest, TheDefaultOutputKeepsEveryPixel) {
+    view_->setOutput(MScreenOutput{});
+    EXPECT_EQ(drawFrame(kAround), expectedScaledPicture());
+}
+
+// The picture's corners and a known texel land where the size and the turn
+// put them; the output round a smaller picture keeps the screen's own
+// picture, and a larger one is cut at the screen's edge.
+TEST_F(VirtualScreenGlTest, TheOutputSizesAndTurnsThePictureAboutTheScreensCentre) {
+    // Turned, the 864 x 672 picture at three times fits the 672 x 864
+    // screen at 672 / 864 of its size.
+    const float turnedFit = 3.0f * 672.0f / 864.0f;
+    struct Case {
+        const char* what;
+        MScreenOutput output;
+        float kx, ky;
+    };
+    const Case cases[] = {
+        {"half as wide", {0.5f, 1.0f, MScreenRotation::None, false, false}, 1.5f, 3.0f},
+        {"shorter", {1.0f, 0.75f, MScreenRotation::None, false, false}, 3.0f, 2.25f},
+        {"larger than the screen", {1.75f, 1.75f, MScreenRotation::None, false, false}, 5.25f, 5.25f},
+        {"turned left", {1.0f, 1.0f, MScreenRotation::Left, false, false}, turnedFit, turnedFit},
+        {"turned right", {1.0f, 1.0f, MScreenRotation::Right, false, false}, turnedFit, turnedFit},
+        {"turned left, half as tall", {1.0f, 0.5f, MScreenRotation::Left, false, false}, turnedFit, turnedFit / 2},
+    };
+    const int texels[][2] = {{0, 0}, {kVirtualW - 1, 0}, {0, kVirtualH - 1}, {kVirtualW - 1, kVirtualH - 1}, {57, 201}};
+    for (const Case& c : cases) {
+        view_->setOutput(c.output);
+        const auto screen = drawFrame(kAround);
+        int landed = 0;
+        for (const auto& t : texels) {
+            const Landing p = landing(t[0], t[1], c.kx, c.ky, c.output.rotation);
+            if (!onScreen(p)) continue;
+            ++landed;
+            EXPECT_EQ(screenAt(screen, p.x, p.y), patternAt(t[0], t[1])) << c.what << ": texel " << t[0] << "," << t[1];
+        }
+        EXPECT_GE(landed, c.what == std::string("larger than the screen") ? 1 : 5) << c.what;
+        // Half a texel beyond the top-left corner texel, outward.
+        const Landing outside = landing(-1, -1, c.kx, c.ky, c.output.rotation);
+        if (onScreen(outside)) {
+            EXPECT_EQ(screenAt(screen, outside.x, outside.y), kAround) << c.what;
+        }
+    }
+    view_->setOutput(MScreenOutput{});
+}
+
+// Linear sampling at three pixels a texel: a pixel on a texel's centre is
+// that texel, the one beyond it a mix of it and its neighbour.
+TEST_F(VirtualScreenGlTest, TheFilterSamplesThePictureSmoothly) {
+    MScreenOutput output;
+    output.filter = true;
+    view_->setOutput(output);
+    const auto screen = drawFrame(kAround);
+    view_->setOutput(MScreenOutput{});
+    const int tx = 40, ty = 60;
+    EXPECT_EQ(screenAt(screen, 3 * tx + 1, 3 * ty + 1), patternAt(tx, ty));
+    // Two thirds of texel 40 and one third of texel 41, in red (7 a texel).
+    const uint32_t mixed = screenAt(screen, 3 * tx + 2, 3 * ty + 1);
+    const int red = int(mixed >> 16 & 0xFF), left = int(patternAt(tx, ty) >> 16 & 0xFF);
+    EXPECT_NEAR(red, left + 7 / 3.0, 1.0);
+    EXPECT_NE(screen, expectedScaledPicture());
+}
+
+// Odd rows of the screen under the picture are darkened by a fixed amount,
+// even rows and what lies beside the picture are not.
+TEST_F(VirtualScreenGlTest, ScanLinesDarkenEveryOtherRowOfThePicture) {
+    MScreenOutput output;
+    output.scaleX = 0.5f;
+    output.scanLines = true;
+    view_->setOutput(output);
+    const auto lined = drawFrame(kAround);
+    output.scanLines = false;
+    view_->setOutput(output);
+    const auto plain = drawFrame(kAround);
+    view_->setOutput(MScreenOutput{});
+    int darkened = 0;
+    for (int y = 0; y < kScreenH; ++y) {
+        for (int x : {100, 200, 336, 500, 600}) {
+            const uint32_t a = lined[size_t(y) * kScreenW + size_t(x)], b = plain[size_t(y) * kScreenW + size_t(x)];
+            const bool inPicture = x >= 168 && x < 504;
+            if (y % 2 == 0 || !inPicture) {
+                ASSERT_EQ(a, b) << x << "," << y;
+                continue;
+            }
+            for (int shift : {0, 8, 16}) {
+                const int darker = int(a >> shift & 0xFF), was = int(b >> shift & 0xFF);
+                ASSERT_NEAR(darker, was * (255 - 0x60) / 255.0, 1.0) << x << "," << y;
+            }
+            ++darkened;
+        }
+    }
+    EXPECT_EQ(darkened, 3 * kScreenH / 2);
+}

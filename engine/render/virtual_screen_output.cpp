@@ -1,0 +1,44 @@
+// The virtual screen's size, turn and scan lines on the output.
+#include "engine/render/virtual_screen_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+void MScreenOutputMap::apply(float& x, float& y) const {
+    const float dx = x - centreX, dy = y - centreY;
+    x = centreX + m00 * dx + m01 * dy;
+    y = centreY + m10 * dx + m11 * dy;
+}
+
+MScreenOutputMap screenOutputMap(const MScreenOutput& output, const MRectF& view, float pixelsX, float pixelsY,
+                                 float outputW, float outputH) {
+    MScreenOutputMap map;
+    map.centreX = (view.left + view.right) * 0.5f;
+    map.centreY = (view.top + view.bottom) * 0.5f;
+    if (output.rotation == MScreenRotation::None) {
+        map.m00 = output.scaleX;
+        map.m11 = output.scaleY;
+        return map;
+    }
+    // Turned, the view's width lies along the output's height and its height
+    // along the output's width.
+    const float turnedW = (view.bottom - view.top) * pixelsX, turnedH = (view.right - view.left) * pixelsY;
+    const float fit = turnedW > 0.0f && turnedH > 0.0f ? std::min(outputW / turnedW, outputH / turnedH) : 1.0f;
+    const float sx = fit * output.scaleX, sy = fit * output.scaleY;
+    // With y downwards, anticlockwise takes (dx, dy) to (dy, -dx).
+    const float turn = output.rotation == MScreenRotation::Left ? 1.0f : -1.0f;
+    map.m00 = 0.0f;
+    map.m01 = turn * sx;
+    map.m10 = -turn * sy;
+    map.m11 = 0.0f;
+    return map;
+}
+
+MScanLineRows scanLineRows(const MRectF& box, float outputH) {
+    const float top = std::max(box.top, 0.0f), bottom = std::min(box.bottom, outputH);
+    MScanLineRows rows;
+    rows.first = int32_t(std::ceil(top - 0.5f));
+    rows.last = int32_t(std::ceil(bottom - 0.5f));
+    if (rows.first % 2 == 0) ++rows.first;
+    return rows;
+}

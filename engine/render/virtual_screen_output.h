@@ -1,0 +1,56 @@
+#pragma once
+// How the virtual screen's picture meets the output, as a player sets the
+// monitor: its size, a quarter turn, smooth sampling and scan lines. The
+// default leaves the picture exactly where its view places it.
+//
+// Size is a fraction of the view's own placement, about the view's centre,
+// along the output's axes; a picture made larger than the output is cut at
+// its edges, as a monitor's overscan cuts it. A turned picture is first made
+// the largest that fits the output whole, then sized.
+//
+// Threads: any (plain values and pure functions).
+
+#include <cstdint>
+
+#include "engine/render/display.h"
+
+enum class MScreenRotation : int32_t {
+    None = 0,
+    Left = 1,   // a quarter turn anticlockwise: the picture's top at the left
+    Right = 2,  // a quarter turn clockwise: the picture's top at the right
+};
+
+struct MScreenOutput {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    MScreenRotation rotation = MScreenRotation::None;
+    bool filter = false;     // linear sampling instead of nearest
+    bool scanLines = false;  // every other output line of the picture darkened
+    bool operator==(const MScreenOutput&) const = default;
+
+    // False for the view's own placement, which is drawn as it always was.
+    bool movesPicture() const { return scaleX != 1.0f || scaleY != 1.0f || rotation != MScreenRotation::None; }
+};
+
+// p -> centre + m . (p - centre), in the view's coordinates.
+struct MScreenOutputMap {
+    float centreX = 0.0f, centreY = 0.0f;
+    float m00 = 1.0f, m01 = 0.0f, m10 = 0.0f, m11 = 1.0f;
+    void apply(float& x, float& y) const;
+};
+
+// The map for a view whose rectangle is view and which the current transform
+// puts on the screen at pixelsX and pixelsY screen pixels a unit, on a screen
+// (the output) of outputW x outputH pixels.
+MScreenOutputMap screenOutputMap(const MScreenOutput& output, const MRectF& view, float pixelsX, float pixelsY,
+                                 float outputW, float outputH);
+
+// The output's rows a picture whose screen bounding box is box covers (a
+// row's centre inside it), cut to an output outputH pixels high, starting at
+// the first odd row: the scan lines darken first, first + 2, ... below last.
+// Empty (first >= last) when the picture covers no odd row.
+struct MScanLineRows {
+    int32_t first = 0;
+    int32_t last = 0;
+};
+MScanLineRows scanLineRows(const MRectF& box, float outputH);
