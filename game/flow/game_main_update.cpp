@@ -88,7 +88,7 @@ void gameMainResetPause() {
 bool gameMainUpdate(bool keepRunning) {
     OBJdrawRequestsClear();
     pointVirtualScreen();
-    applyScreenOutput();
+    if (GameTask* task = GameTask::getInstance()) applyScreenOutput(*task);
     pauseMenuStep();
     setMotionSpeed();
     OBJdrawRequestsClear();

@@ -32,7 +32,6 @@ MScreenOutput screenOutputOf(const GameSettings& settings) {
     return output;
 }
 
-void applyScreenOutput() {
-    GameTask* task = GameTask::getInstance();
-    if (task && task->virtualScreenView) task->virtualScreenView->setOutput(screenOutputOf(gameSettings));
+void applyScreenOutput(GameTask& task) {
+    if (task.virtualScreenView) task.virtualScreenView->setOutput(screenOutputOf(gameSettings));
 }

@@ -13,5 +13,6 @@
 // anything else none; "DISP_FILTER" and "DISP_SCANLINE" are on when not 0.
 MScreenOutput screenOutputOf(const GameSettings& settings);
 
-// Hands gameSettings to the root task's virtual screen view, once a frame.
-void applyScreenOutput();
+class GameTask;
+// Hands gameSettings to the task's virtual screen view, once a frame.
+void applyScreenOutput(GameTask& task);

@@ -20,9 +20,12 @@
 #include "game/system/game_task.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/psb_cache.h"
+#include "game/pool/sprite_draw_task.h"
 #include "game/pool/sprite_sheet.h"
 #include "game/records/paths.h"
 #include "game/records/ranking_file.h"
+#include "game/records/settings_file.h"
+#include "game/system/screen_output.h"
 #include "platform/device/gl/gl_device_factory.h"
 #include "tests/game/working_folder.h"
 
@@ -127,6 +130,73 @@ TEST_F(PicturePlacementTest, ThePlayfieldIsCentredAndWindowLayersStartAtTheTopLe
         {964, 543, kBlack}, {963, 544, kBlack}, {0, 0, kBlack},     {1919, 1079, kBlack},
     };
     for (const Case& c : cases) EXPECT_EQ(pictureAt(picture, c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
+// The display settings, handed to the playfield's view as the game main
+// update hands them every frame: the white 4 x 4 sprite at the playfield's
+// (0, 0) moves with the picture's top-left corner.
+TEST_F(PicturePlacementTest, TheDisplaySettingsPlaceThePlayfield) {
+    constexpr uint32_t kLinedWhite = 0xFF9F9F9F;  // white under a scan line
+    struct Case {
+        const char* what;
+        int32_t scaleX, scaleY, rotation, filter, scanLine;
+        int x, y;  // a pixel expected to hold the colour
+        uint32_t colour;
+    };
+    // Turned, 1080 / 224 pixels a texel: the picture's top-left corner goes
+    // to (265.7, 1080) turned left and to (1654.3, 0) turned right.
+    const Case cases[] = {
+        {"defaults", 200, 200, 0, 0, 0, 624, 108, kWhite},
+        {"defaults", 200, 200, 0, 0, 0, 623, 108, kBlack},
+        {"half as wide", 100, 200, 0, 0, 0, 792, 108, kWhite},
+        {"half as wide", 100, 200, 0, 0, 0, 797, 119, kWhite},
+        {"half as wide", 100, 200, 0, 0, 0, 798, 119, kBlack},
+        {"half as wide", 100, 200, 0, 0, 0, 791, 108, kBlack},
+        {"taller, cut at the top", 200, 350, 0, 0, 0, 624, 0, kBlack},
+        {"left", 200, 200, 1, 0, 0, 267, 1078, kWhite},
+        {"left", 200, 200, 1, 0, 0, 284, 1062, kWhite},
+        {"left", 200, 200, 1, 0, 0, 264, 1078, kBlack},
+        {"left", 200, 200, 1, 0, 0, 267, 1059, kBlack},
+        {"right", 200, 200, 2, 0, 0, 1652, 1, kWhite},
+        {"right", 200, 200, 2, 0, 0, 1636, 18, kWhite},
+        {"right", 200, 200, 2, 0, 0, 1655, 1, kBlack},
+        {"right", 200, 200, 2, 0, 0, 1652, 20, kBlack},
+        {"scan lines, an even row", 200, 200, 0, 0, 1, 624, 108, kWhite},
+        {"scan lines, an odd row", 200, 200, 0, 0, 1, 624, 109, kLinedWhite},
+        {"filtered, inside", 200, 200, 0, 1, 0, 630, 113, kWhite},
+        // A third of the white texel and two of the clear one, whose alpha
+        // weighs the mix again as it is blended: a ninth of white.
+        {"filtered, past the edge", 200, 200, 0, 1, 0, 636, 113, 0xFF1C1C1C},
+    };
+    GameTask task;
+    task.OBJgameInitDrawObj();
+    // The porting layer places the layers once a run: again for this task's.
+    SDL2_wheel_ScreenInit(kPictureWidth, kPictureHeight, 224, 288);
+    task.virtualScreenLocator->scaleX = task.virtualScreenScaleX;
+    task.virtualScreenLocator->scaleY = task.virtualScreenScaleY;
+    MRawTex* sheet = whiteSheet();
+    const GameSettings kept = gameSettings;
+    for (const Case& c : cases) {
+        gameSettings.DISP_SCALE_X = c.scaleX;
+        gameSettings.DISP_SCALE_Y = c.scaleY;
+        gameSettings.DISP_ROTATION = c.rotation;
+        gameSettings.DISP_FILTER = c.filter;
+        gameSettings.DISP_SCANLINE = c.scanLine;
+        applyScreenOutput(task);
+        // As the root task's frame step starts each frame.
+        for (SpriteDrawTask* layer : task.spriteLayers) layer->clearCount();
+        selectSpriteLayer(1);
+        SDL2_wheel_TextureDraw(sheet, {0, 0, 4, 4}, {0, 0, 4, 4}, 0, 0.0f);
+        const std::vector<uint32_t> picture = drawFrame(task);
+        const uint32_t got = pictureAt(picture, c.x, c.y);
+        if (c.filter) {
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(int(got >> shift & 0xFF), int(c.colour >> shift & 0xFF), 2) << c.what;
+        } else {
+            EXPECT_EQ(got, c.colour) << c.what << " at " << c.x << "," << c.y;
+        }
+    }
+    gameSettings = kept;
 }
 
 // Layer 0 draws its picture into a texture only when what it draws changes
