@@ -24,6 +24,8 @@
 #include "engine/render/virtual_screen_output.h"
 
 class MVirtualScreenDriver;
+class MWinD3DWin;
+struct MWinD3DTexture;
 struct MPSBTexture;
 
 // The dissolve's pixel-shader constants: phase (c0.x) and invVague (c1.x).
@@ -95,7 +97,8 @@ private:
     MScreenOutputMap outputMap(const MDisplay& display, const MRectF& rect) const;
     void drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb,
                        const MScreenOutputMap* map);
-    void drawScanLines(MDisplay& display, const MRectF& rect, const MScreenOutputMap& map) const;
+    void drawScanLines(MDisplay& display, const MRectF& rect, const MScreenOutputMap& map);
+    MWinD3DTexture* scanLinePattern(MWinD3DWin& win);
     void drawOverlaid(const MVirtualScreenPlacement& p, const D3DColouredVertex (&vertices)[4]);
 
     MVirtualScreenDriver* driver_;
@@ -114,4 +117,5 @@ private:
     MDrawMode drawMode_ = 0;
     bool blend_ = true;
     MScreenOutput output_;
+    MWinD3DTexture* scanLinePattern_ = nullptr;  // made at the first scan lines
 };

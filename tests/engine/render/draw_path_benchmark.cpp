@@ -312,13 +312,25 @@ void BM_UnchangedDraws(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedDraws)->Unit(benchmark::kMicrosecond);
 
+const MScreenOutput kOutputs[] = {
+    {},
+    {1.0f, 1.0f, MScreenRotation::Left, false, false},
+    {1.0f, 1.0f, MScreenRotation::None, true, false},
+    {1.0f, 1.0f, MScreenRotation::None, false, true},
+    {1.75f, 1.75f, MScreenRotation::Left, true, true},
+};
+
 // The game's frame: a 224 x 288 virtual screen of 4,000 sprites in 40 batches
 // placed at scale 3 over a 1922 x 1082 backdrop, 64 lines of text drawn a
 // quad a glyph, the whole presented at 1920 x 1080. Argument 0: the backdrop
 // drawn every frame; 1: drawn once into a picture of the screen's size that
 // is copied whole every frame, as the game's backdrop layer keeps it.
+// Argument 1: the picture's output (kOutputs): as placed, turned left (the
+// largest that fits, 1388 x 1080), sampled linearly, under scan lines, or
+// all three at 350 % each way, the whole output covered.
 void BM_RepresentativeFrame(benchmark::State& state) {
     const bool keptBackdrop = state.range(0) != 0;
+    const MScreenOutput output = kOutputs[size_t(state.range(1))];
     std::vector<MWinD3DTexture*> sheets;
     for (int i = 0; i < 8; ++i) sheets.push_back(makeTexture(256, 256, 10 + uint32_t(i)));
     MWinD3DTexture* backdrop = makeTexture(1922, 1082, 20);
@@ -374,6 +386,7 @@ void BM_RepresentativeFrame(benchmark::State& state) {
     }));
     auto* view = new MVirtualScreenView(&driver);
     view->setPosition(-kVirtualW / 2.0f, -kVirtualH / 2.0f);
+    view->setOutput(output);
     auto* locator = new M2DCameraLocator;
     locator->scaleX = locator->scaleY = 3.0f;
     locator->add(view);
@@ -404,6 +417,14 @@ void BM_RepresentativeFrame(benchmark::State& state) {
     win().releaseTexture(glyphs);
     if (picture) win().releaseTexture(picture);
 }
-BENCHMARK(BM_RepresentativeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepresentativeFrame)
+    ->ArgNames({"kept_backdrop", "output"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({1, 3})
+    ->Args({1, 4})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
