@@ -1,0 +1,67 @@
+// The virtual screen's output as numbers: the map of each size and turn, and
+// the rows its scan lines darken.
+#include <gtest/gtest.h>
+
+#include "engine/render/virtual_screen_output.h"
+
+namespace {
+
+// The game's view: 224 x 288 about the origin, three screen pixels a unit.
+constexpr MRectF kView{-112.0f, -144.0f, 112.0f, 144.0f};
+
+TEST(VirtualScreenOutputTest, EachSizeAndTurnMapsTheViewAboutItsCentre) {
+    // Turned, 864 x 672 pixels fit 1920 x 1080 at 1080 / 672.
+    const float fit = 1080.0f / 672.0f;
+    struct Case {
+        const char* what;
+        MScreenOutput output;
+        float m00, m01, m10, m11;
+    };
+    const Case cases[] = {
+        {"own size", {}, 1, 0, 0, 1},
+        {"sized", {0.5f, 1.75f, MScreenRotation::None, true, true}, 0.5f, 0, 0, 1.75f},
+        {"left", {1.0f, 1.0f, MScreenRotation::Left, false, false}, 0, fit, -fit, 0},
+        {"right", {1.0f, 1.0f, MScreenRotation::Right, false, false}, 0, -fit, fit, 0},
+        {"right, sized", {1.5f, 0.5f, MScreenRotation::Right, false, false}, 0, -1.5f * fit, 0.5f * fit, 0},
+    };
+    for (const Case& c : cases) {
+        const MScreenOutputMap map = screenOutputMap(c.output, kView, 3.0f, 3.0f, 1920.0f, 1080.0f);
+        EXPECT_FLOAT_EQ(map.m00, c.m00) << c.what;
+        EXPECT_FLOAT_EQ(map.m01, c.m01) << c.what;
+        EXPECT_FLOAT_EQ(map.m10, c.m10) << c.what;
+        EXPECT_FLOAT_EQ(map.m11, c.m11) << c.what;
+        float x = 0.0f, y = 0.0f;
+        map.apply(x, y);
+        EXPECT_EQ(x, 0.0f) << c.what << ": the centre stays";
+        EXPECT_EQ(y, 0.0f) << c.what << ": the centre stays";
+    }
+    // The picture's top-left corner, turned left, goes to the bottom left.
+    const MScreenOutputMap left =
+        screenOutputMap({1.0f, 1.0f, MScreenRotation::Left, false, false}, kView, 3.0f, 3.0f, 1920.0f, 1080.0f);
+    float x = kView.left, y = kView.top;
+    left.apply(x, y);
+    EXPECT_FLOAT_EQ(x * 3.0f, -144.0f * 3.0f * fit);
+    EXPECT_FLOAT_EQ(y * 3.0f, 540.0f);
+}
+
+TEST(VirtualScreenOutputTest, ScanLinesStartAtTheFirstOddRowThePictureCovers) {
+    struct Case {
+        float top, bottom;
+        int32_t first, last;
+    };
+    const Case cases[] = {
+        {108.0f, 972.0f, 109, 972},        // the picture at its own size
+        {170.67f, 693.33f, 171, 693},      // turned on a 672 x 864 screen
+        {-50.0f, 2000.0f, 1, 1080},        // larger than the screen
+        {107.6f, 108.4f, 109, 108},        // no row's centre inside
+        {1079.2f, 1200.0f, 1079, 1080},    // the last row only
+        {1078.2f, 1079.0f, 1079, 1079},    // an even row only
+    };
+    for (const Case& c : cases) {
+        const MScanLineRows rows = scanLineRows({0.0f, c.top, 100.0f, c.bottom}, 1080.0f);
+        EXPECT_EQ(rows.first, c.first) << c.top << " to " << c.bottom;
+        EXPECT_EQ(rows.last, c.last) << c.top << " to " << c.bottom;
+    }
+}
+
+}  // namespace
