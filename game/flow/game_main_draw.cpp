@@ -32,10 +32,11 @@ constexpr int32_t kBlendAdd = 1;
 constexpr float kCentreX = 112.0f;
 constexpr float kDigitPitch = 18.0f;
 // The pause menu and its resume countdown stand in the field's lower half,
-// clear of the voice-message window and the prologue's lesson box above.
-constexpr float kPauseBandY = 200.0f;
-constexpr float kPauseTitleY = 164.0f;
-constexpr float kPauseFirstRowY = 206.0f;
+// below the voice-message window, the prologue's lesson box and the boss's
+// WARNING band, which a pause may hold on the screen.
+constexpr float kPauseBandY = 216.0f;
+constexpr float kPauseTitleY = 180.0f;
+constexpr float kPauseFirstRowY = 222.0f;
 constexpr float kGlowPitch = 32.0f;
 
 void tint(ObjWork* owner, uint8_t r, uint8_t g, uint8_t b) {

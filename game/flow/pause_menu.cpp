@@ -33,7 +33,7 @@ constexpr int32_t kMenuGroup = 13;
 constexpr int32_t kViewerSettleFrames = 10;
 constexpr int32_t kMaxActPasses = 4;
 constexpr float kCentreX = 112.0f;
-constexpr float kFirstRowY = 206.0f;  // as the pause menu's draw places its rows
+constexpr float kFirstRowY = 222.0f;  // as the pause menu's draw places its rows
 constexpr float kRowPitch = 12.0f;
 constexpr int32_t kBracketMargin = 40;
 

@@ -134,8 +134,8 @@ TEST_F(GameMainDrawTest, PauseMenuOfThreeRowsWithASlidingBar) {
     for (const Queued& q : overlay) {
         if (q.type == kDrawBitmapText) texts.push_back(q.text + "@" + std::to_string(int(q.x)) + "," + std::to_string(int(q.y)));
     }
-    const std::vector<std::string> want = {"- PAUSE -@76,164", "RESUME@88,194", "RESTART STAGE@60,206",
-                                           "RETURN TO MENU@56,218"};
+    const std::vector<std::string> want = {"- PAUSE -@76,180", "RESUME@88,210", "RESTART STAGE@60,222",
+                                           "RETURN TO MENU@56,234"};
     EXPECT_EQ(texts, want);
     ASSERT_GE(overlay.size(), 2u);
     EXPECT_EQ(overlay[0].frame, 2687) << "the dimming band first";

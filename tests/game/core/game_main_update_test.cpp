@@ -144,8 +144,8 @@ TEST_F(GameMainUpdateTest, OpeningPausesTheSoundAndChoosingResumesIt) {
     update(0, kPadDown);
     EXPECT_EQ(pauseRowTimer[0], 10);
     EXPECT_EQ(pauseRowTimer[1], 9);
-    EXPECT_EQ(menuCursor.targetLeftY, 218.0f);
-    EXPECT_GT(menuCursor.leftY, 206.0f) << "on its way down to the second row";
+    EXPECT_EQ(menuCursor.targetLeftY, 234.0f);
+    EXPECT_GT(menuCursor.leftY, 222.0f) << "on its way down to the second row";
 
     update(kPadButton1);
     EXPECT_EQ(pauseChoice, 1);
