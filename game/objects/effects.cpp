@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kEffectTurnRadians = 6.2831855f;
 constexpr int32_t kEffectBombKind = 81;
-constexpr int32_t kEffectGroundSlot = 2;
 constexpr int32_t kEffectSparkleKind = 77;
 constexpr int32_t kEffectSparkleDepth = 501;
 constexpr float kEffectBeamLength = 600.0f;
@@ -115,19 +114,8 @@ void effectDrawOutline(ObjWork* work, ObjPoint at) {
     work->b = b;
 }
 
-}  // namespace
-
-void TSKeffectSparkle(float x, float y) {
-    const float dy = float(randRangeCentered(17));
-    const float dx = float(randRangeCentered(17));
-    const float speed = 2.0f + float(randRange(3));
-    TSKeffectCreate(kEffectSparkleKind, 512, speed, kEffectSparkleDepth, 0, ObjRef{}, x + dx, y + dy);
-}
-
-bool effectIsGround(int32_t kind) { return kind >= 105 && kind <= 111; }
-
-void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent,
-                     float x, float y) {
+void effectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent, float x,
+                  float y, int32_t layer) {
     if (kind < 0 || kind >= kEffectKinds) return;
     if (effectIsDramatic(kind) && dramaticMode == 0) return;
     censusCount(CensusTopic::effect, kind);
@@ -143,6 +131,7 @@ void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, i
     work->sizeX = work->sizeY = 64.0f;
     effect(work).params[0] = param1;
     effect(work).params[1] = param2;
+    effect(work).layer = layer;
     if (ObjWork* parentWork = objRefWork(parent)) {
         work->parentWork = parent;
         effect(work).hadParent = 1;
@@ -154,6 +143,26 @@ void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, i
     work->animCounter = work->animStep;
     if (row.depthFromSecond != 0 && param2 != 0) work->depth = float(param2);
     TSKeffectAct(task);
+}
+
+}  // namespace
+
+void TSKeffectSparkle(float x, float y) {
+    const float dy = float(randRangeCentered(17));
+    const float dx = float(randRangeCentered(17));
+    const float speed = 2.0f + float(randRange(3));
+    TSKeffectCreate(kEffectSparkleKind, 512, speed, kEffectSparkleDepth, 0, ObjRef{}, x + dx, y + dy);
+}
+
+bool effectIsGround(int32_t kind) { return kind >= 105 && kind <= 111; }
+
+void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent,
+                     float x, float y) {
+    effectCreate(kind, angle, speed, param1, param2, parent, x, y, kEffectDefaultLayer);
+}
+
+void TSKeffectCreateOnLayer(int32_t kind, int32_t layer, int32_t param1, float x, float y) {
+    effectCreate(kind, 0, 0.0f, param1, 0, ObjRef{}, x, y, layer);
 }
 
 void TSKeffectAct(ObjTask* task) {
@@ -176,7 +185,7 @@ void TSKeffectDraw(ObjTask*, ObjWork* work) {
     ObjPoint at = effectDrawPoint(work);
     const uint8_t r = work->r, g = work->g, b = work->b;
     if (effectIsGround(kind)) {
-        const ObjPoint offset = fieldLayerOffsetOf(kEffectGroundSlot);
+        const ObjPoint offset = fieldLayerOffsetOf(effect(work).layer);
         at.x += offset.x;
         at.y += offset.y;
         work->r = uint8_t(fieldLayerSharedTint.r);

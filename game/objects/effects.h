@@ -27,6 +27,16 @@ inline constexpr int32_t kEffectGroup = 8;
 void TSKeffectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int32_t param2, ObjRef parent,
                      float x, float y);
 
+// The layer a ground piece rides when it is made without its maker's
+// (TSKeffectCreate).
+inline constexpr int32_t kEffectDefaultLayer = 2;
+
+// A ground piece (kinds 71 and 105-111) at rest on background layer `layer`
+// (1..4), the one its maker rides, so that it scrolls and loops with the
+// ground it lies on; otherwise as TSKeffectCreate with angle and speed 0 and
+// no parent. TSKeffectCreate lays a ground piece on kEffectDefaultLayer.
+void TSKeffectCreateOnLayer(int32_t kind, int32_t layer, int32_t param1, float x, float y);
+
 // A sparkle (kind 77) trailing the secret item and its picture: within 8
 // pixels of (x, y), falling at 2 to 4 pixels a frame.
 void TSKeffectSparkle(float x, float y);

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float kEffectUpdateTurnRadians = 6.2831855f;
-constexpr int32_t kEffectUpdateGroundSlot = 2;
 constexpr int32_t kEffectGaugeFull = 100000;
 constexpr int32_t kEffectTrailKind = 56;
 
@@ -62,10 +61,11 @@ bool effectFade(ObjWork* work, float by) {
 }
 
 // The ground stands still while the continue screen or the game-over scene
-// holds the play, and so does what lies on it.
+// holds the play, and so does what lies on it. A piece rides its maker's
+// layer: another layer's loop must not throw it.
 void effectFollowGround(ObjWork* work) {
     if (gameMainPlayFrozen()) return;
-    const ObjPoint shift = fieldLayerShiftOf(kEffectUpdateGroundSlot);
+    const ObjPoint shift = fieldLayerShiftOf(effect(work).layer);
     work->x -= shift.x;
     work->y += shift.y;
 }

@@ -44,8 +44,6 @@ constexpr int32_t kItemLifeTurns = 9;
 constexpr float kItemTipRadius[2] = {90.0f, 135.0f};  // shot, laser: the same for every type
 constexpr int32_t kItemChangeFrames = 180;
 constexpr int32_t kItemChangeFlash = 30;
-// The ground layer's follow slot: the ground item scrolls and is offset with it.
-constexpr int32_t kItemGroundSlot = 2;
 constexpr int32_t kItemGlowLayer = 501;
 constexpr uint8_t kItemWhite[3] = {255, 255, 255};
 constexpr uint8_t kItemGrey[3] = {128, 128, 128};
@@ -184,8 +182,10 @@ void itemSecretStep(ObjWork* work) {
     TSKeffectSparkle(work->x, work->y);
 }
 
+// The ground item rides its maker's layer: another layer's loop must not
+// throw it.
 void itemGroundStep(ObjWork* work) {
-    const ObjPoint shift = fieldLayerShiftOf(kItemGroundSlot);
+    const ObjPoint shift = fieldLayerShiftOf(item(work).layer);
     work->x -= shift.x;
     work->y += shift.y;
 }
@@ -264,7 +264,7 @@ void itemSetColour(ObjWork* work, const uint8_t (&colour)[3]) {
 ObjPoint itemDrawPoint(const ObjWork* work) {
     ObjPoint at{work->x + float(quakeOffsetX), work->y + float(quakeOffsetY)};
     if (work->kind == 13) {
-        const ObjPoint offset = fieldLayerOffsetOf(kItemGroundSlot);
+        const ObjPoint offset = fieldLayerOffsetOf(work->family.item.layer);
         at.x += offset.x;
         at.y += offset.y;
     }
@@ -297,9 +297,8 @@ void itemDrawChangeExtras(ObjWork* work, ObjPoint at, bool ready) {
     }
 }
 
-}  // namespace
-
-void TSKitemCreate(int32_t kind, int32_t angle, float speed, int32_t delay, int32_t glow, float x, float y) {
+void itemCreate(int32_t kind, int32_t angle, float speed, int32_t delay, int32_t glow, float x, float y,
+                int32_t layer) {
     if (kind < 0 || kind >= kItemKinds) return;
     ObjTask* task = OBJtaskCreateSetUp(TSKitemAct, kItemGroup, kItemTag);
     if (task == nullptr) return;
@@ -313,13 +312,24 @@ void TSKitemCreate(int32_t kind, int32_t angle, float speed, int32_t delay, int3
     ItemFields& it = item(work);
     it.delay = delay;
     it.glow = glow != 0 ? 1 : 0;
+    it.layer = layer;
     itemFillKind(work, kind);
     if (int32_t* live = itemLiveCounter(kind)) ++*live;
     work->animCounter = work->animStep;
     work->animFrame = randRange(std::max(work->animCount, 1));
 }
 
+}  // namespace
+
+void TSKitemCreate(int32_t kind, int32_t angle, float speed, int32_t delay, int32_t glow, float x, float y) {
+    itemCreate(kind, angle, speed, delay, glow, x, y, kItemDefaultLayer);
+}
+
 void TSKitemCreate(int32_t kind, int32_t angle, float x, float y) { TSKitemCreate(kind, angle, 0.0f, 0, 0, x, y); }
+
+void TSKitemCreateOnLayer(int32_t kind, int32_t layer, float x, float y) {
+    itemCreate(kind, 0, 0.0f, 0, 0, x, y, layer);
+}
 
 void TSKitemAct(ObjTask* task) {
     switch (task->state) {

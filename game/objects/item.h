@@ -29,6 +29,11 @@ extern int32_t itemLiveSways;    // kind 12
 void TSKitemCreate(int32_t kind, int32_t angle, float speed, int32_t delay, int32_t glow, float x, float y);
 // The same with speed, delay and glow 0.
 void TSKitemCreate(int32_t kind, int32_t angle, float x, float y);
+// The same, angle 0, left by a maker riding background layer `layer` (1..4):
+// the ground item (kind 13) rides that layer, scrolling and looping with the
+// ground it lies on. TSKitemCreate lays it on kItemDefaultLayer.
+inline constexpr int32_t kItemDefaultLayer = 2;
+void TSKitemCreateOnLayer(int32_t kind, int32_t layer, float x, float y);
 
 void TSKitemAct(ObjTask* task);
 void TSKitemKill(ObjTask* task);

@@ -226,6 +226,7 @@ struct EffectFields {
     int32_t hadParent;
     int32_t fallCounter, spin, spinSpeed;
     int32_t step, counter, turnRate;
+    int32_t layer;  // a ground piece's background layer, 1..4: its maker's
     float beamLength;
     ObjPoint beam[kEffectBeamPoints];  // a bomb beam's points, head first
 };
@@ -271,6 +272,7 @@ struct ItemFields {
     int32_t changeTimer, flashCounter;
     int32_t frameCount;
     int32_t shownType;  // kind 10: the fighter type it carries
+    int32_t layer;      // kind 13: the background layer it rides, its maker's
 };
 
 // A background layer's scroll state: the wrap rules 6 to 9 (a flag and a

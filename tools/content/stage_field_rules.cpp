@@ -172,23 +172,78 @@ std::string pixels(float v) {
 }
 
 // One row played from its frame: its script's speed and heading, the layer
-// it follows, until it leaves or the stage ends.
+// it follows, until it leaves or the stage ends; then, for a kind that
+// leaves a piece on the ground it rides, until the last such piece has
+// scrolled off the field.
 struct RowPlay {
     bool entered = false;
     int32_t wrapFrame = -1, wrapLayer = 0;
+    int32_t sideFrame = -1;  // the frame it went off a side before it came on
+    bool leftPiece = false;  // the wrap threw a piece it left, not the row itself
     float x = 0, y = 0;
+    float pieceTop = 0, pieceBottom = 0;  // then: the pieces' span down the screen
 };
+
+// Kinds whose death leaves a piece riding their layer: the popup guns'
+// and the emplacements' wrecks, the heavy guns', the platforms' and the
+// hidden target's ground item.
+bool leavesGroundPiece(int32_t kind) {
+    return kind == 26 || kind == 27 || kind == 61 || kind == 65 || kind == 74 || kind == 76 || kind == 78;
+}
+
+// Where the pieces a rider may leave lie, in its layer's own frame (the
+// screen position less the layer's travel since the row's frame): the box
+// of every place it stood on the field.
+struct PieceBox {
+    bool any = false;
+    float left = 0, right = 0, top = 0, bottom = 0;
+    void add(float x, float y) {
+        left = any ? std::min(left, x) : x, right = any ? std::max(right, x) : x;
+        top = any ? std::min(top, y) : y, bottom = any ? std::max(bottom, y) : y;
+        any = true;
+    }
+    bool onField(float ox, float oy) const {
+        return any && right + ox >= 0.0f && left + ox <= float(kFieldW) && bottom + oy >= 0.0f &&
+               top + oy <= float(kFieldH);
+    }
+};
+
+// The pieces, carried by the layer from the frame after the row's last,
+// until they have all left the field or a wrap throws them.
+void playPieces(const PieceBox& pieces, const LayerRun& run, int32_t from, float ox, float oy, int32_t end,
+                RowPlay& play) {
+    for (int32_t f = from; f < end && pieces.onField(ox, oy); ++f) {
+        if (run.wrapped[size_t(f)]) {
+            play.wrapFrame = f, play.leftPiece = true;
+            play.pieceTop = pieces.top + oy, play.pieceBottom = pieces.bottom + oy;
+            return;
+        }
+        ox += run.dx[size_t(f)], oy += run.dy[size_t(f)];
+    }
+}
 
 RowPlay playRow(const SpawnWords& w, const MoveScriptDesign& script, const std::array<LayerRun, 4>& layers,
                 int32_t end) {
-    RowPlay play{false, -1, 0, float(w[kRowX]) / 100.0f, float(w[kRowY]) / 100.0f};
-    float speed = 0, heading = 0, halfW = 0, halfH = 0;
+    RowPlay play{};
+    play.x = float(w[kRowX]) / 100.0f, play.y = float(w[kRowY]) / 100.0f;
+    float speed = 0, heading = 0, halfW = 0, halfH = 0, ox = 0, oy = 0;
     int32_t layer = 0;
     size_t next = 0;
-    for (int32_t f = w[kRowFrame], age = 0; f < end; ++f, ++age) {
+    bool across = play.x > 0.0f && play.x < float(kFieldW);
+    PieceBox pieces;
+    const bool leaves = leavesGroundPiece(w[kKind]);
+    int32_t f = w[kRowFrame];
+    const auto finish = [&] {
+        if (leaves && layer >= 1 && layer <= 4 && f >= 0) {
+            play.wrapLayer = layer;
+            playPieces(pieces, layers[size_t(layer - 1)], f, ox, oy, end, play);
+        }
+        return play;
+    };
+    for (int32_t age = 0; f < end; ++f, ++age) {
         for (; next < script.rows.size() && script.rows[next][kFrame] <= age; ++next) {
             const ScriptRow& row = script.rows[next];
-            if (row[kOp] == 9) return play;
+            if (row[kOp] == 9) return finish();
             if (row[kOp] == 1) halfW = float(row[kA]) / 200.0f, halfH = float(row[kB]) / 200.0f;
             if (row[kOp] == 2) layer = row[kA];
             if (row[kOp] == 7) speed = float(row[kA]) / 100.0f;
@@ -204,12 +259,23 @@ RowPlay playRow(const SpawnWords& w, const MoveScriptDesign& script, const std::
         if (rides) {
             const LayerRun& run = layers[size_t(layer - 1)];
             play.x += run.dx[size_t(f)], play.y += run.dy[size_t(f)];
+            ox += run.dx[size_t(f)], oy += run.dy[size_t(f)];
         }
         const bool inside = play.x > 0.0f && play.x < float(kFieldW) && play.y > 0.0f && play.y < float(kFieldH);
         const bool overlaps = play.x + halfW > 0.0f && play.x - halfW < float(kFieldW) && play.y + halfH > 0.0f &&
                               play.y - halfH < float(kFieldH);
-        if (play.entered && !overlaps) return play;
+        const bool beside = play.x + halfW < 0.0f || play.x - halfW > float(kFieldW);
+        if (!play.entered && across && beside) {
+            play.sideFrame = f;
+            return play;
+        }
+        if (play.entered && !overlaps) {
+            ++f;
+            return finish();
+        }
+        across = across || (play.x > 0.0f && play.x < float(kFieldW));
         play.entered = play.entered || inside;
+        if (inside) pieces.add(play.x - ox, play.y - oy);
     }
     return play;
 }
@@ -259,11 +325,21 @@ std::vector<StageFieldFault> stageFieldFaults(const StageDesign& design) {
         if (script == nullptr || placedByItself(r.words[kKind]) || !movesRow(*script)) continue;
         const RowPlay play = playRow(r.words, *script, layers, end);
         const std::string what = "kind " + std::to_string(r.words[kKind]) + " at frame " + std::to_string(r.words[kRowFrame]);
-        if (play.wrapFrame >= 0) {
+        if (play.wrapFrame >= 0 && play.leftPiece) {
+            faults.push_back({wavesFile, r.line,
+                              what + " leaves its wreck or item on layer " + std::to_string(play.wrapLayer) +
+                                  ", which wraps at stage frame " + std::to_string(play.wrapFrame) +
+                                  " while such a piece may lie on the field (from y " + pixels(play.pieceTop) +
+                                  " to " + pixels(play.pieceBottom) + "): the wrap throws it"});
+        } else if (play.wrapFrame >= 0) {
             faults.push_back({wavesFile, r.line,
                               what + " rides layer " + std::to_string(play.wrapLayer) + ", which wraps at stage frame " +
                                   std::to_string(play.wrapFrame) + " while it is on the field at (" + pixels(play.x) +
                                   ", " + pixels(play.y) + "): the wrap throws it"});
+        } else if (play.sideFrame >= 0) {
+            faults.push_back({wavesFile, r.line,
+                              what + " goes off the field's side at stage frame " + std::to_string(play.sideFrame) +
+                                  " before it ever came on, at (" + pixels(play.x) + ", " + pixels(play.y) + ")"});
         } else if (!play.entered) {
             faults.push_back({wavesFile, r.line,
                               what + " never comes onto the field: its script and layer leave it at (" +

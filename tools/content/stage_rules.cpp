@@ -152,12 +152,13 @@ constexpr bool isGroundKind(int32_t kind) {
 }
 
 // Scripts whose rows stand as given: all of them (exact) or in this order
-// among others.
+// among others; or, with a shape, rows the shape accepts.
 struct TellingScript {
     int32_t stage, index;  // index: the movement script, or -1 - layer index
     bool exact;
     std::vector<ScriptRow> rows;
     const char* what;
+    bool (*shape)(const std::vector<ScriptRow>&) = nullptr;
 };
 
 std::vector<ScriptRow> layerFollowerRows() {
@@ -191,12 +192,24 @@ std::vector<ScriptRow> commonStartRows() {
             {0, kAny, kAny, kAny, kAny, kAny}};
 }
 
-// The stage-3 mid-boss's crawl: in at heading 640 on layer 1, slowed and
-// sped between ages 280 and 2920, gone at 3500.
-std::vector<ScriptRow> crawlRows() {
-    return {{1, 0, 40000, 30000, kAny, kAny}, {2, 0, 1, kAny, kAny, kAny},      {7, 0, 100, kAny, kAny, kAny},
-            {8, 0, 640, kAny, kAny, kAny},     {7, 280, kAny, kAny, kAny, kAny}, {7, 2920, kAny, kAny, kAny, kAny},
-            {9, 3500, kAny, kAny, kAny, kAny}, {0, kAny, kAny, kAny, kAny, kAny}};
+bool rowMatches(const ScriptRow& row, const ScriptRow& want);
+
+// The mid-boss's crawl of stages 3 to 5: in at heading 640 on layer 1 at
+// speed 100, then only speeds, slowing and speeding it from age 280 to age
+// 2920, and gone at 3500.
+bool crawlShape(const std::vector<ScriptRow>& rows) {
+    const std::vector<ScriptRow> head = {{1, 0, 40000, 30000, kAny, kAny}, {2, 0, 1, kAny, kAny, kAny},
+                                         {7, 0, 100, kAny, kAny, kAny}, {8, 0, 640, kAny, kAny, kAny}};
+    const std::vector<ScriptRow> tail = {{9, 3500, kAny, kAny, kAny, kAny}, {0, kAny, kAny, kAny, kAny, kAny}};
+    if (rows.size() < head.size() + 2 + tail.size()) return false;
+    const auto matches = [](const ScriptRow& want, const ScriptRow& row) { return rowMatches(row, want); };
+    if (!std::equal(head.begin(), head.end(), rows.begin(), matches)) return false;
+    if (!std::equal(tail.rbegin(), tail.rend(), rows.rbegin(), matches)) return false;
+    const auto first = rows.begin() + ptrdiff_t(head.size()), last = rows.end() - ptrdiff_t(tail.size());
+    const bool speeds = std::all_of(first, last, [](const ScriptRow& row) {
+        return row[kOp] == 7 && row[kFrame] >= 280 && row[kFrame] <= 2920;
+    });
+    return speeds && (*first)[kFrame] == 280 && (*(last - 1))[kFrame] == 2920;
 }
 
 std::vector<ScriptRow> overlayRows() {
@@ -221,10 +234,19 @@ const std::vector<TellingScript>& tellingScripts() {
         };
         for (int32_t layer = 1; layer <= 4; ++layer) s.push_back({2, -layer, false, stage2SweepRows(), "the heading sweep"});
         for (int32_t stage = 2; stage <= 5; ++stage) s.push_back({stage, 130, true, overlayRows(), "the overlay's script"});
-        for (int32_t stage = 3; stage <= 5; ++stage) s.push_back({stage, 102, false, crawlRows(), "the mid-boss's crawl"});
+        for (int32_t stage = 3; stage <= 5; ++stage) s.push_back({stage, 102, false, {}, "the mid-boss's crawl", crawlShape});
         return s;
     }();
     return scripts;
+}
+
+// What a telling script that does not match lacks.
+std::string tellingWant(const TellingScript& t) {
+    if (t.shape != nullptr) {
+        return ": its rows must be op 1, op 2, op 7 and op 8 at age 0 as given, then only op-7 rows from age 280 to "
+               "age 2920, then op 9 at 3500";
+    }
+    return t.exact ? ": its rows must be exactly the given ones" : ": given rows are missing";
 }
 
 bool rowMatches(const ScriptRow& row, const ScriptRow& want) {
@@ -235,6 +257,7 @@ bool rowMatches(const ScriptRow& row, const ScriptRow& want) {
 }
 
 bool scriptMatches(const std::vector<ScriptRow>& rows, const TellingScript& telling) {
+    if (telling.shape != nullptr) return telling.shape(rows);
     if (telling.exact) {
         return rows.size() == telling.rows.size() &&
                std::equal(rows.begin(), rows.end(), telling.rows.begin(), rowMatches);
@@ -487,8 +510,7 @@ struct StageChecker {
             const MoveScriptDesign* s = script(t.index);
             if (s == nullptr || !scriptMatches(s->rows, t)) {
                 failAt(scriptsFile, s ? s->line : 1, "script " + std::to_string(t.index) + " of " + stageName + " is " +
-                                                         t.what + (t.exact ? ": its rows must be exactly the given ones"
-                                                                           : ": given rows are missing"));
+                                                         t.what + tellingWant(t));
             }
         }
     }

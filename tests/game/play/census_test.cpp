@@ -1,16 +1,18 @@
 // The play census against what the game is meant to do: the whole story
 // games on both routes (whole_game_fixture.h) and short training plays from
-// every mid-boss's and boss's start point at each game mode, the pilot at the
-// controls and the fighter kept invulnerable. Every entry of the
-// expectations list (census_expectations.txt, README.md) must be counted by
-// one of these plays; an entry marked as a fault of today's game must not
-// be, so the mark goes when the fault is mended. The frame invariants are
+// every mid-boss's and boss's start point at each game mode (one of them
+// also started powered up), the pilot at the controls and the fighter kept
+// invulnerable. Every entry of the expectations list
+// (census_expectations.txt, README.md) must be counted by one of these
+// plays; an entry marked as a fault of today's game must not be, so the
+// mark goes when the fault is mended. The frame invariants are
 // checked on every frame of the same plays: a breach fails unless the list
 // names it, and a named breach that no longer happens fails too.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "tests/game/play/whole_game_fixture.h"
@@ -25,7 +27,8 @@ constexpr int32_t kCensusAny = INT32_MIN;
 struct TrainingStart {
     int32_t stage;
     int32_t point;
-    int frameLimit;  // play frames; a boss's point plays to its stage's clear
+    int frameLimit;          // play frames; a boss's point plays to its stage's clear
+    bool poweredUp = false;  // started powered up on a full energy gauge
 };
 
 // The mid-boss points play long enough for the mid-boss to come and go,
@@ -34,6 +37,12 @@ constexpr TrainingStart kTrainingStarts[] = {
     {1, 1, 2500}, {1, 3, 9000}, {2, 1, 2500}, {2, 3, 9000}, {3, 1, 3000}, {3, 3, 9000},
     {4, 1, 3000}, {4, 3, 9000}, {5, 1, 3000}, {5, 2, 3000}, {5, 3, 14000},
 };
+
+// What only a powered-up fighter meets: the revenge medals of kills at close
+// range, the fortress ship's (kind 50, stage 5) side fans. These play before
+// the whole games: a powered-up play left behind changes what a story
+// replay watched after it plays (README.md).
+constexpr TrainingStart kPoweredUpStarts[] = {{5, 1, 5200, true}};
 
 const std::map<std::string, CensusTopic> kCensusTopics = {
     {"pattern", CensusTopic::pattern}, {"shot", CensusTopic::shot},       {"effect", CensusTopic::effect},
@@ -149,6 +158,10 @@ protected:
         gameSettings.TRAINING_STAGE = start.stage;
         gameSettings.TRAINING_STARTPOINT = start.point;
         gameSettings.TRAINING_GAMEMODE = mode;
+        if (start.poweredUp) {
+            gameSettings.TRAINING_POWERUP = 1;
+            gameSettings.TRAINING_ENERGY = 100;
+        }
         gameSettings.SAVE_REPLAY = 0;
         menuResultCode = kCensusTraining;
         seqGoToSelected();
@@ -167,6 +180,21 @@ protected:
         invariants = nullptr;
     }
 
+    // Each start at each game mode, until a play fails; their census and
+    // breaches added to the ones given.
+    void trainingPlays(std::span<const TrainingStart> starts, FrameInvariants& frames, PlayCensus& census,
+                       std::map<InvariantKey, InvariantTally>& breaches) {
+        censusClear();
+        for (const TrainingStart& training : starts) {
+            for (int32_t mode = 0; mode < kCensusGameModes; ++mode) {
+                trainingPlay(training, mode, frames);
+                if (HasFatalFailure()) return;
+            }
+        }
+        add(census, playCensus());
+        add(breaches, frames.tallies);
+    }
+
     static void add(PlayCensus& into, const PlayCensus& from) {
         for (const auto& [key, count] : from.counts) into.counts[key] += count;
     }
@@ -182,6 +210,9 @@ protected:
 TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
     PlayCensus census;
     std::map<InvariantKey, InvariantTally> breaches;
+    FrameInvariants poweredUp;
+    trainingPlays(kPoweredUpStarts, poweredUp, census, breaches);
+    if (HasFatalFailure()) return;
     for (const WholeGame& game : kWholeGames) {
         const PlayedGame* played = playedGame(game);
         ASSERT_NE(played, nullptr) << game.name;
@@ -189,16 +220,9 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
         add(breaches, played->breaches);
     }
     const auto start = std::chrono::steady_clock::now();
-    censusClear();
     FrameInvariants frames;
-    for (const TrainingStart& training : kTrainingStarts) {
-        for (int32_t mode = 0; mode < kCensusGameModes; ++mode) {
-            trainingPlay(training, mode, frames);
-            if (HasFatalFailure()) return;
-        }
-    }
-    add(census, playCensus());
-    add(breaches, frames.tallies);
+    trainingPlays(kTrainingStarts, frames, census, breaches);
+    if (HasFatalFailure()) return;
     std::printf("training plays: %d frames in %.1f s\n", frames.frame,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 

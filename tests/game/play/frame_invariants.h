@@ -16,7 +16,9 @@
 //   whole size), or sits at the field's top-left corner while its object
 //   is elsewhere (a trail drawn from positions never filled); an object
 //   off the field is drawn where it is;
-// - rider: a ground enemy moved more than a tenth of the screen in one frame;
+// - rider: a ground enemy moved more than a tenth of the screen in one frame,
+//   or a piece left on the ground (the ground item, kind 13; the ground
+//   effects, 71 and 105-111) did so from a place on the field;
 // - cover: the tiles of the background layers the frame draws leave a part of
 //   the field bare (tiles placed as the stage layers place them, a grid of
 //   8-pixel cells, a cell bare when no tile covers its middle; a frame that
@@ -34,6 +36,8 @@
 #include <vector>
 
 #include "game/base/play_census.h"
+#include "game/objects/effects.h"
+#include "game/objects/item.h"
 #include "game/base/play_state.h"
 #include "game/pool/sprite_frames.h"
 #include "game/pool/draw_store.h"
@@ -99,6 +103,9 @@ private:
     static constexpr int32_t kPlayGroups[] = {6, 7, 8, 9, 10, 11, 14, 17, 18};
     static constexpr int32_t kEnemies = 7;
     static constexpr int32_t kUnseenKind = 78;
+    static constexpr int32_t kGroundItem = 13;
+    static constexpr int32_t kGroundSmoke = 71;
+    static constexpr int32_t kGroundPieceFirst = 105, kGroundPieceLast = 111;
 
     static bool onField(float x, float y) { return x >= 0 && x <= kFieldWidth && y >= 0 && y <= kFieldHeight; }
 
@@ -159,18 +166,36 @@ private:
         });
     }
 
+    static bool groundPiece(int32_t group, int32_t kind) {
+        if (group == kItemGroup) return kind == kGroundItem;
+        return kind == kGroundSmoke || (kind >= kGroundPieceFirst && kind <= kGroundPieceLast);
+    }
+
+    // Ground enemies anywhere; the pieces left on the ground from a place
+    // on the field (off it, one may drift where its layer takes it).
     void checkRiders() {
         std::unordered_map<uint32_t, std::pair<float, float>> now;
-        OBJtaskWalk(kEnemies, [&now, this](ObjTask* task) {
-            const ObjWork* work = task->work;
-            if (task->state != kObjStateRun || work == nullptr || work->ground == 0) return;
+        const auto check = [&now, this](int32_t group, const ObjWork* work, bool fromField) {
             now[work->serial] = {work->x, work->y};
             const auto last = riders.find(work->serial);
             if (last == riders.end()) return;
-            if (std::hypot(work->x - last->second.first, work->y - last->second.second) > kRiderStep) {
-                breach("rider", kEnemies, work->kind, work->x, work->y);
+            const auto [x, y] = last->second;
+            if ((!fromField || onField(x, y)) && std::hypot(work->x - x, work->y - y) > kRiderStep) {
+                breach("rider", group, work->kind, work->x, work->y);
             }
+        };
+        OBJtaskWalk(kEnemies, [&check](ObjTask* task) {
+            const ObjWork* work = task->work;
+            if (task->state != kObjStateRun || work == nullptr || work->ground == 0) return;
+            check(kEnemies, work, false);
         });
+        for (int32_t group : {int32_t(kItemGroup), kEffectGroup}) {
+            OBJtaskWalk(group, [&check, group](ObjTask* task) {
+                const ObjWork* work = task->work;
+                if (task->state != kObjStateRun || work == nullptr || !groundPiece(group, work->kind)) return;
+                check(group, work, true);
+            });
+        }
         riders.swap(now);
     }
 

@@ -134,7 +134,16 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {2, "scripts.txt", "1930 leave", "1900 leave", "script 130 overlay",
          "script 130 of stage 2 is the overlay's script: its rows must be exactly the given ones"},
         {3, "scripts.txt", "2920 speed 150", "2900 speed 150", "script 102 mboss",
-         "script 102 of stage 3 is the mid-boss's crawl: given rows are missing"},
+         "script 102 of stage 3 is the mid-boss's crawl: its rows must be op 1, op 2, op 7 and op 8 at age 0 as "
+         "given, then only op-7 rows from age 280 to age 2920, then op 9 at 3500"},
+        {4, "scripts.txt", "0 heading 640\n280 speed 60", "0 heading 640\n180 heading 0\n280 speed 60",
+         "script 102 mboss",
+         "script 102 of stage 4 is the mid-boss's crawl: its rows must be op 1, op 2, op 7 and op 8 at age 0 as "
+         "given, then only op-7 rows from age 280 to age 2920, then op 9 at 3500"},
+        {5, "scripts.txt", "0 heading 640\n280 speed 60", "0 heading 640\n210 speed 50\n280 speed 60",
+         "script 102 crawl",
+         "script 102 of stage 5 is the mid-boss's crawl: its rows must be op 1, op 2, op 7 and op 8 at age 0 as "
+         "given, then only op-7 rows from age 280 to age 2920, then op 9 at 3500"},
         {3, "waves.txt", "+0 kind 82 script mboss at 18900 -16800", "+0 kind 82 script mboss at 18900 -16000", "~",
          "row 205 is the mid-boss: kind 82, param 102, frame 3932 at (18900, -16800); it is kind 82, param 102, frame "
          "3932 at (18900, -16000)"},
@@ -165,7 +174,8 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {2, "scroll.txt", "4800 ramp heading 916 0", "4800 ramp heading 916 4", "layer 1",
          "layer 1 of stage 2 the heading sweep: given rows are missing"},
         // The field, played frame by frame: the ground under it, no rider
-        // thrown by a wrap, every moving row onto it.
+        // nor the pieces it leaves thrown by a wrap, every moving row onto
+        // it, none off a side first.
         {5, "scroll.txt", "0 place 1024 5728", "0 place 0 5728", "layer 1",
          "layer 1 leaves the field bare at stage frame 7300: its tiles cover x 0.1 to 384.1, y -195.4 to 700.6; they "
          "must cover 0 to 224, 0 to 288"},
@@ -177,9 +187,22 @@ TEST(StageDesign, EachBrokenRuleIsRefusedWithItsFileLineAndMessage) {
         {0, "scroll.txt", "layer 2\n0 place 0 0", "layer 2\n0 place 40 0", "layer 2\n0 place 40",
          "layer 2 leaves the field bare at stage frame 0: its tiles cover x -40.0 to 216.0, y 0.0 to 320.0; they "
          "must cover 0 to 224, 0 to 288"},
-        {4, "scroll.txt", "0 wrap-y-above 227 0 8064", "0 wrap-y-above 0 0 8064", "+220 kind 27 script pillbox",
-         "kind 27 at frame 13420 rides layer 1, which wraps at stage frame 13702 while it is on the field at (64.0, "
-         "205.6): the wrap throws it", "waves.txt"},
+        {4, "scroll.txt", "layer 1\n0 place 0 8416\n", "layer 1\n0 place 0 8416\n0 wrap-y-above 750 0 6624\n",
+         "+220 kind 27 script pillbox",
+         "kind 27 at frame 13420 rides layer 1, which wraps at stage frame 13767 while it is on the field at (64.0, "
+         "222.9): the wrap throws it", "waves.txt"},
+        // A wreck left by a platform that has gone while the pieces it may
+        // leave still lie on the field: the loop would throw them.
+        {4, "scroll.txt", "layer 1\n0 place 0 8416\n0 speed 60\n",
+         "layer 1\n0 place 0 8416\n0 speed 60\n4990 wrap-y-above 9999 0 288\n4991 wrap-y-below 9999 0 -288\n",
+         "+0 kind 74 script platform-right at -1200 -1800",
+         "kind 74 at frame 4500 leaves its wreck or item on layer 2, which wraps at stage frame 4990 while such a "
+         "piece may lie on the field (from y 281.1 to 338.1): the wrap throws it", "waves.txt"},
+        // A row that folds in at the right edge while the ground pans right:
+        // it is carried off the side before it ever comes on.
+        {5, "waves.txt", "+180 kind 27 script pillbox at 7000 -2000", "+180 kind 27 script pillbox at 22000 -2000", "~",
+         "kind 27 at frame 7360 goes off the field's side at stage frame 7427 before it ever came on, at (240.3, "
+         "15.6)"},
         {4, "scripts.txt", "0 speed 400\n0 heading 512\n150 speed 0", "0 speed 400\n0 heading 512\n20 speed 0", "kind 126",
          "kind 126 at frame 14683 never comes onto the field: its script and layer leave it at (112.0, -399.0)",
          "waves.txt"},

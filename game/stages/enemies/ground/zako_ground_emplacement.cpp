@@ -100,5 +100,6 @@ void TSKzako61Attack(ObjTask* task, ObjWork* work) {
 void TSKzako61Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, 5343, 5344, 0, 1); }
 
 void TSKzako61Hit(ObjTask* task, ObjWork* work) {
-    if (zakoGroundHitKills(task, work)) TSKeffectCreate(108, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);
+    if (!zakoGroundHitKills(task, work)) return;
+    TSKeffectCreateOnLayer(108, enemy(work).followedLayer, 0, work->x, work->y);
 }

@@ -77,5 +77,6 @@ void TSKzako65Attack(ObjTask* task, ObjWork* work) {
 void TSKzako65Draw(ObjTask*, ObjWork* work) { zakoGroundDrawTurreted(work, 5361, 5362, 0, 1); }
 
 void TSKzako65Hit(ObjTask* task, ObjWork* work) {
-    if (zakoGroundHitKills(task, work)) TSKeffectCreate(105, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);
+    if (!zakoGroundHitKills(task, work)) return;
+    TSKeffectCreateOnLayer(105, enemy(work).followedLayer, 0, work->x, work->y);
 }

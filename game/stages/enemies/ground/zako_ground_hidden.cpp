@@ -55,7 +55,7 @@ void zakoHiddenHit(ObjTask* task, ObjWork* work, int32_t itemKind) {
     work->hitBoxCount = 0;
     enemySoundGatePlay(EnemySoundGate::hiddenTarget);
     TSKeffectCreate(68, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);
-    TSKitemCreate(itemKind, 0, work->x, work->y);
+    TSKitemCreateOnLayer(itemKind, e.followedLayer, work->x, work->y);
     task->state = kObjStateEnd;
 }
 

@@ -106,7 +106,8 @@ void platformFire(const ZakoGroundLargeCall (&calls)[N], ObjTask* task, ObjWork*
 void platformHit(ObjTask* task, ObjWork* work, int32_t wreck) {
     const bool wasDying = work->lifeState == 3;
     TSKenemyHit(task, work);
-    if (!wasDying && work->lifeState == 3) TSKeffectCreate(wreck, 0, 0.0f, 0, 0, ObjRef{}, work->x, work->y);
+    if (wasDying || work->lifeState != 3) return;
+    TSKeffectCreateOnLayer(wreck, enemy(work).followedLayer, 0, work->x, work->y);
 }
 
 }  // namespace

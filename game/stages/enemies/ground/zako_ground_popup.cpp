@@ -55,7 +55,7 @@ void zakoPopupHit(ObjTask* task, ObjWork* work) {
     if (!zakoGroundHitKills(task, work)) return;
     const int32_t effectKind = stageNumber == 3 || stageNumber == 5 ? 111 : 110;
     const int32_t depth = enemy(work).followedLayer == 3 ? 201 : 101;
-    TSKeffectCreate(effectKind, 0, 0.0f, depth, 0, ObjRef{}, work->x, work->y);
+    TSKeffectCreateOnLayer(effectKind, enemy(work).followedLayer, depth, work->x, work->y);
 }
 
 }  // namespace
