@@ -23,4 +23,5 @@ inline constexpr int32_t kSpriteHudGaugeEnergyFull = 0;
 inline constexpr int32_t kSpriteHudGaugeMark = 0;
 inline constexpr int32_t kSpriteHudMessageWindow = 0;
 inline constexpr int32_t kSpriteHudPortrait = 0;
+inline constexpr int32_t kSpriteHudPanel = 0;
 #endif

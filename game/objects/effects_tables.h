@@ -61,12 +61,13 @@ bool effectIsGround(int32_t kind);
 extern const std::array<EffectKindRow, kEffectTableSize> kEffectKindTable;
 
 // The head-up display's points the effects fly to (tested, since where an
-// effect ends is logic).
-inline constexpr float kEffectEnergyTipX0 = 5.0f;  // + energy x 50 / 10000
-inline constexpr float kEffectEnergyTipY = 28.0f;
-inline constexpr float kEffectBonusPointX = 190.0f;  // kind 121: the bonus counter
+// effect ends is logic); the display lays its elements out around them.
+inline constexpr float kEffectEnergyTipX0 = 5.0f;      // + energy x 50 / 10000
+inline constexpr float kEffectEnergyWidth = 50.0f;     // the energy gauge's length
+inline constexpr float kEffectEnergyTipY = 28.0f;      // the energy gauge's row
+inline constexpr float kEffectBonusPointX = 190.0f;    // kind 121: the middle of the bonus counter
 inline constexpr float kEffectBonusPointY = 28.0f;
-inline constexpr float kEffectGaugeRowX = 112.0f;  // kind 127: the middle of the fighter gauges
-inline constexpr float kEffectGaugeRowY = 12.0f;
-inline constexpr std::array<float, 4> kEffectGaugeX{35.0f, 86.0f, 137.0f, 188.0f};
+inline constexpr float kEffectGaugeRowX = 112.0f;      // kind 127: the middle of the fighter gauges' row
+inline constexpr float kEffectGaugeRowY = 41.0f;       // under the energy row
+inline constexpr std::array<float, 4> kEffectGaugeX{35.0f, 86.0f, 137.0f, 188.0f};  // each fighter gauge's middle
 inline constexpr int32_t kEffectGaugeBurstKind = 101;  // left at each gauge that is not full

@@ -4,6 +4,7 @@
 
 #include "game/system/game_main_words.h"
 #include "game/base/game_random.h"
+#include "game/base/play_census.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_wrappers.h"
 #include "game/pool/obj_task.h"
@@ -101,12 +102,20 @@ bool effectStreak(ObjWork* work) {
     return effectFade(work, 0.05f);
 }
 
+// Whether an effect flying to the head-up display is within reach of its
+// point; the census keeps where it ended.
+bool effectArrived(const ObjWork* work, float toX, float toY, float reach) {
+    if (SDL2_wheel_Distance(work->x, work->y, toX, toY) >= reach) return false;
+    censusArrival(work->kind, work->x, work->y, toX, toY);
+    return true;
+}
+
 // Flies toward a point of the head-up display; true once within reach.
 bool effectFlyTo(ObjWork* work, float toX, float toY, float reach) {
     work->speed = std::min(work->speed + 0.1f, 6.0f);
     work->heading = effectAngleTo(work->x, work->y, toX, toY);
     work->animFrame = (effect(work).frameCount / 2) % 2;
-    return SDL2_wheel_Distance(work->x, work->y, toX, toY) < reach;
+    return effectArrived(work, toX, toY, reach);
 }
 
 bool effectEnergyTip(ObjWork* work) {
@@ -129,7 +138,7 @@ bool effectSecret(ObjWork* work) {
     }
     effectLoopCells(work);
     TSKeffectSparkle(work->x, work->y);
-    if (SDL2_wheel_Distance(work->x, work->y, kEffectGaugeRowX, kEffectGaugeRowY) >= 8.0f) return false;
+    if (!effectArrived(work, kEffectGaugeRowX, kEffectGaugeRowY, 8.0f)) return false;
     ObjWork* fighterWork = fighterGetWork();
     for (int type = 0; type < 4; ++type) {
         const int32_t gauge = fighterWork ? fighter(fighterWork).teamGauges[type] : 0;

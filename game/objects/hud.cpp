@@ -1,5 +1,7 @@
-// The head-up display's act (the panel, flash and voice-message timers) and
-// its draw. The layout is ours: the places table below.
+// The head-up display's act (the panel, flash, voice-message and target
+// gauge timers) and its draw: the texts, the give-up countdown, the demo's
+// and the viewer's lines; the gauges are hud_gauges.cpp's, the message
+// window hud_message.cpp's.
 #include "game/objects/hud.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "game/base/play_state.h"
 #include "game/play/stage_words.h"
 #include "game/objects/effects_sprite_ids.h"
+#include "game/objects/hud_draw.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"
@@ -26,49 +29,20 @@
 
 namespace {
 
-constexpr int32_t kHudLayer = 850;
-constexpr float kHudScreenCentreX = 112.0f;
-constexpr int32_t kHudGaugeFull = 100000;
-constexpr float kHudGaugeBackAlpha = 0.3f;
-// The draws that fade use the alpha blend: the plain blend word draws whole.
-constexpr int32_t kHudBlendAlpha = 0;
 constexpr uint32_t kHudOverTag = objTag("OVER");
 constexpr int32_t kHudSceneGroup = 13;
 constexpr int32_t kHudPlayKindViewer = 6;
 constexpr int32_t kHudPhaseAttract = 5;
 constexpr const char* kHudModeNames[4] = {"NOVICE", "CASUAL", "ORIGINAL", "EXPERT"};
+constexpr const char* kHudElementNames[kHudElements] = {
+    "score",        "high score",   "mode line",    "mode name",    "lives",          "multiplier",
+    "energy gauge", "bonus counter", "team gauge A", "team gauge B", "team gauge C",  "team gauge D",
+    "boss gauge 1", "boss gauge 2", "target gauge", "message window", "give-up countdown", "DEMONSTRATION",
+    "viewer lines"};
 
-struct HudPlace {
-    float x, y;
-};
-// Top rows: the score and HI on the first, where the game over and the staff
-// roll put their own copies of the line; the mode line with the mode's name
-// at the right; the lives with the multiplier at the right; then the boss
-// gauges. Each row's texts stand apart at every score of 12 digits. The
-// message window sits below them, so it never hides the fighter. Bottom
-// rows: the energy and bonus gauges, then the four team gauges on the last
-// line. The viewer's input display and help lines stand above the gauges.
-constexpr float kHudRightEdge = 222.0f;
-constexpr HudPlace kHudScore = {2.0f, 1.0f};
-constexpr HudPlace kHudHigh = {106.0f, 1.0f};
-constexpr HudPlace kHudMode = {2.0f, 10.0f};
-constexpr float kHudModeNameY = 10.0f;
-constexpr float kHudRateY = 19.0f;
-constexpr HudPlace kHudGauges[4] = {{28.0f, 282.0f}, {84.0f, 282.0f}, {140.0f, 282.0f}, {196.0f, 282.0f}};
-constexpr HudPlace kHudEnergy = {36.0f, 271.0f};
-constexpr HudPlace kHudBonus = {188.0f, 271.0f};
-// The 2500 mark: a quarter along the 64-pixel energy gauge.
-constexpr int32_t kHudEnergyMark = 2500;
-constexpr float kHudEnergyWidth = 64.0f;
-constexpr HudPlace kHudLives = {2.0f, 19.0f};
-// While the stage result or the game over runs, the result panel's level
-// (0 to 100) fades the bottom gauges out of the scene's way.
-constexpr float kHudPanelFull = 100.0f;
-constexpr HudPlace kHudBoss[2] = {{64.0f, 32.0f}, {64.0f, 42.0f}};
-constexpr HudPlace kHudWindow = {112.0f, 74.0f};
-constexpr HudPlace kHudPortrait = {36.0f, 74.0f};
-constexpr HudPlace kHudSubtitle = {132.0f, 74.0f};
-constexpr HudPlace kHudInputDirection = {24.0f, 234.0f};
+// The viewer's input display and help lines stand low in the field, over
+// the message window.
+constexpr HudPlace kHudInputDirection = {24.0f, 220.0f};
 constexpr float kHudInputButtonX = 48.0f;
 constexpr float kHudInputButtonStep = 18.0f;
 constexpr int32_t kHudInputNone = 2665;
@@ -77,7 +51,7 @@ constexpr int32_t kHudInputButtons = 2674;
 // up; -1 none or opposed.
 constexpr int32_t kHudInputSteps[16] = {-1, 0, 4, -1, 6, 7, 5, -1, 2, 1, 3, -1, -1, -1, -1, -1};
 constexpr float kHudDemoY = 150.0f;
-constexpr float kHudViewerY[2] = {246.0f, 255.0f};
+constexpr float kHudViewerY[2] = {230.0f, 239.0f};
 constexpr const char* kHudViewerLines[2] = {"LEFT or RIGHT to       ", "           SPEED CHANGE"};
 // The give-up hold's countdown over the fighter's dark veil, its label at
 // the left of the seconds.
@@ -87,6 +61,7 @@ constexpr int32_t kHudGiveUpSprite = 10;
 constexpr int32_t kHudGiveUpFrames = 300;
 
 HudState hudDisplay{};
+HudDrawnRange hudDrawn[kHudElements] = {};
 
 bool hudGameOverRuns() { return OBJtaskCountByTag(kHudSceneGroup, kHudOverTag) > 0; }
 
@@ -129,92 +104,31 @@ void hudText(ObjWork* work, const std::string& text, HudPlace at) {
     if (!text.empty()) OBJdrawText(work, text.c_str(), at.x, at.y, kHudLayer);
 }
 
-void hudRight(ObjWork* work, const char* text, float y) {
-    OBJdrawText(work, text, kHudRightEdge - float(SDL2_wheel_TextWidth(text)), y, kHudLayer);
+// A text whose right edge stands at x.
+void hudRight(ObjWork* work, const char* text, float x, float y) {
+    OBJdrawText(work, text, x - float(SDL2_wheel_TextWidth(text)), y, kHudLayer);
 }
 
 void hudCentred(ObjWork* work, const char* text, float y) {
     OBJdrawText(work, text, kHudScreenCentreX - float(SDL2_wheel_TextWidth(text) / 2), y, kHudLayer);
 }
 
-// A gauge: its sprite dimmed at full length, then filled to value / full
-// over it (an empty gauge shows only the dimmed one).
-void hudGauge(ObjWork* work, int32_t frame, HudPlace at, int32_t value, int32_t full, float alpha) {
-    const float fill = std::clamp(float(value) / float(std::max(full, 1)), 0.0f, 1.0f);
-    OBJdrawSprite(work, frame, at.x, at.y, kHudLayer, 1.0f, 1.0f, 0.0f, alpha * kHudGaugeBackAlpha, kHudBlendAlpha);
-    // The fill grows from the gauge's left end.
-    const float width = float(OBJgetFrameRect(frame).w);
-    OBJdrawSprite(work, frame, at.x - width * 0.5f * (1.0f - fill), at.y, kHudLayer + 1, fill, 1.0f, 0.0f, alpha,
-                  kHudBlendAlpha);
-}
-
-// The energy gauge: its 2500 mark over it (lit once the energy reaches it,
-// a power-up's threshold) and, when full, the full picture blinking over it.
-void hudDrawEnergy(ObjWork* work, float shown) {
-    const int32_t energy = fighterGetEnergy();
-    hudGauge(work, kSpriteHudGaugeEnergy, kHudEnergy, energy, kFighterEnergyMax, shown);
-    if (energy >= kFighterEnergyMax && (hudDisplay.flashCountdown & 8) == 0) {
-        OBJdrawSprite(work, kSpriteHudGaugeEnergyFull, kHudEnergy.x, kHudEnergy.y, kHudLayer + 2, 1.0f, 1.0f, 0.0f,
-                      shown, kHudBlendAlpha);
-    }
-    const float markX =
-        kHudEnergy.x + kHudEnergyWidth * (float(kHudEnergyMark) / float(kFighterEnergyMax) - 0.5f);
-    OBJdrawSprite(work, kSpriteHudGaugeMark, markX, kHudEnergy.y, kHudLayer + 2, 1.0f, 1.0f, 0.0f,
-                  (energy >= kHudEnergyMark ? 1.0f : 0.5f) * shown, kHudBlendAlpha);
-}
-
-void hudDrawGauges(ObjWork* work) {
-    const float shown = 1.0f - float(std::clamp(hudDisplay.panelLevel, 0, 100)) / kHudPanelFull;
-    if (shown > 0.0f) {
-        for (int32_t k = 0; k < 4; ++k) {
-            const float lit = (hudDisplay.typeFlash[k] & 2) == 0 ? 1.0f : 0.5f;
-            hudGauge(work, kSpriteHudGaugeFighter + k, kHudGauges[k], fighterGetGauge(k), kHudGaugeFull, lit * shown);
-        }
-        hudDrawEnergy(work, shown);
-        hudGauge(work, kSpriteHudGaugeBonus, kHudBonus, fighterGetBonusCounter(), fighterBonusCap(), shown);
-    }
-    // A boss gauge shows while its fight is on, filled to the life it last
-    // saw: from the boss's first step until the boss-present flag goes, at
-    // its death or when it leaves (as a mid-boss that gives up shows none).
-    // The gauge's words stay until the next stage load, but not on screen.
-    if (bossPresentFlag == 0) return;
-    for (int32_t g = 0; g < 2; ++g) {
-        const BossGauge& boss = bossGauges[g];
-        if (boss.maximum > 0) hudGauge(work, kSpriteHudGaugeBoss + g, kHudBoss[g], boss.lastLife, boss.maximum, 1.0f);
-    }
-}
-
-void hudDrawTop(ObjWork* work) {
+void hudDrawTexts(ObjWork* work) {
     const uint64_t score = fighterGetScore();
-    hudText(work, hudScoreText(score), kHudScore);
+    hudElement(kHudElementScore, [&] { hudText(work, hudScoreText(score), kHudScore); });
     // A score past 12 digits moves HI left, so it stays on the screen.
     const std::string high = hudHighText(std::max(score, hudHighScore()));
     const float highX = std::min(kHudHigh.x, kHudRightEdge - float(SDL2_wheel_TextWidth(high.c_str())));
-    hudText(work, high, {highX, kHudHigh.y});
+    hudElement(kHudElementHigh, [&] { hudText(work, high, {highX, kHudHigh.y}); });
     const int32_t mode = std::clamp(gameMode, 0, 3);
-    hudText(work, hudModeLine(mode, fighterGetCombo(), rankCounter), kHudMode);
-    hudRight(work, kHudModeNames[mode], kHudModeNameY);
-    const std::string rate = hudRateText(mode, enemyScoreRate());
-    if (!rate.empty()) hudRight(work, rate.c_str(), kHudRateY);
+    hudElement(kHudElementModeLine,
+               [&] { hudText(work, hudModeLine(mode, fighterGetCombo(), rankCounter), kHudMode); });
+    hudElement(kHudElementModeName, [&] { hudRight(work, kHudModeNames[mode], kHudRightEdge, kHudModeNameY); });
     char lives[16];
     std::snprintf(lives, sizeof lives, "x%d", fighterGetLives());
-    hudText(work, lives, kHudLives);
-}
-
-// The window, the speaker's portrait and the line's subtitle while a
-// message runs.
-void hudDrawMessage(ObjWork* work) {
-    const VoiceMessageState& v = voiceMessageState();
-    if (v.speaker < 0 || v.speaker > kVoiceSpeaker4) return;
-    const VoiceEventLines lines = voiceEventLines(v.speaker, v.event);
-    if (v.line < 0 || v.line >= lines.count) return;
-    const float alpha = std::min(1.0f, float(v.displayTimer) / float(kVoiceWindowFrames));
-    OBJdrawSprite(work, kSpriteHudMessageWindow, kHudWindow.x, kHudWindow.y, kHudLayer, 1.0f, 1.0f, 0.0f, alpha * 0.75f,
-                  kHudBlendAlpha);
-    OBJdrawSprite(work, kSpriteHudPortrait + v.speaker, kHudPortrait.x, kHudPortrait.y, kHudLayer + 1, 1.0f, 1.0f, 0.0f,
-                  alpha, kHudBlendAlpha);
-    OBJdrawSprite(work, lines.firstSubtitle + v.line, kHudSubtitle.x, kHudSubtitle.y, kHudLayer + 1, 1.0f, 1.0f, 0.0f,
-                  alpha, kHudBlendAlpha);
+    hudElement(kHudElementLives, [&] { hudText(work, lives, kHudLives); });
+    const std::string rate = hudRateText(mode, enemyScoreRate());
+    if (!rate.empty()) hudElement(kHudElementRate, [&] { hudRight(work, rate.c_str(), kHudRate.x, kHudRate.y); });
 }
 
 // While the give-up hold counts: the seconds left, whole frames / 60 plus
@@ -233,6 +147,16 @@ void hudDrawGiveUp(ObjWork* work) {
 
 HudState& hudState() { return hudDisplay; }
 
+const char* hudElementName(int32_t element) {
+    return element >= 0 && element < kHudElements ? kHudElementNames[element] : "?";
+}
+
+const HudDrawnRange* hudDrawnElements() { return hudDrawn; }
+
+void hudElementBegin(int32_t element) { hudDrawn[element].first = hudDrawn[element].end = OBJdrawStoreCount(); }
+
+void hudElementEnd(int32_t element) { hudDrawn[element].end = OBJdrawStoreCount(); }
+
 void hudStateReset() {
     hudDisplay = HudState{};
     std::fill(std::begin(hudDisplay.notFlying), std::end(hudDisplay.notFlying), -1);
@@ -244,6 +168,7 @@ void hudStep() {
     hudStepAlpha();
     voiceMessageStep();
     hudStepTypes();
+    if (enemyTargetGauge.showTimer > 0) --enemyTargetGauge.showTimer;
 }
 
 std::string hudScoreText(uint64_t score) {
@@ -307,17 +232,23 @@ void TSKinfoDrawInput(ObjWork* work) {
 }
 
 void TSKinfoDraw(ObjTask*, ObjWork* work) {
+    std::fill(std::begin(hudDrawn), std::end(hudDrawn), HudDrawnRange{});
     // The assist and leader screens fill the play screen with their own
     // plates, titles and countdown.
     if (assistSelectActive != 0 || playerSelectActive != 0) return;
-    hudDrawTop(work);
-    hudDrawGauges(work);
-    hudDrawMessage(work);
-    hudDrawGiveUp(work);
-    if (gamePhase == kHudPhaseAttract) hudCentred(work, "DEMONSTRATION", kHudDemoY);
+    hudDrawTexts(work);
+    hudDrawPlayerGauges(work);
+    hudDrawEnemyGauges(work);
+    hudElement(kHudElementMessage, [&] { hudDrawMessage(work); });
+    hudElement(kHudElementGiveUp, [&] { hudDrawGiveUp(work); });
+    if (gamePhase == kHudPhaseAttract) {
+        hudElement(kHudElementDemo, [&] { hudCentred(work, "DEMONSTRATION", kHudDemoY); });
+    }
     if (menuResultCode == kHudPlayKindViewer) {
-        for (int i = 0; i < 2; ++i) OBJdrawText(work, kHudViewerLines[i], 20.0f, kHudViewerY[i], kHudLayer);
-        TSKinfoDrawInput(work);
+        hudElement(kHudElementViewer, [&] {
+            for (int i = 0; i < 2; ++i) OBJdrawText(work, kHudViewerLines[i], 20.0f, kHudViewerY[i], kHudLayer);
+            TSKinfoDrawInput(work);
+        });
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The head-up display: the INFO task of group 13, made by the play start
-// with the fighter. Its act keeps the display's timers and the voice-message
-// timers; its draw shows the score and HI, the mode line, the multiplier,
-// the four team gauges, the energy gauge with its 2500 mark and full state,
-// the bonus gauge, the lives, the message window, the give-up countdown, and
-// "DEMONSTRATION" or the viewer's lines: all inside the 224 x 288 screen.
-// The layout is the table in hud.cpp.
+// with the fighter. Its act keeps the display's timers, the voice-message
+// timers and the target gauge's; its draw shows the score and HI, the mode
+// line, the multiplier, the four team gauges (the panel behind the one full
+// gauge), the energy gauge with its 2500 mark and full state, the bonus
+// gauge, the lives, the boss and target gauges, the message window, the
+// give-up countdown, and "DEMONSTRATION" or the viewer's lines: all inside
+// the 224 x 288 screen, no element over another. The layout is the places
+// table in hud_draw.h, laid around the points the effects fly to.
 //
 // Threads: main thread only.
 
@@ -32,6 +34,33 @@ HudState& hudState();
 void hudStateReset();
 // One frame of the act's timers.
 void hudStep();
+
+// The display's elements, each drawn as one piece.
+enum HudElement : int32_t {
+    kHudElementScore,
+    kHudElementHigh,
+    kHudElementModeLine,
+    kHudElementModeName,
+    kHudElementLives,
+    kHudElementRate,
+    kHudElementEnergy,
+    kHudElementBonus,
+    kHudElementFighterGauge,  // + fighter type 0..3, its panel with it
+    kHudElementBossGauge = kHudElementFighterGauge + 4,  // + gauge 0..1
+    kHudElementTarget = kHudElementBossGauge + 2,
+    kHudElementMessage,
+    kHudElementGiveUp,
+    kHudElementDemo,
+    kHudElementViewer,  // the viewer's lines and input display
+    kHudElements
+};
+const char* hudElementName(int32_t element);
+// The draw-store entries [first, end) each element queued at the display's
+// last draw (first == end: not drawn), so checks read what it drew.
+struct HudDrawnRange {
+    int32_t first, end;
+};
+const HudDrawnRange* hudDrawnElements();
 
 void TSKinfoAct(ObjTask* task);
 void TSKinfoDraw(ObjTask* task, ObjWork* work);

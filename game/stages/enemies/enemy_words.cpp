@@ -12,7 +12,6 @@ uint64_t enemyFormBonusTotal = 0;
 uint64_t enemyDestructionBonusTotal = 0;
 int32_t enemyBossDamageCounter = 0;
 int32_t enemyShotSoundCooldown = 0;
-EnemyTargetGauge enemyTargetGauge = {};
 
 void enemyWordsClear() {
     enemyExplosionTimer = 0;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/objects/boss_gauges.h"  // the target gauge, cleared with these
+
 // The purge: set to 2 when a boss changes form or begins to die; while above
 // 0 every ordinary enemy whose diesWithBoss is 1 starts dying. The game main
 // update lowers it once an act pass.
@@ -27,14 +29,6 @@ extern int32_t enemyBossDamageCounter;
 // Frames before a fighter shot's hit sound may play again.
 extern int32_t enemyShotSoundCooldown;
 
-// The head-up display's target gauge: the last enemy hit.
-struct EnemyTargetGauge {
-    int32_t lifeMax;
-    int32_t showTimer;  // 180 at a hit
-    int32_t life;       // 0 once dying
-    int32_t formHpMax[10];
-};
-extern EnemyTargetGauge enemyTargetGauge;
 
 // Clears all of the above and the sound gates' cooldowns (the stage load).
 void enemyWordsClear();

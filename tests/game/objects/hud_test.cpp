@@ -12,6 +12,9 @@
 #include "game/objects/enemy_score.h"
 #include "game/play/stage_words.h"
 #include "tests/game/draw_list_check.h"
+#include "tests/game/hud_element_boxes.h"
+#include "game/objects/effects_tables.h"
+#include "game/objects/voice_message.h"
 #include "game/objects/hud.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/rank_carriers.h"
@@ -101,8 +104,10 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
                 {"HI      123450", 106.0f, 1.0f},  // where the game over slides its copy in
                 {" RANK 09", 2.0f, 10.0f},
                 {"ORIGINAL", 158.0f, 10.0f},  // its right edge 2 pixels in
-                {"x" + std::to_string(fighterGetLives()), 2.0f, 19.0f},
-                {hudRateText(2, enemyScoreRate()), 158.0f, 19.0f}};
+                {"x" + std::to_string(fighterGetLives()), 88.0f, 10.0f},
+                // In the energy row, its right edge at x 150, short of the bonus counter.
+                {hudRateText(2, enemyScoreRate()), 150.0f - 8.0f * float(hudRateText(2, enemyScoreRate()).size()),
+                 24.0f}};
     for (const auto& w : want) {
         const HudDrawn* d = find(all, w.text);
         ASSERT_NE(d, nullptr) << w.text;
@@ -338,6 +343,154 @@ TEST_F(HudScreenTest, TheMessageWindowAndTheGiveUpCountdownFitTheScreen) {
     EXPECT_EQ(seconds->x, 151);
     EXPECT_EQ(seconds->y, 143);
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const drawcheck::Drawn& d) { return d.what == "sprite 10"; }));
+}
+
+// The display with every element up at once and at its widest: a score of
+// 12 digits, rank and lives of two digits, the energy full, the one full
+// team gauge's panel, both boss gauges, the target gauge with its forms, a
+// message, the demo's and the viewer's lines (the give-up countdown shows
+// only in a play of one's own: the demo and the viewer play replays).
+class HudWidestTest : public HudScreenTest {
+protected:
+    void SetUp() override {
+        HudScreenTest::SetUp();
+        for (int k = 0; k < 4; ++k) fighterAddGauge(k, (k == 0 ? 100000 : 99999) - fighterGetGauge(k), 0);
+        fighterAddScore(999999999999ull);
+        fighterSetLives(99);
+        fighterSetEnergy(kFighterEnergyMax);
+        fighterSetBonusCounter(fighterBonusCap());
+        rankCounter = 99;
+        hudState().panelAlpha = 1.0f;
+        bossGauges[0].maximum = bossGauges[1].maximum = 4000;
+        bossGauges[0].lastLife = bossGauges[1].lastLife = 3000;
+        bossPresentFlag = 2;
+        enemyTargetGauge = {3000, 180, 1500, {1000, 1000, 1000}};
+        charVoiceMessage(1, 0);
+        gamePhase = 5;
+        menuResultCode = 6;
+    }
+    void TearDown() override {
+        enemyTargetGauge = {};
+        gamePhase = 3;
+        menuResultCode = 0;
+        HudScreenTest::TearDown();
+    }
+    hudcheck::Boxes boxesNow() {
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        TSKinfoDraw(hud, hud->work);
+        return hudcheck::elementBoxes(hud->work);
+    }
+    std::vector<const DrawObj*> entriesOf(int32_t element) {
+        std::vector<const DrawObj*> out;
+        for (int32_t k = hudDrawnElements()[element].first; k < hudDrawnElements()[element].end; ++k) {
+            out.push_back(OBJdrawStoreEntry(k));
+        }
+        return out;
+    }
+};
+
+TEST_F(HudWidestTest, NoElementMeetsAnotherInAnyMode) {
+    ASSERT_EQ(voiceMessageState().speaker, 1);
+    for (const bool ownPlay : {false, true}) {
+        gamePhase = ownPlay ? 3 : 5;
+        menuResultCode = ownPlay ? 0 : 6;
+        f().giveUpHoldCount = ownPlay ? 120 : 0;
+        for (int32_t mode = 0; mode < 4; ++mode) {
+            setGameMode(mode);
+            const std::string screen = std::string(ownPlay ? "own play" : "demo and viewer") + ", mode " +
+                                       std::to_string(mode);
+            const hudcheck::Boxes boxes = boxesNow();
+            for (int32_t e = 0; e < kHudElements; ++e) {
+                // NOVICE has neither mode line nor multiplier.
+                bool shown = mode != 0 || (e != kHudElementModeLine && e != kHudElementRate);
+                if (e == kHudElementGiveUp) shown = ownPlay;
+                if (e == kHudElementDemo || e == kHudElementViewer) shown = !ownPlay;
+                EXPECT_EQ(!boxes[size_t(e)].empty(), shown) << screen << ": " << hudElementName(e);
+            }
+            for (const auto& [a, b] : hudcheck::meetings(boxes)) {
+                ADD_FAILURE() << screen << ": " << hudElementName(a) << " meets " << hudElementName(b);
+            }
+            const std::vector<std::string> found = drawcheck::faultsNow(screen);
+            EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+        }
+    }
+}
+
+// Each effect that flies to the display aims inside the element it feeds:
+// the energy gauge's tip at every energy, the bonus counter, the team
+// gauges' row and each team gauge where the secret item's bursts go.
+TEST_F(HudWidestTest, TheEffectsAimInsideTheElementsTheyFeed) {
+    for (const int32_t energy : {0, 2500, 7000, kFighterEnergyMax}) {
+        fighterSetEnergy(energy);
+        const hudcheck::Boxes boxes = boxesNow();
+        const float tipX = kEffectEnergyTipX0 + float(energy * 50 / 10000);
+        EXPECT_TRUE(hudcheck::flightTarget(120, boxes).box.holds(tipX, kEffectEnergyTipY)) << energy;
+        // The fill, drawn after the dimmed back from an energy above 0, ends at the tip.
+        const std::vector<const DrawObj*> energyDraws = entriesOf(kHudElementEnergy);
+        ASSERT_GE(energyDraws.size(), 2u);
+        if (energy > 0) {
+            EXPECT_NEAR(float(energyDraws[1]->dstX + energyDraws[1]->dstW), tipX, 1.0f) << energy;
+        }
+    }
+    const hudcheck::Boxes boxes = boxesNow();
+    EXPECT_TRUE(hudcheck::flightTarget(121, boxes).box.holds(kEffectBonusPointX, kEffectBonusPointY));
+    EXPECT_TRUE(hudcheck::flightTarget(127, boxes).box.holds(kEffectGaugeRowX, kEffectGaugeRowY));
+    for (int32_t k = 0; k < 4; ++k) {
+        EXPECT_TRUE(boxes[size_t(kHudElementFighterGauge + k)].holds(kEffectGaugeX[size_t(k)], kEffectGaugeRowY)) << k;
+    }
+}
+
+// The target gauge shows the last enemy hit for 180 frames, the act
+// counting its timer down; a mark stands at each form's end but the last.
+TEST_F(HudWidestTest, TheTargetGaugeShowsForItsTimeWithItsFormsMarks) {
+    boxesNow();
+    EXPECT_EQ(entriesOf(kHudElementTarget).size(), 4u);  // the back, the fill, two marks
+    for (int i = 0; i < 179; ++i) hud->act(hud);
+    EXPECT_EQ(enemyTargetGauge.showTimer, 1);
+    EXPECT_FALSE(boxesNow()[kHudElementTarget].empty());
+    hud->act(hud);
+    EXPECT_EQ(enemyTargetGauge.showTimer, 0);
+    EXPECT_TRUE(boxesNow()[kHudElementTarget].empty());
+    hud->act(hud);
+    EXPECT_EQ(enemyTargetGauge.showTimer, 0);
+}
+
+// The panel stands behind the gauge of the one fighter still ready, as
+// the panel alpha shows it; with two ready there is none.
+TEST_F(HudWidestTest, ThePanelShowsBehindTheOneFullGauge) {
+    const auto gaugeHeights = [this] {
+        const hudcheck::Boxes boxes = boxesNow();
+        std::vector<float> heights;
+        for (int32_t k = 0; k < 4; ++k) {
+            const hudcheck::Box& b = boxes[size_t(kHudElementFighterGauge + k)];
+            heights.push_back(b.y1 - b.y0);
+        }
+        return heights;
+    };
+    EXPECT_EQ(gaugeHeights(), (std::vector<float>{12.0f, 8.0f, 8.0f, 8.0f}));
+    hudState().panelAlpha = 0.0f;
+    EXPECT_EQ(gaugeHeights(), (std::vector<float>{8.0f, 8.0f, 8.0f, 8.0f}));
+    hudState().panelAlpha = 1.0f;
+    fighterAddGauge(2, 1, 0);
+    ASSERT_EQ(fighterCountReady(), 2);
+    EXPECT_EQ(gaugeHeights(), (std::vector<float>{8.0f, 8.0f, 8.0f, 8.0f}));
+}
+
+// The message window lies under the enemy shots (their layers from 609),
+// the explosions and the fighter (613), and lets the field show through.
+TEST_F(HudWidestTest, TheMessageWindowLetsTheFightShowThrough) {
+    for (int i = 0; i < 30; ++i) hud->act(hud);  // past its fade-in
+    const hudcheck::Boxes boxes = boxesNow();
+    const std::vector<const DrawObj*> window = entriesOf(kHudElementMessage);
+    ASSERT_EQ(window.size(), 3u);  // the window, the portrait, the subtitle
+    for (const DrawObj* e : window) EXPECT_LT(e->layer, 609);
+    EXPECT_LE(window[0]->alpha, 0.5f);
+    EXPECT_EQ(window[0]->dstW, 200);
+    // The foot of the field, where the whole plays' fighter and bosses seldom are.
+    const hudcheck::Box& box = boxes[kHudElementMessage];
+    EXPECT_GE(box.y0, 288.0f - 40.0f);
+    EXPECT_LE(box.y1, 288.0f);
 }
 
 TEST(DrawListCheckTest, NamesTheScreenTheTextAndTheRectangleOfEachFault) {

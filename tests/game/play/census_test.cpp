@@ -48,6 +48,7 @@ const std::map<std::string, CensusTopic> kCensusTopics = {
     {"pattern", CensusTopic::pattern}, {"shot", CensusTopic::shot},       {"effect", CensusTopic::effect},
     {"item", CensusTopic::item},       {"carrier", CensusTopic::carrier}, {"boss", CensusTopic::bossStep},
     {"voice", CensusTopic::voice},     {"scene", CensusTopic::scene},     {"rank", CensusTopic::rank},
+    {"arrival", CensusTopic::arrival},
 };
 
 enum class Mark { expected, never, fault, allowed };

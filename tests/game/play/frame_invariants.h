@@ -22,7 +22,14 @@
 // - cover: the tiles of the background layers the frame draws leave a part of
 //   the field bare (tiles placed as the stage layers place them, a grid of
 //   8-pixel cells, a cell bare when no tile covers its middle; a frame that
-//   draws no tile layer is not checked).
+//   draws no tile layer is not checked);
+// - overlap: two elements of the head-up display meet (each element's
+//   rectangle is that of what it queued this frame, a text's inked part);
+//   named by the display's group and the two elements (a x 100 + b);
+// - arrival: an effect that flies to the display (120 to the energy gauge,
+//   121 to the bonus counter, 127 to the team gauges' row) aimed at a point
+//   outside its element's rectangle as last drawn, or ended farther from
+//   that rectangle than its reach (16 pixels; 8 for 127).
 
 #include <algorithm>
 #include <array>
@@ -44,6 +51,7 @@
 #include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/obj_work_views.h"
+#include "tests/game/hud_element_boxes.h"
 
 struct InvariantBreach {
     int frame;
@@ -88,12 +96,15 @@ public:
         }
         checkDraws();
         checkRiders();
+        checkDisplay();
         if (stageNumber >= 0 && stageNumber <= 5) checkCover();
     }
     // Between plays: the riders' last positions belong to the play that ended.
     void newPlay() {
         riders.clear();
         playCensus().missingPictures.clear();
+        playCensus().arrivals.clear();
+        display = hudcheck::none();
     }
 
     std::map<InvariantKey, InvariantTally> tallies;
@@ -252,6 +263,34 @@ private:
         breach("cover", -1, stageNumber, float(cell % kCellsX * kCell), float(cell / kCellsX * kCell));
     }
 
+    static constexpr int32_t kDisplayGroup = 13;
+    static constexpr int32_t kEffects = 8;
+
+    // Each element's rectangle this frame, from the draws it queued; the
+    // last drawn rectangles stay for the arrivals (a gauge fades out with
+    // the result panel while sparks may still be on their way).
+    void checkDisplay() {
+        const ObjWork* hudWork = nullptr;
+        OBJtaskWalk(kDisplayGroup, [&hudWork](ObjTask* task) {
+            if (task->tag == objTag("INFO") && task->work != nullptr) hudWork = task->work;
+        });
+        const hudcheck::Boxes now = hudcheck::elementBoxes(hudWork);
+        for (size_t e = 0; e < now.size(); ++e) {
+            if (!now[e].empty()) display[e] = now[e];
+        }
+        for (const auto& [a, b] : hudcheck::meetings(now)) {
+            breach("overlap", kDisplayGroup, a * 100 + b, now[size_t(a)].x0, now[size_t(a)].y0);
+        }
+        for (const CensusArrival& arrival : playCensus().arrivals) {
+            const hudcheck::FlightTarget target = hudcheck::flightTarget(arrival.kind, display);
+            if (!target.box.holds(arrival.toX, arrival.toY) || !target.box.holds(arrival.x, arrival.y, target.reach)) {
+                breach("arrival", kEffects, arrival.kind, arrival.x, arrival.y);
+            }
+        }
+        playCensus().arrivals.clear();
+    }
+
+    hudcheck::Boxes display = hudcheck::none();
     std::unordered_map<const ObjWork*, int32_t> groups;
     std::unordered_map<uint32_t, std::pair<float, float>> riders;
 };
