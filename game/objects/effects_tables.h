@@ -68,6 +68,6 @@ inline constexpr float kEffectEnergyTipY = 28.0f;      // the energy gauge's row
 inline constexpr float kEffectBonusPointX = 190.0f;    // kind 121: the middle of the bonus counter
 inline constexpr float kEffectBonusPointY = 28.0f;
 inline constexpr float kEffectGaugeRowX = 112.0f;      // kind 127: the middle of the fighter gauges' row
-inline constexpr float kEffectGaugeRowY = 41.0f;       // under the energy row
+inline constexpr float kEffectGaugeRowY = 12.0f;       // above the energy row, under the score
 inline constexpr std::array<float, 4> kEffectGaugeX{35.0f, 86.0f, 137.0f, 188.0f};  // each fighter gauge's middle
 inline constexpr int32_t kEffectGaugeBurstKind = 101;  // left at each gauge that is not full

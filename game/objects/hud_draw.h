@@ -4,10 +4,10 @@
 // gauges stand where the effects that feed them fly (effects_tables.h); the
 // texts and the other gauges take rows of their own around them. Rows, top
 // down: score and HI (where the game over and the staff roll put their own
-// copies of the line); the mode line, the lives and the mode's name; the
-// energy gauge, the multiplier and the bonus counter; the four team gauges;
-// the boss gauges; the target gauge. Every row's pieces stand apart at a
-// score of 12 digits in every mode. The message window stands at the foot
+// copies of the line); the four team gauges, 6 pixels tall; the mode line,
+// the lives and the mode's name; the energy gauge, the multiplier and the
+// bonus counter; the boss gauges; the target gauge. Every row's pieces
+// stand apart at a score of 12 digits in every mode. The message window stands at the foot
 // of the field (hud_message.cpp).
 //
 // Threads: main thread only.
@@ -33,20 +33,24 @@ inline constexpr int32_t kHudGaugeFull = 100000;  // a team gauge's full value
 
 inline constexpr HudPlace kHudScore = {2.0f, 1.0f};
 inline constexpr HudPlace kHudHigh = {106.0f, 1.0f};
-inline constexpr HudPlace kHudMode = {2.0f, 10.0f};
-inline constexpr float kHudModeNameY = 10.0f;
-inline constexpr HudPlace kHudLives = {88.0f, 10.0f};
+inline constexpr HudPlace kHudMode = {2.0f, 15.0f};
+inline constexpr float kHudModeNameY = 15.0f;
+inline constexpr HudPlace kHudLives = {88.0f, 15.0f};
 // The multiplier's right edge, in the energy row between the two gauges.
 inline constexpr HudPlace kHudRate = {150.0f, kEffectEnergyTipY - 4.0f};
 inline constexpr HudPlace kHudEnergy = {kEffectEnergyTipX0 + kEffectEnergyWidth / 2.0f, kEffectEnergyTipY};
 inline constexpr HudPlace kHudBonus = {kEffectBonusPointX, kEffectBonusPointY};
 inline constexpr float kHudGaugeRowY = kEffectGaugeRowY;
-// The panel behind the one full team gauge, the gauge's width and a little
-// more, so that neighbouring panels never meet.
-inline constexpr float kHudPanelWidth = 50.0f;
-inline constexpr float kHudPanelHeight = 12.0f;
-inline constexpr HudPlace kHudBoss[2] = {{60.0f, 52.0f}, {164.0f, 52.0f}};
-inline constexpr HudPlace kHudTarget = {112.0f, 60.0f};
+// The panel behind the one full team gauge: as tall as the gauge, between
+// the score and the mode rows, and 2 pixels wider at each end, short of the
+// next gauge.
+inline constexpr float kHudPanelWidth = 52.0f;
+inline constexpr float kHudPanelHeight = 6.0f;
+// The energy gauge's 2500 mark stands 10 pixels tall over it, clear of the
+// mode row above.
+inline constexpr float kHudEnergyMarkHeight = 10.0f;
+inline constexpr HudPlace kHudBoss[2] = {{60.0f, 40.0f}, {164.0f, 40.0f}};
+inline constexpr HudPlace kHudTarget = {112.0f, 48.0f};
 inline constexpr float kHudTargetHeight = 4.0f;
 
 // Draws one element, keeping the draw-store entries it queued.

@@ -31,7 +31,8 @@ void hudDrawEnergy(ObjWork* work, float shown) {
     }
     // Lit once the energy reaches it.
     const float markX = kEffectEnergyTipX0 + kEffectEnergyWidth * float(kHudEnergyMark) / float(kFighterEnergyMax);
-    OBJdrawSprite(work, kSpriteHudGaugeMark, markX, kHudEnergy.y, kHudLayer + 2, 1.0f, 1.0f, 0.0f,
+    const float markScaleY = kHudEnergyMarkHeight / float(std::max<int32_t>(OBJgetFrameRect(kSpriteHudGaugeMark).h, 1));
+    OBJdrawSprite(work, kSpriteHudGaugeMark, markX, kHudEnergy.y, kHudLayer + 2, 1.0f, markScaleY, 0.0f,
                   (energy >= kHudEnergyMark ? 1.0f : 0.5f) * shown, kHudBlendAlpha);
 }
 

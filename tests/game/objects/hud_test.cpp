@@ -102,9 +102,9 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
         float x, y;
     } want[] = {{hudScoreText(fighterGetScore()), 2.0f, 1.0f},
                 {"HI      123450", 106.0f, 1.0f},  // where the game over slides its copy in
-                {" RANK 09", 2.0f, 10.0f},
-                {"ORIGINAL", 158.0f, 10.0f},  // its right edge 2 pixels in
-                {"x" + std::to_string(fighterGetLives()), 88.0f, 10.0f},
+                {" RANK 09", 2.0f, 15.0f},
+                {"ORIGINAL", 158.0f, 15.0f},  // its right edge 2 pixels in
+                {"x" + std::to_string(fighterGetLives()), 88.0f, 15.0f},
                 // In the energy row, its right edge at x 150, short of the bonus counter.
                 {hudRateText(2, enemyScoreRate()), 150.0f - 8.0f * float(hudRateText(2, enemyScoreRate()).size()),
                  24.0f}};
@@ -459,22 +459,22 @@ TEST_F(HudWidestTest, TheTargetGaugeShowsForItsTimeWithItsFormsMarks) {
 // The panel stands behind the gauge of the one fighter still ready, as
 // the panel alpha shows it; with two ready there is none.
 TEST_F(HudWidestTest, ThePanelShowsBehindTheOneFullGauge) {
-    const auto gaugeHeights = [this] {
+    const auto gaugeWidths = [this] {
         const hudcheck::Boxes boxes = boxesNow();
-        std::vector<float> heights;
+        std::vector<float> widths;
         for (int32_t k = 0; k < 4; ++k) {
             const hudcheck::Box& b = boxes[size_t(kHudElementFighterGauge + k)];
-            heights.push_back(b.y1 - b.y0);
+            widths.push_back(b.x1 - b.x0);
         }
-        return heights;
+        return widths;
     };
-    EXPECT_EQ(gaugeHeights(), (std::vector<float>{12.0f, 8.0f, 8.0f, 8.0f}));
+    EXPECT_EQ(gaugeWidths(), (std::vector<float>{52.0f, 48.0f, 48.0f, 48.0f}));
     hudState().panelAlpha = 0.0f;
-    EXPECT_EQ(gaugeHeights(), (std::vector<float>{8.0f, 8.0f, 8.0f, 8.0f}));
+    EXPECT_EQ(gaugeWidths(), (std::vector<float>{48.0f, 48.0f, 48.0f, 48.0f}));
     hudState().panelAlpha = 1.0f;
     fighterAddGauge(2, 1, 0);
     ASSERT_EQ(fighterCountReady(), 2);
-    EXPECT_EQ(gaugeHeights(), (std::vector<float>{8.0f, 8.0f, 8.0f, 8.0f}));
+    EXPECT_EQ(gaugeWidths(), (std::vector<float>{48.0f, 48.0f, 48.0f, 48.0f}));
 }
 
 // The message window lies under the enemy shots (their layers from 609),
