@@ -7,8 +7,8 @@
 // copies of the line); the four team gauges, 6 pixels tall; the mode line,
 // the lives and the mode's name; the energy gauge, the multiplier and the
 // bonus counter; the boss gauges; the target gauge. Every row's pieces
-// stand apart at a score of 12 digits in every mode. The message window stands at the foot
-// of the field (hud_message.cpp).
+// stand apart at a score of 12 digits in every mode. The message window
+// stands at the foot of the field (hud_message.cpp).
 //
 // Threads: main thread only.
 
