@@ -26,7 +26,9 @@ struct Box {
         if (b.empty()) return;
         *this = empty() ? b : Box{std::min(x0, b.x0), std::min(y0, b.y0), std::max(x1, b.x1), std::max(y1, b.y1)};
     }
-    bool meets(const Box& b) const { return !empty() && !b.empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+    bool meets(const Box& b) const {
+        return !empty() && !b.empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
+    }
     // Within the box grown by the margin, its edges included.
     bool holds(float x, float y, float margin = 0.0f) const {
         return !empty() && x >= x0 - margin && x <= x1 + margin && y >= y0 - margin && y <= y1 + margin;
