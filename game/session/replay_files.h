@@ -80,9 +80,15 @@ bool replayPlayFrame(ReplayFrameInput& input);
 void replayHeaderStoreWork(int which, const ObjWork& work);
 void replayHeaderRestoreWork(int which, ObjWork& work);
 
+// Names the play's dated folder and empties the working one, after saving a
+// replay it holds from an earlier play (or giving it up, logged).
 void replayMakeFolder();
+// Empties the working folder unless it holds a replay not yet saved.
 void replayClearFolder();
-void replayCommitFolder();
+// Keeps a recorded play's replay in its dated folder; false, logged, when it
+// could not be saved: the files then stay in the working folder, held for
+// the next play start to save.
+bool replayCommitFolder();
 // "<temp folder>/rep_stNN.dat" for the current stage number.
 std::string replayStagePath();
 void replaySave(const std::string& path);

@@ -1,8 +1,12 @@
 // The replay folders: the working folder of a play, the dated folder it is
 // kept in, and their clearing, copying and deletion.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "game/base/play_state.h"
@@ -44,22 +48,71 @@ bool copyFile(const std::string& from, const std::string& to) {
 
 // Copies the play's replay files into the dated folder. A file that can't
 // be copied (a full disk) is moved instead, which needs no room on the
-// same disk; false when one of them is still only in the working folder.
-bool copyReplayFiles() {
-    makeFolder(replayDatedFolder);
+// same disk; false, with the reason in `error`, when one of them is still
+// only in the working folder.
+bool copyReplayFiles(const std::string& dated, std::error_code& error) {
+    std::filesystem::create_directories(dated, error);
     bool committed = true;
     for (const char* name : kReplayFileNameTable) {
         const std::string from = replayTempFolder + "/" + name;
-        const std::string to = replayDatedFolder + "/" + name;
+        const std::string to = dated + "/" + name;
         std::error_code missing;
         if (!std::filesystem::is_regular_file(from, missing) || copyFile(from, to)) continue;
         if (std::rename(from.c_str(), to.c_str()) == 0) {
             SDL2_wheel_Log("%s : moved to %s, as it could not be copied", from.c_str(), to.c_str());
         } else {
+            if (!error) error = std::error_code(errno, std::generic_category());
             committed = false;
         }
     }
     return committed;
+}
+
+std::string folderName(const std::string& folder) { return folder.substr(folder.rfind('/') + 1); }
+
+// The empty file that marks the working folder's replay as not yet saved;
+// its name carries the dated folder the replay was to go to (an empty file
+// needs no room on the disk).
+constexpr const char* kUnsavedSuffix = ".unsaved";
+
+std::string unsavedMarker(const std::string& dated) {
+    return replayTempFolder + "/" + folderName(dated) + kUnsavedSuffix;
+}
+
+// The dated folder of the replay the working folder holds unsaved, or "".
+std::string heldReplayFolder() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(replayTempFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t suffix = name.size() - std::min(name.size(), std::strlen(kUnsavedSuffix));
+        if (suffix > 0 && name.compare(suffix, std::string::npos, kUnsavedSuffix) == 0) {
+            return makeAppRootPath("replay/" + name.substr(0, suffix));
+        }
+    }
+    return {};
+}
+
+bool commitTo(const std::string& dated, std::error_code& error) {
+    if (copyReplayFiles(dated, error)) return true;
+    SDL2_wheel_Log("replay save fail : not copied to %s (%s), kept in %s", dated.c_str(), error.message().c_str(),
+                   replayTempFolder.c_str());
+    return false;
+}
+
+// A replay held from an earlier play goes to its own dated folder before
+// the working folder takes the new play; when it still can't, the new play
+// needs the folder and it is given up, said in the log.
+void saveHeldReplay() {
+    const std::string held = heldReplayFolder();
+    if (held.empty()) return;
+    std::error_code error;
+    if (commitTo(held, error)) {
+        SDL2_wheel_Log("replay saved : %s, held since its play", held.c_str());
+    } else {
+        SDL2_wheel_Log("replay given up : %s could not be saved again; the next play records in %s", held.c_str(),
+                       replayTempFolder.c_str());
+    }
+    std::filesystem::remove(unsavedMarker(held), error);
 }
 
 }  // namespace
@@ -72,22 +125,32 @@ void replayMakeFolder() {
     replayDatedFolder = makeAppRootPath(name);
     if (replayTempFolder.empty()) return;
     makeFolder(replayTempFolder);
+    saveHeldReplay();
     replayClearFolder();
 }
 
+// A replay held unsaved stays for the next play start, which tries again.
 void replayClearFolder() {
-    if (!replayTempFolder.empty()) removeReplayFiles(replayTempFolder);
+    if (!replayTempFolder.empty() && heldReplayFolder().empty()) removeReplayFiles(replayTempFolder);
 }
 
-// A replay that could not be copied stays in the working folder, so the
-// play is not lost with it.
-void replayCommitFolder() {
-    if (playIsRecorded && !replayTempFolder.empty() && !replayDatedFolder.empty() && !copyReplayFiles()) {
-        SDL2_wheel_Log("replay save fail : not copied to %s, kept in %s", replayDatedFolder.c_str(),
-                       replayTempFolder.c_str());
-        return;
+// A replay that could not be copied stays in the working folder, marked as
+// held, so the play is not lost with it.
+bool replayCommitFolder() {
+    if (!playIsRecorded || replayTempFolder.empty() || replayDatedFolder.empty()) {
+        replayClearFolder();
+        return true;
+    }
+    std::error_code error;
+    if (!commitTo(replayDatedFolder, error)) {
+        std::ofstream marker(unsavedMarker(replayDatedFolder));
+        if (!marker) {
+            SDL2_wheel_Log("%s : can't be made; the replay is not held", unsavedMarker(replayDatedFolder).c_str());
+        }
+        return false;
     }
     replayClearFolder();
+    return true;
 }
 
 std::string replayStagePath() {

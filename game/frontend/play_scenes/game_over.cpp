@@ -143,7 +143,12 @@ void overAfterEnd(ObjTask* task, ObjWork* work) {
 void overPrompt(ObjTask* task) {
     if ((padPressed & kOverButtonOne) != 0) {
         SDL2_wheel_SoundPlaySE(0, false);
-        replayCommitFolder();
+        // A replay that was not saved says no "SAVE OK!": the prompt ends as
+        // its NO does, and the log says why.
+        if (!replayCommitFolder()) {
+            task->state = kOverFade;
+            return;
+        }
         overSteps(task) = 0;
         task->state = kOverKept;
     } else if ((padPressed & kOverButtonTwo) != 0) {

@@ -76,10 +76,50 @@ TEST_F(ReplayTest, AReplayThatCantBeCopiedIsMovedOrKept) {
     folder.dir().write("root/replay/temp/rep_st02.dat", stage);
     std::filesystem::remove_all(replayDatedFolder);
     folder.dir().write(replayDatedFolder.substr(folder.dir().str().size() + 1), "a file in the folder's place");
-    replayCommitFolder();
+    EXPECT_FALSE(replayCommitFolder());
     EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st02.dat"), stage);
-    EXPECT_EQ(folder.logLines().back(),
-              "replay save fail : not copied to " + replayDatedFolder + ", kept in " + replayTempFolder);
+    EXPECT_EQ(folder.logLines().back(), "replay save fail : not copied to " + replayDatedFolder +
+                                            " (Not a directory), kept in " + replayTempFolder);
+}
+
+// A replay not saved is held in the working folder: the exit leaves it,
+// and the next play start saves it to its own dated folder before the new
+// play takes the folder, or, when that still fails, gives it up (logged).
+TEST_F(ReplayTest, AReplayNotSavedIsHeldUntilTheNextPlayStartSavesIt) {
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed);
+        std::filesystem::remove_all(folder.path("root/replay"));
+        platform::LocalTime now;
+        now.year = 2026;
+        clock.setLocalTime(now);
+        replayMakeFolder();
+        const std::string held = replayDatedFolder;
+        folder.dir().write("root/replay/temp/rep_st01.dat", "stage");
+        folder.dir().write("root/replay/temp/rep_info.dat", "info");
+        folder.dir().write(held.substr(folder.dir().str().size() + 1), "a file in the folder's place");
+        playIsRecorded = 1;
+        EXPECT_FALSE(replayCommitFolder());
+        replayClearFolder();  // the exit
+        EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st01.dat"), "stage");
+        if (freed) std::filesystem::remove(held);
+
+        platform::LocalTime later;
+        later.year = 2027;
+        clock.setLocalTime(later);
+        replayMakeFolder();
+        EXPECT_NE(replayDatedFolder, held);
+        EXPECT_TRUE(std::filesystem::is_empty(replayTempFolder));
+        if (freed) {
+            EXPECT_EQ(WorkingFolder::read(held + "/rep_st01.dat"), "stage");
+            EXPECT_EQ(WorkingFolder::read(held + "/rep_info.dat"), "info");
+            EXPECT_EQ(folder.logLines().back(), "replay saved : " + held + ", held since its play");
+        } else {
+            EXPECT_EQ(folder.logLines().back(), "replay given up : " + held +
+                                                    " could not be saved again; the next play records in " +
+                                                    replayTempFolder);
+        }
+        EXPECT_TRUE(replayCommitFolder());
+    }
 }
 
 TEST_F(ReplayTest, AnUnrecordedPlayIsNotKeptButStillCleared) {

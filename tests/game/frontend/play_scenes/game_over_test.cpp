@@ -196,6 +196,29 @@ std::vector<std::string> drawnTexts(ObjTask* task) {
     return texts;
 }
 
+// A replay that can't be saved (a file stands where its folder goes) shows
+// no "SAVE OK!": the prompt ends as its NO does, the log says why, and the
+// files stay in the working folder.
+TEST_F(GameOverTest, AReplayNotSavedShowsNoSaveOkAndKeepsItsFiles) {
+    replayTempFolder = folder.path("root/replay/temp");
+    std::filesystem::create_directories(replayTempFolder);
+    std::ofstream(replayTempFolder + "/rep_st01.dat") << "stage";
+    replayDatedFolder = folder.path("root/replay/20261211_120000");
+    std::ofstream(replayDatedFolder) << "in the way";
+    start();
+    runTo(kOverPrompt);
+    ASSERT_EQ(scene->state, kOverPrompt);
+    pass(0x10);
+    EXPECT_EQ(scene->state, kOverFade);
+    EXPECT_TRUE(drawnTexts(scene).empty());
+    EXPECT_EQ(folder.read(replayTempFolder + "/rep_st01.dat"), "stage");
+    EXPECT_NE(folder.read(folder.path("Log.txt")).find("replay save fail : not copied to " + replayDatedFolder),
+              std::string::npos);
+    runTo(-2, 300);
+    EXPECT_FALSE(alive());
+    EXPECT_EQ(folder.read(replayTempFolder + "/rep_st01.dat"), "stage");
+}
+
 TEST_F(GameOverTest, ThePromptPrintsTheButtonNumbers) {
     gameSettings.BUTTON_01 = 16;
     gameSettings.BUTTON_02 = 3;
