@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/data/container_cipher.h"
 #include "engine/data/data_file_key.h"
 #include "engine/data/file_mount_request.h"
 #include "engine/data/mount_table.h"
 #include "engine/data/normalize_path.h"
+#include "engine/data/psb_fatal.h"
 #include "engine/data/psb_value.h"
 #include "engine/data/tex_psb_object.h"
 #include "engine/task/bg_task.h"
@@ -199,10 +201,37 @@ int MFileReadTask::decodeAndStore(MFileReadRequest& request, uint8_t* bytes, siz
     return kInflated;
 }
 
+namespace {
+
+// The document and its textures. With a status to say so, a broken one (a
+// file cut short) is a failed read rather than a fatal stop, and gives null.
+template <typename Make>
+MTexPSBObject* buildDocument(const MFileReadRequest& request, bool purgeTree, Make make) {
+    const auto build = [&] {
+        std::unique_ptr<MTexPSBObject> document(make());
+        document->checkWhole();
+        document->buildTextures(document->root(), purgeTree);
+        return document.release();
+    };
+    if (!request.status) return build();
+    PSBThrowScope scope;
+    try {
+        return build();
+    } catch (const PSBBrokenDocument&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 void MFileReadTask::store(MFileReadRequest& request, uint8_t* bytes, size_t size) {
     if (request.resultKind == MReadResultKind::Document && request.document) {
-        auto* document = new MTexPSBObject(bytes, size, PSBOwnership::Owned);
-        document->buildTextures(document->root(), true);
+        auto* document =
+            buildDocument(request, true, [&] { return new MTexPSBObject(bytes, size, PSBOwnership::Owned); });
+        if (!document) {
+            writeStatus(request, kReadUndecodable);
+            return;
+        }
         *request.document = document;
     } else if (request.resultKind == MReadResultKind::Bytes && request.bytes) {
         *request.bytes = bytes;
@@ -216,8 +245,11 @@ void MFileReadTask::store(MFileReadRequest& request, uint8_t* bytes, size_t size
 // A mapped document is never a container: it is read as it is on disk.
 void MFileReadTask::storeMapped(MFileReadRequest& request, platform::FileMapping mapping) {
     if (request.document) {
-        auto* document = new MTexPSBObject(std::move(mapping));
-        document->buildTextures(document->root(), false);
+        auto* document = buildDocument(request, false, [&] { return new MTexPSBObject(std::move(mapping)); });
+        if (!document) {
+            writeStatus(request, kReadUndecodable);
+            return;
+        }
         *request.document = document;
     }
     writeStatus(request, kReadDone);

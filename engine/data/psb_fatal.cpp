@@ -15,8 +15,13 @@ void printAndAbort(const char* message) {
 }
 
 std::atomic<PSBFatalHandler> handler{printAndAbort};
+thread_local bool throwOnFatal = false;
 
 }  // namespace
+
+PSBThrowScope::PSBThrowScope() : previous_(throwOnFatal) { throwOnFatal = true; }
+
+PSBThrowScope::~PSBThrowScope() { throwOnFatal = previous_; }
 
 PSBFatalHandler setPSBFatalHandler(PSBFatalHandler next) {
     return handler.exchange(next ? next : printAndAbort);
@@ -28,6 +33,7 @@ void psbFatal(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
+    if (throwOnFatal) throw PSBBrokenDocument(message);
     handler.load()(message);
     std::abort();
 }

@@ -10,7 +10,30 @@
 // Threads: install the handler at start-up, before any document is read;
 // psbFatal may then be called from any thread.
 
+#include <stdexcept>
+
 using PSBFatalHandler = void (*)(const char* message);
+
+// What psbFatal throws within a PSBThrowScope.
+class PSBBrokenDocument : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// While one lives on a thread, psbFatal on that thread throws
+// PSBBrokenDocument instead of calling the handler: a loader that may be
+// handed a damaged file (a resource cut short) takes the document's faults
+// as a failed read of its own.
+class PSBThrowScope {
+public:
+    PSBThrowScope();
+    ~PSBThrowScope();
+    PSBThrowScope(const PSBThrowScope&) = delete;
+    PSBThrowScope& operator=(const PSBThrowScope&) = delete;
+
+private:
+    bool previous_;
+};
 
 // Installs a handler and answers the previous one; nullptr restores the
 // default (print, then abort). A handler must not return: if it does, the

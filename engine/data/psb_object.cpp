@@ -157,6 +157,15 @@ uint32_t PSBObject::resourceSize(uint32_t index, bool extra) const {
     return table.sizes.at(index);
 }
 
+void PSBObject::checkWhole() const {
+    for (uint32_t i = 0; i < resources_.offsets.count; ++i) checkedResource(resources_, i);
+    if (version_ >= 4) {
+        for (uint32_t i = 0; i < extras_.offsets.count; ++i) checkedResource(extras_, i);
+    }
+    for (uint32_t i = 0; i < stringOffsets_.count; ++i) stringAt(i);
+    psbCheckTree(root());
+}
+
 bool PSBObject::findNameIndex(const char* key, uint32_t& index) const {
     return usesVersion1Layout() ? findInSortedNames(key, index) : findInTrie(key, index);
 }

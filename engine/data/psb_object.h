@@ -63,6 +63,10 @@ public:
     // section) and size; an index or extent out of bounds is fatal.
     const uint8_t* resourceData(uint32_t index, bool extra) const;
     uint32_t resourceSize(uint32_t index, bool extra) const;
+    // Fatal (psb_fatal.h) unless every value, text and resource lies inside
+    // the document: a file cut short shows here rather than at the first
+    // read of what it lacks.
+    void checkWhole() const;
     // A document read in place from a file mapping takes the pages touched so
     // far out of the resident set; they are read again when next touched.
     // Bytes in the heap have none to give.

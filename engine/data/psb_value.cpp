@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/data/psb_fatal.h"
 #include "engine/data/psb_object.h"
@@ -272,4 +273,36 @@ PSBValue PSBValue::get(const char* key) const {
     PSBValue value;
     if (!find(key, value)) psbFatal("psb: undefined object key '%s' is referenced.", key);
     return value;
+}
+
+void psbCheckTree(const PSBValue& root) {
+    // A list or object reached twice (shared, or a damaged tree that loops)
+    // is read once.
+    std::unordered_set<const uint8_t*> seen;
+    std::vector<PSBValue> pending{root};
+    while (!pending.empty()) {
+        const PSBValue value = pending.back();
+        pending.pop_back();
+        switch (value.kind()) {
+        case PSBKind::Bool:
+        case PSBKind::Int:
+        case PSBKind::Long:
+        case PSBKind::Float:
+        case PSBKind::Double: value.toDouble(); break;
+        case PSBKind::String: value.toString(); break;
+        case PSBKind::Resource:
+        case PSBKind::ExtraResource: value.getResourceSize(); break;
+        case PSBKind::List:
+            if (!seen.insert(value.pointer()).second) break;
+            for (uint32_t i = 0, n = value.getCount(); i < n; ++i) pending.push_back(value.at(i));
+            break;
+        case PSBKind::Object: {
+            if (!seen.insert(value.pointer()).second) break;
+            const ObjectEntries entries(value.document(), value.pointer());
+            for (uint32_t i = 0; i < entries.count(); ++i) pending.push_back(entries.value(i));
+            break;
+        }
+        default: break;
+        }
+    }
 }

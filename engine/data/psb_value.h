@@ -57,3 +57,7 @@ private:
     const PSBObject* doc_ = nullptr;
     const uint8_t* p_ = nullptr;
 };
+
+// Reads every value of the tree below `root` once: fatal (psb_fatal.h) at
+// the first that lies outside its document, as in a file cut short.
+void psbCheckTree(const PSBValue& root);

@@ -80,6 +80,11 @@ bool MSound::isLoaded(const std::string& label) const {
     return archive != nullptr && archive->loaded();
 }
 
+bool MSound::archiveFailed(const std::string& label) const {
+    const SoundConfig* config = findConfigOfArchive(label);
+    return config != nullptr && config->archiveFailed(label);
+}
+
 const MSound::SoundConfig* MSound::findSoundConfig(const std::string& name) const {
     const auto it = configs_.find(name);
     return it == configs_.end() ? nullptr : it->second.get();

@@ -92,6 +92,8 @@ public:
     // Stops the archive's sounds and lets it go (see SoundConfig).
     void unloadArchive(const std::string& label);
     bool isLoaded(const std::string& label) const;
+    // Whether the archive's last load failed (missing, or a file cut short).
+    bool archiveFailed(const std::string& label) const;
     // The config of that name, or null.
     const SoundConfig* findSoundConfig(const std::string& name) const;
     // The first loaded config that lists the label or holds an archive of it.

@@ -41,6 +41,7 @@ void MSound::SoundArchive::readSoundArchive() {
     loadTask_ = nullptr;
     const int32_t status = status_.load(std::memory_order_acquire);
     if (status == kReadNotFound || status == kReadUndecodable) {
+        config_.noteArchiveFailed(label_);
         config_.unloadArchive(*this);  // deletes this archive
         return;
     }
@@ -69,6 +70,7 @@ MSound::SoundArchive* MSound::SoundConfig::archive(const std::string& label) con
 }
 
 MSound::SoundArchive& MSound::SoundConfig::addArchive(const std::string& label) {
+    failedArchives_.erase(label);
     auto& slot = archives_[label];
     if (!slot) slot = std::make_unique<SoundArchive>(*this, label);
     return *slot;

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,15 @@ public:
     const std::string& directory() const { return directory_; }
     bool loaded() const { return loaded_; }
     void setLoaded(bool loaded) { loaded_ = loaded; }
+    // False once loaded when the document could not be read (missing, or a
+    // file cut short): it then lists nothing.
+    bool documentRead() const { return document_ != nullptr; }
     const std::string& warning() const { return warning_; }
 
     SoundArchive* archive(const std::string& label) const;
+    // Whether the archive's last load failed (it then unloaded itself).
+    bool archiveFailed(const std::string& label) const { return failedArchives_.contains(label); }
+    void noteArchiveFailed(const std::string& label) { failedArchives_.insert(label); }
     SoundArchive& addArchive(const std::string& label);
     const std::map<std::string, std::unique_ptr<SoundArchive>>& archives() const {
         return archives_;
@@ -115,6 +122,7 @@ private:
     bool loaded_ = false;
     std::map<std::string, std::unique_ptr<SoundArchive>> archives_;
     std::vector<std::unique_ptr<SoundArchive>> released_;
+    std::set<std::string> failedArchives_;
     MReadStatus status_{kReadQueued};
     std::string warning_;
 };

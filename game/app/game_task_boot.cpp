@@ -9,7 +9,9 @@
 #include "engine/sound/sound_config.h"
 #include "engine/sound/sound_load_task.h"
 #include "engine/task/application_driver.h"
+#include "game/base/resource_fault.h"
 #include "game/pool/backdrop_layer.h"
+#include "game/records/paths.h"
 #include "game/flow/game_main.h"
 #include "game/system/game_task.h"
 #include "game/system/input_words.h"
@@ -26,11 +28,6 @@ constexpr int kFirstVirtualLayer = 1;
 constexpr int kFirstWindowLayer = 1000;
 
 constexpr const char* kSoundDocumentPath = "resource/soundfile_duz3/sound.psb";
-constexpr const char* kFontPaths[GameTask::kFonts] = {
-    "resource/font/font16.psb.m",
-    "resource/font/font24.psb.m",
-    "resource/font/font32.psb.m",
-};
 // Fonts read ahead of the engine's ordinary background reads.
 constexpr int kFontReadQueue = 1;
 
@@ -110,7 +107,9 @@ void GameTask::stepLoadResource() {
     getParallelSet().add(new MSoundLoadTask(kSoundDocumentPath));
     if (MApplicationDriver* driver = MApplicationDriver::getInstance()) {
         MFileReadTask* read = driver->createReadTask();
-        for (int k = 0; k < kFonts; ++k) read->request(kFontPaths[k], &fontFiles[k], &boot.fontStatus(k), true);
+        for (int k = 0; k < kFonts; ++k) {
+            read->request(BootLoads::kFontPaths[k], &fontFiles[k], &boot.fontStatus(k), true);
+        }
         read->setBgQueueIndex(kFontReadQueue);
         getParallelSet().add(read);
     }
@@ -119,5 +118,8 @@ void GameTask::stepLoadResource() {
 
 bool GameTask::soundDocumentLoaded() {
     const MSound::SoundConfig* config = sound ? sound->findSoundConfig(kSoundDocumentPath) : nullptr;
+    if (config && config->loaded() && !config->documentRead()) {
+        resourceFileUnreadable(makeResourcePath(kSoundDocumentPath));
+    }
     return config && config->loaded();
 }

@@ -1,11 +1,14 @@
 // The root task's frame step and the follow-ups of its boot loads.
 #include "engine/base/debug_trace.h"
 #include "engine/sound/sound.h"
+#include "engine/sound/sound_config.h"
 #include "engine/sound/sound_load_task.h"
 #include "engine/ui/psb_font.h"
 #include "game/system/apm_glue.h"
 #include "game/app/app_start.h"
 #include "game/base/app_switches.h"
+#include "game/base/resource_fault.h"
+#include "game/records/paths.h"
 #include "game/flow/game_main.h"
 #include "game/system/game_task.h"
 #include "game/base/game_timer.h"
@@ -24,6 +27,10 @@ constexpr const char* kSoundArchives[] = {"bgm1", "bgm2", "bgm3", "se", "voice"}
 bool GameTask::soundArchivesLoaded() {
     if (!sound) return false;
     for (const char* label : kSoundArchives) {
+        if (sound->archiveFailed(label)) {
+            const MSound::SoundConfig* config = sound->findConfigOfArchive(label);
+            resourceFileUnreadable(makeResourcePath(config->directory() + "/" + label + ".psb"));
+        }
         if (!sound->isLoaded(label)) return false;
     }
     soundReady = true;

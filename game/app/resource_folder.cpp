@@ -7,11 +7,11 @@
 #include "engine/app/win_app.h"
 #include "engine/base/win_app_settings.h"
 #include "engine/data/search_directories.h"
+#include "game/base/resource_fault.h"
 
 namespace {
 
-constexpr const char* kHowToBuild =
-    "Build it with: cmake --build <build folder> --target halvir_content (scripts/run does this).";
+constexpr const char* kHowToBuild = kResourceFolderHowToBuild;
 constexpr size_t kMissingNamed = 5;
 
 std::string withSlash(std::string folder) {

@@ -3,8 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "engine/data/psb_fatal.h"
 #include "engine/data/psb_object.h"
+#include "game/base/resource_fault.h"
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
@@ -22,6 +25,23 @@ std::string psbCacheKey(const std::string& path) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
+namespace {
+
+// A file there but not whole (cut short) stops the game rather than fail
+// later, at the first read of what it lacks.
+PSBObject* wholeDocument(const std::string& path, uint8_t* bytes, size_t size) {
+    PSBThrowScope scope;
+    try {
+        auto document = std::make_unique<PSBObject>(bytes, size);
+        document->checkWhole();
+        return document.release();
+    } catch (const PSBBrokenDocument&) {
+        resourceFileUnreadable(path);
+    }
+}
+
+}  // namespace
+
 void loadPSBObject(const std::string& path) {
     std::string key = psbCacheKey(path);
     if (psbCache().count(key)) return;
@@ -34,7 +54,7 @@ void loadPSBObject(const std::string& path) {
     long size = 0;
     uint8_t* bytes = SDL2_wheel_FileReadAlloc(path.c_str(), &size);
     if (!bytes) return;
-    psbCache().emplace(std::move(key), new PSBObject(bytes, size_t(size)));
+    psbCache().emplace(std::move(key), wholeDocument(path, bytes, size_t(size)));
 }
 
 PSBObject* getPSBObject(const std::string& key) {

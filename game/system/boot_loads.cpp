@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/resource_fault.h"
+#include "game/records/paths.h"
+
 void BootLoads::reset() {
     for (MReadStatus& state : loadState_) state.store(0, std::memory_order_release);
     loadDone_.fill(false);
@@ -15,6 +18,12 @@ void BootLoads::poll(Client& client) {
     }
     if (loadState(kSoundArchives) == 0 && client.soundArchivesLoaded()) {
         loadState_[kSoundArchives].store(kReadDone, std::memory_order_release);
+    }
+    for (int k = 0; k < kFonts; ++k) {
+        const int32_t state = loadState(k);
+        if (state == kReadNotFound || state == kReadUndecodable) {
+            resourceFileUnreadable(makeResourcePath(kFontPaths[k]));
+        }
     }
     for (int k = 0; k < kCount; ++k) {
         if (loadState(k) != kReadDone || loadDone_[k]) continue;

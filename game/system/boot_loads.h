@@ -3,7 +3,8 @@
 // sound document (3) and the five sound archives (4). A load state becomes 1
 // when its resource has loaded: the font reads write theirs from a
 // background thread; the sound states are found by asking the sound system
-// each frame. Each loaded resource's follow-up runs once, on the main
+// each frame (a sound file that could not be read whole stops the game
+// there). Each loaded resource's follow-up runs once, on the main
 // thread; the resources are ready once all five follow-ups have run.
 //
 // Threads: loadState may be written by any thread (atomics, release);
@@ -17,6 +18,12 @@
 class BootLoads {
 public:
     static constexpr int kFonts = 3;
+    // Under the game folder.
+    static constexpr const char* kFontPaths[kFonts] = {
+        "resource/font/font16.psb.m",
+        "resource/font/font24.psb.m",
+        "resource/font/font32.psb.m",
+    };
     static constexpr int kSoundDocument = 3;
     static constexpr int kSoundArchives = 4;
     static constexpr int kCount = 5;
@@ -32,7 +39,8 @@ public:
 
     // Back to nothing loaded.
     void reset();
-    // Once a frame until ready: the sound states, then the follow-ups.
+    // Once a frame until ready: the sound states, then the follow-ups. A font
+    // that could not be read whole stops the game (resource_fault.h).
     void poll(Client& client);
     bool ready() const { return ready_; }
     // Where a font read writes its status (1 done; 2 and 4 failed).

@@ -232,8 +232,26 @@ TEST_F(FileReadTest, MappedDocumentsAreReadInPlaceAmongOtherReads) {
     EXPECT_TRUE(lines[0].ends_with("cannot find file [missing.psb].\n")) << lines[0];
 }
 
+// A plain document cut short, read or mapped, is a failed read for a
+// requester with a status to read: no document, nothing fatal.
+TEST_F(FileReadTest, ADocumentCutShortIsAFailedReadMappedOrNot) {
+    auto cut = document(21);
+    cut.resize(cut.size() / 2);
+    write("data/cut.psb", cut);
+    MFileReadTask* task = addTask();
+    Slot read, mapped;
+    task->request("cut.psb", &read.doc, &read.status, false);
+    task->requestMapped("cut.psb", &mapped.doc, &mapped.status);
+    ASSERT_TRUE(runUntilEmpty());
+    EXPECT_EQ(read.status, kReadUndecodable);
+    EXPECT_EQ(read.doc, nullptr);
+    EXPECT_EQ(mapped.status, kReadUndecodable);
+    EXPECT_EQ(mapped.doc, nullptr);
+}
+
 // An empty file can't be mapped: it is read as usual, and the document's own
-// check refuses it.
+// check refuses it: a failed read for a requester with a status, fatal for
+// one without.
 TEST_F(FileReadTest, AMappedRequestForAnEmptyFileIsReadAsUsual) {
     dir.write("data/empty.psb", "");
     ThrowingPSBFatal throwing;
@@ -241,8 +259,15 @@ TEST_F(FileReadTest, AMappedRequestForAnEmptyFileIsReadAsUsual) {
     task.setSynchronous(true);
     Slot slot;
     task.requestMapped("empty.psb", &slot.doc, &slot.status);
+    task.step();
+    EXPECT_EQ(slot.status, kReadUndecodable);
+    EXPECT_EQ(slot.doc, nullptr);
+
+    MDiskFileReadTask unwatched;
+    unwatched.setSynchronous(true);
+    unwatched.requestMapped("empty.psb", &slot.doc, nullptr);
     try {
-        task.step();
+        unwatched.step();
         ADD_FAILURE() << "an empty document was taken";
     } catch (const PSBFatalError& error) {
         EXPECT_NE(std::string(error.what()).find("shorter than its header"), std::string::npos) << error.what();

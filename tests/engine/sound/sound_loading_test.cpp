@@ -236,6 +236,28 @@ TEST_F(SoundLoadingTest, AFailedReadLeavesNothingLoaded) {
     EXPECT_FALSE(config("none/sound.psb").listsArchive("se"));
 }
 
+// A file cut to half its size: the archive's load fails and says so; a
+// document cut short loads listing nothing and says it was not read.
+TEST_F(SoundLoadingTest, FilesCutShortAreFailedLoadsThatSaySo) {
+    std::vector<uint8_t> archive =
+        psbwriter::writePsb(psbwriter::soundArchive("se", {{"shot", voice(0, "CH00", kShotSamples)}}));
+    archive.resize(archive.size() / 2);
+    dir_.write("snd/se.psb", std::string(archive.begin(), archive.end()));
+    ASSERT_TRUE(loadAll("snd/sound.psb", {"se", "bgm"}));
+    EXPECT_TRUE(config().documentRead());
+    EXPECT_FALSE(sound_.isLoaded("se"));
+    EXPECT_TRUE(sound_.archiveFailed("se"));
+    EXPECT_TRUE(sound_.isLoaded("bgm"));
+    EXPECT_FALSE(sound_.archiveFailed("bgm"));
+
+    std::vector<uint8_t> document = psbwriter::writePsb(psbwriter::soundDocument({"se"}));
+    document.resize(document.size() / 2);
+    dir_.write("cut/sound.psb", std::string(document.begin(), document.end()));
+    ASSERT_TRUE(runTaskToEnd(new MSoundLoadTask("cut/sound.psb")));
+    EXPECT_TRUE(config("cut/sound.psb").loaded());
+    EXPECT_FALSE(config("cut/sound.psb").documentRead());
+}
+
 TEST_F(SoundLoadingTest, ADocumentIsLoadedOnceAndItsArchivesSitBesideIt) {
     write("sound.psb", psbwriter::soundDocument({"se"}));
     write("se.psb", psbwriter::soundArchive("se", {{"shot", voice(0, "", kShotSamples)}}));

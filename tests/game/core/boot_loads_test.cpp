@@ -50,17 +50,22 @@ TEST(BootLoadsTest, ReadyOnlyAfterFontsDocumentAndArchives) {
     EXPECT_EQ(client.followUps.size(), 5u) << "each follow-up runs once";
 }
 
-TEST(BootLoadsTest, AFailedFontReadKeepsTheResourcesUnready) {
-    BootLoads boot;
-    boot.reset();
-    FakeClient client;
-    client.documentLoaded = client.archivesLoaded = true;
-    boot.fontStatus(0).store(kReadDone);
-    boot.fontStatus(1).store(kReadNotFound);
-    boot.fontStatus(2).store(kReadDone);
-    for (int frame = 0; frame < 3; ++frame) boot.poll(client);
-    EXPECT_FALSE(boot.ready());
-    EXPECT_EQ(client.followUps, (std::vector<int>{0, 2, 3, 4}));
+// A font that could not be read whole (missing, or cut short) stops the
+// game with one line naming it, rather than keep the resources unready.
+TEST(BootLoadsTest, AFailedFontReadStopsTheGameNamingTheFont) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // earlier tests of the binary leave threads
+    for (const int32_t failure : {kReadNotFound, kReadUndecodable}) {
+        SCOPED_TRACE(failure);
+        BootLoads boot;
+        boot.reset();
+        FakeClient client;
+        client.documentLoaded = client.archivesLoaded = true;
+        boot.fontStatus(0).store(kReadDone);
+        boot.fontStatus(1).store(failure);
+        boot.fontStatus(2).store(kReadDone);
+        EXPECT_EXIT(boot.poll(client), testing::ExitedWithCode(1),
+                    "The resource file resource/font/font24\\.psb\\.m can't be read whole\\. Build it with");
+    }
 }
 
 }  // namespace

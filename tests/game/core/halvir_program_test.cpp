@@ -243,6 +243,31 @@ TEST(HalvirProgramTest, APartialResourceFolderIsRefusedWithAMessage) {
     }
 }
 
+// A boot resource cut to half its size (a font, the sound document, a sound
+// archive) stops the game with one line that names it and says how to make
+// the folder again, on the standard error and in the log: never a wait for
+// a file that will not come.
+TEST(HalvirProgramTest, ABootResourceCutShortStopsTheGameWithOneLine) {
+    for (const char* cut : {"font/font16.psb.m", "font/font32.psb.m", "soundfile_duz3/sound.psb",
+                            "soundfile_duz3/se.psb", "soundfile_duz3/voice.psb"}) {
+        SCOPED_TRACE(cut);
+        TempDir dir;
+        test_resources::write(dir);
+        const std::string path = dir.str() + "/resource/" + cut;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+        const ProgramRun run = runGame(dir, 600);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        const std::string line = "The resource file " + path + " can't be read whole. Build it with: cmake --build "
+                                 "<build folder> --target halvir_content (scripts/run does this).";
+        EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("crash:"), std::string::npos) << run.err;
+        const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
+        const size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find('\n', at), log.size() - 1) << "one line, the last";
+    }
+}
+
 // Started from another folder, the game finds its volume texts through its
 // resource folder (an effect's level above 128 is logged, so the text was
 // read), keeps its log and the engine's backup folder in the application

@@ -54,6 +54,18 @@ TEST_F(PsbCacheTest, AMissingFileIsLoggedAndAddsNothing) {
                                                           "getPSBObject 指定されたファイルが無い gone"}));
 }
 
+// A motion file cut to half its size stops the game with one line naming
+// it, rather than failing later at the first read of what it lacks.
+TEST_F(PsbCacheTest, AFileCutShortStopsTheGameNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // earlier tests of the binary leave threads
+    const auto bytes = psbwriter::writePsb(psbwriter::Object{{"v", 1}, {"w", std::string(400, 'w')}});
+    folder.dir().write("motion/cut.psb", std::string(bytes.begin(), bytes.begin() + long(bytes.size() / 2)));
+    // The child runs the test again, in a folder of its own.
+    EXPECT_EXIT(loadPSBObject(folder.dir().str() + "/motion/cut.psb"), testing::ExitedWithCode(1),
+                "^The resource file /.*/motion/cut\\.psb can't be read whole\\. Build it with: cmake --build "
+                "<build folder> --target halvir_content \\(scripts/run does this\\)\\.\n$");
+}
+
 TEST_F(PsbCacheTest, ResourceLoadsAndReleases) {
     writeDocument("res/menu.psb.m", 3);
     setResourceFolders({folder.dir().str() + "/res/"});
