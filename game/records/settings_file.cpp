@@ -1,7 +1,6 @@
 // "config.txt": the default copy, load and save.
 #include "game/records/settings_file.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -27,11 +26,18 @@ void setUnstoredWords(GameSettings& s) {
     s.unusedAfterTrainingRank = 0;
 }
 
-// The player's volumes are percentages (the menus step them 0..100); the
-// sound mix multiplies them by levels, so a damaged file's value must not
-// reach it.
-void holdVolumes(GameSettings& s) {
-    for (int32_t* volume : {&s.SE_VOLUME, &s.BGM_VOLUME, &s.VOICE_VOLUME}) *volume = std::clamp(*volume, 0, 100);
+// A value no menu can set (a volume the sound mix would multiply by, a
+// scale shown as "-500%", a binding to a button the cabinet lacks) is
+// mended where the file is read, and said once: the save that follows a
+// load writes the mended value.
+void holdToRanges(GameSettings& s) {
+    for (const SettingRange& range : kSettingRangeTable) {
+        int32_t& value = s.*range.setting;
+        if (value >= range.min && value <= range.max) continue;
+        const int32_t mended = value < range.min ? range.under : range.over;
+        SDL2_wheel_Log("%s=%d is outside %d..%d; %d is used", range.key, value, range.min, range.max, mended);
+        value = mended;
+    }
 }
 
 }  // namespace
@@ -60,9 +66,7 @@ void configLoad() {
     for (const SettingKey& key : kSettingKeyTable) {
         gameSettings.*key.setting = SDL2_wheel_ConfigGetInt(key.key, key.defaultValue);
     }
-    if (gameSettings.BG_BRIGHTNESS > 10) gameSettings.BG_BRIGHTNESS = 10;
-    if (gameSettings.SOUNDTYPE > 2) gameSettings.SOUNDTYPE = 0;
-    holdVolumes(gameSettings);
+    holdToRanges(gameSettings);
     setUnstoredWords(gameSettings);
 }
 

@@ -51,11 +51,29 @@ inline constexpr int kSettingKeys = 56;
 // In the order they are read and written.
 extern const SettingKey kSettingKeyTable[kSettingKeys];
 
+// What a load makes of a setting outside the range its menu steps through:
+// below `min` it becomes `under`, above `max` it becomes `over`.
+struct SettingRange {
+    int32_t GameSettings::*setting;
+    const char* key;
+    int32_t min;
+    int32_t max;
+    int32_t under;
+    int32_t over;
+};
+// The CONFIG and operator SOUND SETTING screens' values, and the cabinet's
+// buttons 1 to 16 for the six key bindings (a binding outside them falls
+// back to its default).
+inline constexpr int kSettingRanges = 24;
+extern const SettingRange kSettingRangeTable[kSettingRanges];
+
 inline constexpr const char* kConfigFile = "config.txt";
 
 // Copies "resource/data/config.txt" to the application root when there is
 // no "config.txt" there yet.
 void configEnsureFile();
+// Reads every key; a value outside its range (kSettingRangeTable) is
+// mended and logged, and the next configSave writes the mended value.
 void configLoad();
 // Loads the file again, sets every key and writes the lines back whole.
 void configSave();

@@ -1,4 +1,5 @@
-// The keys of "config.txt" with their defaults.
+// The keys of "config.txt" with their defaults, and the ranges a load holds
+// them to.
 #include "game/records/settings_file.h"
 
 #define KEY(name, value) {#name, value, &GameSettings::name}
@@ -63,3 +64,34 @@ const SettingKey kSettingKeyTable[kSettingKeys] = {
 };
 
 #undef KEY
+
+#define RANGE(name, min, max) {&GameSettings::name, #name, min, max, min, max}
+#define BUTTON(name, fallback) {&GameSettings::name, #name, 1, 16, fallback, fallback}
+
+const SettingRange kSettingRangeTable[kSettingRanges] = {
+    RANGE(LANGUAGE, 0, 1),
+    RANGE(FULLSCREEN, 0, 1),
+    RANGE(DISP_SCALE_X, 100, 350),
+    RANGE(DISP_SCALE_Y, 100, 350),
+    RANGE(DISP_ROTATION, 0, 2),
+    RANGE(DISP_FILTER, 0, 1),
+    RANGE(DISP_SCANLINE, 0, 1),
+    RANGE(DISP_WALLTYPE, 0, 1),
+    // An arrangement past the last is the original one.
+    {&GameSettings::SOUNDTYPE, "SOUNDTYPE", 0, 2, 0, 0},
+    RANGE(VOICE_VOLUME, 0, 100),
+    RANGE(SE_VOLUME, 0, 100),
+    RANGE(BGM_VOLUME, 0, 100),
+    RANGE(SAVE_REPLAY, 0, 1),
+    RANGE(BG_BRIGHTNESS, 0, 10),
+    RANGE(FPS_DISP, 0, 1),
+    RANGE(TUTORIAL_DISP, 0, 1),
+    RANGE(REPLAYINPUT_DISP, 0, 1),
+    RANGE(FRAME_SKIP, 0, 1),
+    BUTTON(BUTTON_01, 1),
+    BUTTON(BUTTON_02, 2),
+    BUTTON(BUTTON_03, 3),
+    BUTTON(BUTTON_04, 4),
+    BUTTON(BUTTON_PAUSE, 8),
+    BUTTON(BUTTON_RESET, 6),
+};

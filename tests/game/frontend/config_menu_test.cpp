@@ -1,10 +1,14 @@
 // CONFIG: what applies at once (the arrangement only on a real change, the
 // volumes even when clamped, the wallpaper), DEFAULT keeping the language
 // and the cursor, the save before KEY CONFIG opens and the cursor kept on
-// the way back, and values outside their rows.
+// the way back, and the ranges a load holds the settings to (a file's value
+// outside its row shows held to it).
 #include "game/frontend/config_menu.h"
 
+#include <algorithm>
+
 #include "game/frontend/main_menu.h"
+#include "game/records/settings_file.h"
 #include "tests/game/frontend/menus_fixture.h"
 
 namespace {
@@ -135,19 +139,36 @@ TEST_F(ConfigMenuTest, KeyConfigSavesBeforeItOpensAndTheCursorComesBackToIt) {
     EXPECT_EQ(configMenu.values[10], 90);
 }
 
-TEST_F(ConfigMenuTest, ValuesShowWithTheirArrowsAndOutsideTheirNamesAsNumbers) {
+TEST_F(ConfigMenuTest, ValuesShowWithTheirArrowsAndAFilesValueWithinItsRow) {
     gameSettings.DISP_SCALE_X = 350;
     gameSettings.DISP_SCALE_Y = 100;
-    gameSettings.FPS_DISP = 7;  // config.txt may hold any number
+    gameSettings.FPS_DISP = 7;  // config.txt may hold any number; its load holds it to the row's range
     openOn(0);
     EXPECT_EQ(rowTexts(2), (std::vector<std::string>{"SCREEN SCALE X", "350%", "<            "}));
     EXPECT_EQ(rowTexts(3), (std::vector<std::string>{"SCREEN SCALE Y", "100%", "            >"}));
-    EXPECT_EQ(rowTexts(14), (std::vector<std::string>{"FPS DISP", "7", "<           >"}));
+    EXPECT_EQ(rowTexts(14), (std::vector<std::string>{"FPS DISP", "ON", "<            "}));
     EXPECT_EQ(rowTexts(18), (std::vector<std::string>{"KEY CONFIG"}));
     configMenu.cursor = 2;
     pass(0, kLeft);
     EXPECT_EQ(configMenu.values[2], 349);
     EXPECT_EQ(gameSettings.DISP_SCALE_X, 349);
+}
+
+}  // namespace
+
+namespace {
+
+// A load holds each setting of the CONFIG screen to the range its row steps
+// through, so no value the screen shows was out of its reach.
+TEST(ConfigMenuRangesTest, EachRowsRangeIsTheOneTheSettingsLoadHoldsTo) {
+    for (int row = 0; row < kConfigMenuValues; ++row) {
+        SCOPED_TRACE(kConfigMenuRowTable[row].label);
+        const auto range = std::find_if(std::begin(kSettingRangeTable), std::end(kSettingRangeTable),
+                                        [row](const SettingRange& r) { return r.setting == kConfigMenuSettings[row]; });
+        ASSERT_NE(range, std::end(kSettingRangeTable));
+        EXPECT_EQ(range->min, kConfigMenuRowTable[row].min);
+        EXPECT_EQ(range->max, kConfigMenuRowTable[row].max);
+    }
 }
 
 }  // namespace

@@ -170,11 +170,11 @@ TEST_F(TrainingMenuTest, StartFadesThirtyFramesThenSaves) {
 
 TEST_F(TrainingMenuTest, HintsNameTheAssignedButtonsByNumber) {
     gameSettings.BUTTON_01 = 7;
-    gameSettings.BUTTON_02 = 40;  // no name for it in any table
-    gameSettings.BUTTON_03 = -2;
+    gameSettings.BUTTON_02 = 16;  // no name for it in any table
+    gameSettings.BUTTON_03 = 40;  // no button of the cabinet: its load gives the default, 3
     openOn(0);
     for (const char* hint :
-         {"HOLD 7 BUTTON to CHANGE 10", "HOLD 40 BUTTON to CHANGE 100", "HOLD -2 BUTTON to CHANGE 1000"}) {
+         {"HOLD 7 BUTTON to CHANGE 10", "HOLD 16 BUTTON to CHANGE 100", "HOLD 3 BUTTON to CHANGE 1000"}) {
         EXPECT_NE(textEntry(hint), nullptr) << hint;
     }
     EXPECT_EQ(textEntry("HOLD 7 BUTTON to CHANGE 10")->y, 254.0f);

@@ -59,7 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0:
             writeFile(root + kConfigFile, data + 1, size - 1);
             configLoad();
-            if (gameSettings.BG_BRIGHTNESS > 10 || gameSettings.SOUNDTYPE > 2) std::abort();
+            for (const SettingRange& range : kSettingRangeTable) {
+                const int32_t value = gameSettings.*range.setting;
+                if (value < range.min || value > range.max) std::abort();
+            }
             configSave();
             break;
         case 1:

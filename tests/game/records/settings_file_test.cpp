@@ -61,23 +61,39 @@ TEST_F(SettingsFileTest, LineRuleCasesGiveTheirValuesTheSavedTextAndTheLogLines)
     const Case cases[] = {
         {"SOUND_OUT only", "SOUND_OUT=0\n", {{"SOUND_OUT", 0}}, {"SOUND_OUT"}, {},
          "SOUND_OUT=0\n" + keyLines({}, "SOUND_OUT")},
-        {"BG_BRIGHTNESS=25", "BG_BRIGHTNESS=25\n", {}, {"BG_BRIGHTNESS"}, {},
-         "BG_BRIGHTNESS=10\n" + keyLines({}, "BG_BRIGHTNESS")},
+        {"BG_BRIGHTNESS=25", "BG_BRIGHTNESS=25\n", {}, {"BG_BRIGHTNESS"},
+         {"BG_BRIGHTNESS=25 is outside 0..10; 10 is used"}, "BG_BRIGHTNESS=10\n" + keyLines({}, "BG_BRIGHTNESS")},
         {"no final line break", "SOUND_OUT=0", {}, {}, {}, keyLines({})},
-        {"SOUNDTYPE=3", "SOUNDTYPE=3\n", {}, {"SOUNDTYPE"}, {}, "SOUNDTYPE=0\n" + keyLines({}, "SOUNDTYPE")},
+        {"SOUNDTYPE=3", "SOUNDTYPE=3\n", {}, {"SOUNDTYPE"}, {"SOUNDTYPE=3 is outside 0..2; 0 is used"},
+         "SOUNDTYPE=0\n" + keyLines({}, "SOUNDTYPE")},
         {"SOUNDTYPE=2", "SOUNDTYPE=2\n", {{"SOUNDTYPE", 2}}, {"SOUNDTYPE"}, {},
          "SOUNDTYPE=2\n" + keyLines({{"SOUNDTYPE", 2}}, "SOUNDTYPE")},
-        {"FPS_DISP=-1", "FPS_DISP=-1\n", {{"FPS_DISP", -1}}, {"FPS_DISP"}, {},
-         "FPS_DISP=-1\n" + keyLines({{"FPS_DISP", -1}}, "FPS_DISP")},
+        {"FPS_DISP=-1", "FPS_DISP=-1\n", {}, {"FPS_DISP"}, {"FPS_DISP=-1 is outside 0..1; 0 is used"},
+         "FPS_DISP=0\n" + keyLines({}, "FPS_DISP")},
+        {"FPS_DISP=2147483647", "FPS_DISP=2147483647\n", {{"FPS_DISP", 1}}, {"FPS_DISP"},
+         {"FPS_DISP=2147483647 is outside 0..1; 1 is used"}, "FPS_DISP=1\n" + keyLines({{"FPS_DISP", 1}}, "FPS_DISP")},
+        {"DISP_SCALE_X=-500", "DISP_SCALE_X=-500\n", {{"DISP_SCALE_X", 100}}, {"DISP_SCALE_X"},
+         {"DISP_SCALE_X=-500 is outside 100..350; 100 is used"},
+         "DISP_SCALE_X=100\n" + keyLines({{"DISP_SCALE_X", 100}}, "DISP_SCALE_X")},
+        {"DISP_SCALE_Y=350", "DISP_SCALE_Y=350\n", {{"DISP_SCALE_Y", 350}}, {"DISP_SCALE_Y"}, {},
+         "DISP_SCALE_Y=350\n" + keyLines({{"DISP_SCALE_Y", 350}}, "DISP_SCALE_Y")},
+        // A binding to a button the cabinet lacks falls back to its default.
+        {"bindings", "BUTTON_01=77\nBUTTON_RESET=0\nBUTTON_04=16\n", {{"BUTTON_04", 16}},
+         {"BUTTON_01", "BUTTON_RESET", "BUTTON_04"},
+         {"BUTTON_01=77 is outside 1..16; 1 is used", "BUTTON_RESET=0 is outside 1..16; 6 is used"},
+         "BUTTON_01=1\nBUTTON_RESET=6\nBUTTON_04=16\n" +
+             keyLinesSkipping({{"BUTTON_04", 16}}, {"BUTTON_01", "BUTTON_RESET", "BUTTON_04"})},
         {"FPS_DISP=-", "FPS_DISP=-\n", {}, {}, {}, "FPS_DISP=0\n" + keyLines({}, "FPS_DISP")},
         {"= 1", "FPS_DISP= 1\n", {}, {"FPS_DISP"}, {}, "FPS_DISP=0\n" + keyLines({}, "FPS_DISP")},
         {"comment", "; BGM_VOLUME=50\n", {}, {}, {}, "; BGM_VOLUME=50\n" + keyLines({})},
-        {"80abc", "DISP_SCALE_X=80abc\n", {{"DISP_SCALE_X", 80}}, {"DISP_SCALE_X"}, {},
-         "DISP_SCALE_X=80\n" + keyLines({{"DISP_SCALE_X", 80}}, "DISP_SCALE_X")},
+        {"80abc", "DISP_SCALE_X=180abc\n", {{"DISP_SCALE_X", 180}}, {"DISP_SCALE_X"}, {},
+         "DISP_SCALE_X=180\n" + keyLines({{"DISP_SCALE_X", 180}}, "DISP_SCALE_X")},
         {"saturated", "GAME_RANK=99999999999\n", {{"GAME_RANK", 2147483647}}, {"GAME_RANK"}, {},
          "GAME_RANK=2147483647\n" + keyLines({{"GAME_RANK", 2147483647}}, "GAME_RANK")},
         {"volumes out of their percent range", "SE_VOLUME=99999999999\nBGM_VOLUME=-40\nVOICE_VOLUME=250\n",
-         {{"BGM_VOLUME", 0}}, {"SE_VOLUME", "BGM_VOLUME", "VOICE_VOLUME"}, {},
+         {{"BGM_VOLUME", 0}}, {"SE_VOLUME", "BGM_VOLUME", "VOICE_VOLUME"},
+         {"VOICE_VOLUME=250 is outside 0..100; 100 is used", "SE_VOLUME=2147483647 is outside 0..100; 100 is used",
+          "BGM_VOLUME=-40 is outside 0..100; 0 is used"},
          "SE_VOLUME=100\nBGM_VOLUME=0\nVOICE_VOLUME=100\n" +
              keyLinesSkipping({}, {"SE_VOLUME", "BGM_VOLUME", "VOICE_VOLUME"})},
     };
@@ -90,10 +106,16 @@ TEST_F(SettingsFileTest, LineRuleCasesGiveTheirValuesTheSavedTextAndTheLogLines)
             EXPECT_EQ(gameSettings.*key.setting, found == c.values.end() ? key.defaultValue : found->second)
                 << c.name << ": " << key.key;
         }
-        EXPECT_EQ(folder.logLines(), missingKeyLines(c.found)) << c.name;
+        std::vector<std::string> log = missingKeyLines(c.found);
+        log.insert(log.end(), c.extraLog.begin(), c.extraLog.end());
+        EXPECT_EQ(folder.logLines(), log) << c.name;
         folder.clearLog();
         configSave();
         EXPECT_EQ(savedConfig(), c.saved) << c.name;
+        // The mended file loads again as it was saved, saying nothing more.
+        folder.clearLog();
+        configLoad();
+        EXPECT_TRUE(folder.logLines().empty()) << c.name;
     }
 }
 
