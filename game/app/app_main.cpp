@@ -4,7 +4,9 @@
 // main loop with the root task until the game ends, and shuts the game down.
 //
 // Threads: main thread.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/app/app_main.h"
@@ -24,6 +26,7 @@
 #include "game/app/fatal_report.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
+#include "platform/disk/folder_lock.h"
 
 namespace {
 
@@ -34,6 +37,25 @@ int refuseToStart(const std::string& problem) {
     SDL2_wheel_Log("%s", problem.c_str());
     SDL2_wheel_APMTerminate();
     return 1;
+}
+
+constexpr const char* kPlayerFolderLock = "halvir.lock";
+
+// Two copies on one player folder would write over each other's files (the
+// one "<name>.tmp" of every write, the replay working folder): the second is
+// refused. Empty when this copy holds the folder.
+std::string holdPlayerFolder() {
+    const std::string folder = appRootFolder();
+    const platform::FolderLock lock = platform::lockFolder(folder, kPlayerFolderLock);
+    if (lock.held) return {};
+    if (lock.error == EAGAIN || lock.error == EACCES) {
+        const std::string holder = lock.holder != 0 ? std::to_string(lock.holder) : "unknown";
+        return "The player folder " + folder + " is in use by another running copy of the game (process " + holder +
+               ").";
+    }
+    SDL2_wheel_Log("%s%s : can't be locked (%s); a second copy of the game would not be kept off the folder",
+                   folder.c_str(), kPlayerFolderLock, std::strerror(lock.error));
+    return {};
 }
 
 }  // namespace
@@ -53,6 +75,7 @@ int AppMain(int argc, char** argv) {
         SDL2_wheel_Log("SDL2_wheel_APMInitAfterFramework() == false");
         return 0;
     }
+    if (const std::string problem = holdPlayerFolder(); !problem.empty()) return refuseToStart(problem);
     const std::string folder = gameFolder();
     useGameFolder(folder);
     if (const std::string problem = checkResourceFolder(folder); !problem.empty()) return refuseToStart(problem);

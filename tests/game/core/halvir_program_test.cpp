@@ -173,6 +173,34 @@ TEST(HalvirProgramTest, AnEndSignalEndsTheGameWithItsPlayTimeSaved) {
     }
 }
 
+// Two copies on one player folder would mix their files: the second is
+// refused with one line naming the folder and the running copy's process,
+// on the standard error and in the log, and ends with 1. A lock file left
+// by a process that ended holds nothing: the first starts all the same.
+TEST(HalvirProgramTest, ASecondCopyOnThePlayerFolderIsRefusedAndAStaleLockIsNot) {
+    TempDir dir;
+    test_resources::write(dir);
+    dir.write("xdg/halvir/halvir.lock", "999999\n");
+    const pid_t game = startGame(dir);
+    ASSERT_GT(game, 0);
+    const bool ready = waitForLine(dir, "boot resources ready", 120);
+    const std::string at = "'" + dir.str() + "/";
+    const std::string second = "cd '" + dir.str() + "' && XDG_DATA_HOME=" + at + "xdg' HALVIR_CABINET_SETTINGS=" + at +
+                               "no_cabinet.txt' timeout 120 '" + HALVIR_PROGRAM + "' --data-directory='" + dir.str() +
+                               "' 2>" + at + "second.txt' >/dev/null";
+    const int status = ready ? std::system(second.c_str()) : -1;
+    kill(game, SIGTERM);
+    const int end = waitForEnd(game, 60);
+    ASSERT_TRUE(ready) << programReadFile(dir / "stderr.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string line = "The player folder " + dir.str() +
+                             "/xdg/halvir/ is in use by another running copy of the game (process " +
+                             std::to_string(game) + ").\n";
+    EXPECT_NE(programReadFile(dir / "second.txt").find(line), std::string::npos) << programReadFile(dir / "second.txt");
+    EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find(line), std::string::npos);
+    EXPECT_TRUE(WIFEXITED(end) && WEXITSTATUS(end) == 0) << end;
+}
+
 TEST(HalvirProgramTest, AMissingResourceFolderIsNamedWithHowToBuildIt) {
     TempDir dir;
     const ProgramRun run = runGame(dir, 1);
