@@ -25,6 +25,16 @@ std::string& logPath() {
 std::atomic<bool> openFailureSaid{false};
 std::FILE* logSink = nullptr;
 
+// Whatever wrote last (the crash report, another program, a line cut off)
+// may have left the file without a final line break: the next line starts
+// on a line of its own all the same.
+void startOnNewLine(std::FILE* file) {
+    if (std::fseek(file, -1, SEEK_END) != 0) return;  // empty
+    const int last = std::fgetc(file);
+    std::fseek(file, 0, SEEK_END);  // a read is followed by a write only after a seek
+    if (last != '\n') std::fputc('\n', file);
+}
+
 }  // namespace
 
 void SDL2_wheel_SetLogFolder(std::string folder) {
@@ -49,6 +59,7 @@ void SDL2_wheel_Log(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
+    if (file != logSink) startOnNewLine(file);
     std::fputs(line, file);
     std::fputs("\n", file);
     if (file != logSink) std::fclose(file);

@@ -23,9 +23,17 @@ bool writeWhole(int fd, const char* bytes, size_t size) {
     return true;
 }
 
+// Opened for appending, and ready for a line of its own: when what was
+// written before ends without a line break (another writer, a line cut by a
+// crash), one goes in first. Only calls safe in a signal handler.
 int openLogForAppending(const char* path) {
     if (path == nullptr || path[0] == '\0') return -1;
-    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n') writeWhole(fd, "\n", 1);
+    return fd;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 namespace platform {
 
 void writeToStandardError(const char* bytes, size_t size);
-// Appends to the file at `path`, made when missing; false when it can't be
+// Appends to the file at `path`, made when missing, on a line of its own (a
+// line break first when the file ends without one); false when it can't be
 // opened or written whole.
 bool appendToFile(const char* path, const char* bytes, size_t size);
 
@@ -20,7 +21,7 @@ void primeBacktrace();
 // The calling thread's return addresses, at most `frames`, one a line
 // ("module(+offset) [address]": `addr2line -e module offset` names the
 // source line), to the standard error and, when `path` is not empty,
-// appended to that file.
+// appended to that file, from a line of its own.
 void writeBacktrace(const char* path, int frames);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/base/wheel_log.h"
+#include "platform/crash/crash_output.h"
 #include "tests/game/working_folder.h"
 
 namespace {
@@ -25,6 +26,24 @@ TEST(WheelLogTest, TheFirstLineMakesTheFileAndEachCallAppendsOne) {
     EXPECT_EQ(lines[0], "first 1");
     EXPECT_EQ(lines[1], std::string(1023, 'x'));
     EXPECT_EQ(lines[2], "名前");
+}
+
+// Whatever wrote last, each line the game writes stands on a line of its
+// own and ends with a line break: the log line, the fatal stop's line and
+// the crash report's.
+TEST(WheelLogTest, EveryLineStartsOnItsOwnLineWhateverWroteBefore) {
+    WorkingFolder folder;
+    const std::string path = wheelLogPath();
+    std::FILE* other = std::fopen(path.c_str(), "w");
+    std::fputs("another writer's words", other);
+    std::fclose(other);
+    SDL2_wheel_Log("the game's line");
+    SDL2_wheel_Log("and the next");
+    other = std::fopen(path.c_str(), "a");
+    std::fputs("cut off", other);
+    std::fclose(other);
+    EXPECT_TRUE(platform::appendToFile(path.c_str(), "a fatal line\n", 13));
+    EXPECT_EQ(folder.read(path), "another writer's words\nthe game's line\nand the next\ncut off\na fatal line\n");
 }
 
 TEST(WheelLogTest, ASinkTakesTheLinesUntilItIsTakenAway) {

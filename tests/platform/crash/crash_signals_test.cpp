@@ -93,6 +93,10 @@ TEST(CrashOutputTest, AppendsToAFileAndRefusesNoPath) {
     EXPECT_TRUE(platform::appendToFile(path.c_str(), "one\n", 4));
     EXPECT_TRUE(platform::appendToFile(path.c_str(), "two\n", 4));
     EXPECT_EQ(readWhole(path), "one\ntwo\n");
+    // What ends without a line break gets one before the next line.
+    EXPECT_TRUE(platform::appendToFile(path.c_str(), "three", 5));
+    EXPECT_TRUE(platform::appendToFile(path.c_str(), "four\n", 5));
+    EXPECT_EQ(readWhole(path), "one\ntwo\nthree\nfour\n");
     EXPECT_FALSE(platform::appendToFile("", "x", 1));
     EXPECT_FALSE(platform::appendToFile((folder / "no/such/folder/log.txt").c_str(), "x", 1));
 }
