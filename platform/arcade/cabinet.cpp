@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/arcade/cabinet_bookkeeping.h"
 #include "platform/arcade/switch_map.h"
 
 namespace arcade {
@@ -60,13 +61,22 @@ void Cabinet::execute() {
     countCoins();
 }
 
+void Cabinet::keepBookkeeping() const {
+    if (!bookkeepingPath.empty() && !saveBookkeeping(bookkeepingPath, bookkeeping)) {
+        std::fprintf(stderr, "cabinet: %s can't be written; the bookkeeping is kept for this run only\n",
+                     bookkeepingPath.c_str());
+    }
+}
+
 void Cabinet::countCoins() {
+    if (pendingCoins_ == 0) return;
     for (; pendingCoins_ > 0; --pendingCoins_) {
         ++bookkeeping.coinCount;
         if (coinInHook) coinHookAnswers.push_back(coinInHook(1));
         if (credits < 99) ++credits;
         if (coinInHook) coinHookAnswers.push_back(coinInHook(2));
     }
+    keepBookkeeping();
 }
 
 void Cabinet::apply(const ScriptAction& action) {
@@ -137,6 +147,8 @@ std::unique_ptr<Cabinet> cabinetFromEnvironment() {
     SettingsLoad settings = loadCabinetSettings(defaultSettingsPath());
     report(settings.problems);
     auto cabinet = std::make_unique<Cabinet>(settings.settings);
+    cabinet->bookkeepingPath = bookkeepingPathFor(defaultSettingsPath());
+    cabinet->bookkeeping = loadBookkeeping(cabinet->bookkeepingPath);
     const char* logPath = std::getenv("HALVIR_CABINET_LOG");
     if (logPath) cabinet->recordPath = logPath;
     const char* scriptPath = std::getenv("HALVIR_CABINET_SCRIPT");

@@ -2,8 +2,9 @@
 // arcade::Cabinet: the state behind our stand-in for the arcade platform
 // library (apm.h). One cabinet serves the process; it is made on first use
 // from its settings file ($HALVIR_CABINET_SETTINGS or the XDG default) and,
-// when $HALVIR_CABINET_SCRIPT names one, a script. Tests install their own
-// with installCabinet.
+// when $HALVIR_CABINET_SCRIPT names one, a script; its bookkeeping is read
+// from beside the settings file and written back there after each change.
+// Tests install their own with installCabinet.
 //
 // Each _Core_execute is one step: the script's actions of that step, the
 // keyboard and pads (unless liveControls is off), the card reader, then the
@@ -69,6 +70,10 @@ public:
     std::vector<int32_t> exitGameCalls;
     std::vector<SequenceCall> sequenceCalls;
     ApmBookkeeping bookkeeping;
+    // Where the bookkeeping is kept across runs ("" nowhere), and its write
+    // after a change (cabinet_bookkeeping.h).
+    std::string bookkeepingPath;
+    void keepBookkeeping() const;
     ApmCoinInHook coinInHook = nullptr;
     std::vector<bool> coinHookAnswers;
 

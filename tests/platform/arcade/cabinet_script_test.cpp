@@ -9,6 +9,7 @@
 
 #include "platform/arcade/apm.h"
 #include "platform/arcade/cabinet.h"
+#include "platform/arcade/cabinet_bookkeeping.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -143,6 +144,49 @@ TEST_F(CabinetScriptTest, EnvironmentNamesTheScriptAndSettings) {
     std::stringstream lines;
     lines << log.rdbuf();
     EXPECT_EQ(lines.str(), "1 end-play 1 116 1 -> yes\n1 exit-game 0\n");
+}
+
+// The bookkeeping outlives the run, as its settings do: the counts of one
+// cabinet made from the environment are there for the next, beside the
+// settings file, until the backup is cleared.
+TEST_F(CabinetScriptTest, TheBookkeepingIsKeptAcrossRunsBesideTheSettings) {
+    dir.write("cab.txt", "free_play = on\napp_root = " + dir.str() + "/r\n");
+    dir.write("s.txt", "1 coin 2\n");
+    ScopedEnv env;
+    env.set("HALVIR_CABINET_SETTINGS", dir / "cab.txt");
+    env.set("HALVIR_CABINET_SCRIPT", dir / "s.txt");
+    ApmSequenceResult result;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        arcade::installCabinet(arcade::cabinetFromEnvironment());
+        arcade::cabinet().liveControls = false;
+        _Core_execute();
+        _Core_execute();
+        EXPECT_TRUE(_Sequence_beginPlay(true, 0, 0, &result, 1));
+        EXPECT_TRUE(_Sequence_continuePlay(1, 0, {true, 0, 1}, &result, true));
+        EXPECT_EQ(_Sequence_getBookkeeping()->playCount, run);
+        EXPECT_EQ(_Sequence_getBookkeeping()->coinCount, 2 * run);
+    }
+    std::ifstream kept(dir / "bookkeeping.txt");
+    std::stringstream text;
+    text << kept.rdbuf();
+    EXPECT_NE(text.str().find("play_count = 2\n"), std::string::npos) << text.str();
+    EXPECT_TRUE(_Sequence_clearBackup());
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 0);
+    EXPECT_EQ(_Sequence_getBookkeeping()->coinCount, 0);
+}
+
+TEST(CabinetBookkeeping, AMissingFileAndBadLinesCountZero) {
+    TempDir dir;
+    EXPECT_EQ(arcade::bookkeepingPathFor(dir / "cab.txt"), dir / "bookkeeping.txt");
+    EXPECT_EQ(arcade::bookkeepingPathFor("cab.txt"), "bookkeeping.txt");
+    EXPECT_EQ(arcade::loadBookkeeping(dir / "none.txt").playCount, 0);
+    dir.write("b.txt", "play_count = -4\ncoin_count=7\nservice_count = x\nplay_count\n");
+    const ApmBookkeeping counts = arcade::loadBookkeeping(dir / "b.txt");
+    EXPECT_EQ(counts.playCount, 0);
+    EXPECT_EQ(counts.coinCount, 7);
+    EXPECT_EQ(counts.serviceCount, 0);
 }
 
 }  // namespace
