@@ -1,11 +1,11 @@
 // The play census against what the game is meant to do: the whole story
 // games on both routes (whole_game_fixture.h) and short training plays from
 // every mid-boss's and boss's start point at each game mode (one of them
-// also started powered up), the pilot at the controls and the fighter kept
-// invulnerable. Every entry of the expectations list
-// (census_expectations.txt, README.md) must be counted by one of these
-// plays; an entry marked as a fault of today's game must not be, so the
-// mark goes when the fault is mended. The frame invariants are
+// also started powered up) and a score-attack play of stage 3, the pilot at
+// the controls and the fighter kept invulnerable. Every entry of the
+// expectations list (census_expectations.txt, README.md) must be counted
+// by one of these plays; an entry marked as a fault of today's game must
+// not be, so the mark goes when the fault is mended. The frame invariants are
 // checked on every frame of the same plays: a breach fails unless the list
 // names it, and a named breach that no longer happens fails too.
 #include <climits>
@@ -39,10 +39,17 @@ constexpr TrainingStart kTrainingStarts[] = {
 };
 
 // What only a powered-up fighter meets: the revenge medals of kills at close
-// range, the fortress ship's (kind 50, stage 5) side fans. These play before
-// the whole games: a powered-up play left behind changes what a story
-// replay watched after it plays (README.md).
+// range, the fortress ship's (kind 50, stage 5) side fans. It plays before
+// the whole games, as the score-attack play does: a story game recorded and
+// watched after another kind of play must play alike (README.md).
 constexpr TrainingStart kPoweredUpStarts[] = {{5, 1, 5200, true}};
+
+// What only score attack brings: stage 3's carrier 57 with its item 12 and
+// the hidden ground target's item 13. The pilot hunts the hidden targets:
+// without, the carrier never came; with, it comes at about play frame 2,900.
+constexpr int32_t kScoreAttackStage = 3;
+constexpr int kScoreAttackFrames = 6000;
+constexpr int32_t kCensusScoreAttack = 2;
 
 const std::map<std::string, CensusTopic> kCensusTopics = {
     {"pattern", CensusTopic::pattern}, {"shot", CensusTopic::shot},       {"effect", CensusTopic::effect},
@@ -166,18 +173,41 @@ protected:
         gameSettings.SAVE_REPLAY = 0;
         menuResultCode = kCensusTraining;
         seqGoToSelected();
+        pilotPlay(Pilot{}, start.frameLimit, frames);
+    }
+    // Stage 3 of score attack as its menu starts it (the play recorded), the
+    // pilot hunting the hidden targets.
+    void scoreAttackPlay(FrameInvariants& frames, PlayCensus& census,
+                         std::map<InvariantKey, InvariantTally>& breaches) {
+        censusClear();
+        FlowRun run;
+        run.hashed = false;
+        freshStart(run);
+        gameSettings.SCOREATTACK_STAGE = kScoreAttackStage;
+        gameSettings.SAVE_REPLAY = 0;
+        playIsRecorded = 1;
+        menuResultCode = kCensusScoreAttack;
+        seqGoToSelected();
         Pilot pilot;
+        pilot.huntSecrets = true;
+        pilotPlay(pilot, kScoreAttackFrames, frames);
+        add(census, playCensus());
+        add(breaches, frames.tallies);
+    }
+    // The pilot at the controls, the fighter invulnerable, until the stage
+    // clears or the play frames run out.
+    void pilotPlay(Pilot pilot, int frameLimit, FrameInvariants& frames) {
         frames.newPlay();
         invariants = &frames;
         int played = 0;
-        runWhile([&] { return sequence->state != kCensusStageClear && played < start.frameLimit; },
+        runWhile([&] { return sequence->state != kCensusStageClear && played < frameLimit; },
                  [&]() -> uint16_t {
                      if (!inPlay()) return 0;
                      ++played;
                      fighterSetInvincible(60);
                      return switchesOfWord(pilotInputWord(pilot));
                  },
-                 start.frameLimit + 2000);
+                 frameLimit + 2000);
         invariants = nullptr;
     }
 
@@ -214,6 +244,12 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
     FrameInvariants poweredUp;
     trainingPlays(kPoweredUpStarts, poweredUp, census, breaches);
     if (HasFatalFailure()) return;
+    const auto scoreAttackStart = std::chrono::steady_clock::now();
+    FrameInvariants scoreAttack;
+    scoreAttackPlay(scoreAttack, census, breaches);
+    if (HasFatalFailure()) return;
+    std::printf("score-attack play: %d frames in %.1f s\n", scoreAttack.frame,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - scoreAttackStart).count());
     for (const WholeGame& game : kWholeGames) {
         const PlayedGame* played = playedGame(game);
         ASSERT_NE(played, nullptr) << game.name;

@@ -4,7 +4,8 @@
 //   assist and leader chosen) whose fighter flies into the enemy shots until
 //   the continue opens: one run lets the countdown run out, one continues
 //   and later refuses; then the game over keeps the replay, the ranking
-//   shows the play and the attract side goes back to the title;
+//   shows the play and the attract side goes back to the title; a kept
+//   story replay is also watched after a lost score-attack play of stage 3;
 // - the same on the cabinet, not in free play: a coin and START pay for the
 //   continue;
 // - a score-attack play of stage 1 chosen on its menu, lost the same way
@@ -92,6 +93,7 @@ protected:
     }
 
     static constexpr int kTitleFrameLimit = 3000;
+    static constexpr int32_t kScoreAttackCode = 2;
 };
 
 TEST_F(StoryFlowTest, TheCountdownRunsOutIntoTheGameOverAndTheTitle) {
@@ -119,6 +121,26 @@ TEST_F(StoryFlowTest, AContinueBringsTheFighterBackUntilTheGameOver) {
     expectSameHashes(first.hashes, again.hashes);
     EXPECT_EQ(again.hashes.size(), first.hashes.size());
     expectSameHashes(first.hashes, watch(first.keptFolder, 1, 20000), first.recorded);
+}
+
+// A kept story replay watched after a score-attack play of stage 3, whose
+// recording left the last header the viewer sees before it loads the
+// story's, plays as the story game did.
+TEST_F(StoryFlowTest, AStoryReplayWatchedAfterAScoreAttackPlayPlaysAsRecorded) {
+    FlowRun story;
+    playWithoutContinue(story);
+    if (HasFatalFailure()) return;
+    FlowRun scoreAttack;
+    freshStart(scoreAttack);
+    gameSettings.SCOREATTACK_STAGE = 3;
+    playIsRecorded = 1;
+    menuResultCode = kScoreAttackCode;
+    seqGoToSelected();
+    ASSERT_TRUE(runWhile([] { return seqTask->state != kGameOverState; },
+                         [] { return switchesOfWord(flowSeekerWord()); }, kLoseFrameLimit))
+        << "the score-attack fighter was still flying";
+    ASSERT_GE(replayHeader.category, 4) << "the last recorded header is not a score-attack play's";
+    expectSameHashes(story.hashes, watch(story.keptFolder, 1, 20000), story.recorded);
 }
 
 // On the cabinet, not in free play: the game select's story choice, stage 1
