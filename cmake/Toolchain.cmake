@@ -10,6 +10,15 @@ endif()
 # contracted into fused operations nor reordered: no -ffast-math, no -Ofast.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# libstdc++ 12 marks std::get_temporary_buffer deprecated and calls it itself
+# from std::stable_sort; clang reports that call, made inside the library, at
+# each stable_sort of ours. Under clang the library's own deprecation marks
+# are off (g++ still reports a deprecated library call of ours); the marks
+# in our own code stay on.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-U__DEPRECATED>)
+endif()
+
 # HALVIR_SANITIZE: empty, "address,undefined" or "thread". A "thread" build
 # defines only the tests labelled "thread".
 set(HALVIR_SANITIZE "" CACHE STRING "Sanitizers to build with (-fsanitize=...)")

@@ -112,7 +112,10 @@ std::vector<StageMotionRules> readStageMotionRules(std::string_view text, std::s
             for (const StageMotionRules& earlier : all) {
                 if (earlier.file == f[1]) at.fail("file " + f[1] + " is already listed");
             }
-            all.push_back({f[1], line.number, {f.begin() + 2, f.end()}, {}, {}, 0, 0, {}, {}, {}});
+            StageMotionRules& rules = all.emplace_back();
+            rules.file = f[1];
+            rules.line = line.number;
+            rules.objects.assign(f.begin() + 2, f.end());
         } else if (all.empty()) {
             at.fail("a rule needs a file line before it");
         } else {

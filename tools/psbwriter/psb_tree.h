@@ -35,6 +35,14 @@ struct Value {
     Value(Resource v) : data(std::move(v)) {}
     Value(List v) : data(std::move(v)) {}
     Value(Object v) : data(std::move(v)) {}
+    // Out of line: a copy or move of the variant inlined where a Value was
+    // just made of one alternative makes g++ take the others' bytes as read
+    // uninitialised, and the writer makes and moves Values everywhere.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     Data data;
 };

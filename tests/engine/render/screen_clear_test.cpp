@@ -152,7 +152,9 @@ TEST_F(ScreenClearTest, TheScreensClearIsMadeBeforeTheFirstOtherDrawOnly) {
         }
         EXPECT_EQ(clears, c.clears);
         // Made before anything drawn or read after it was owed.
-        if (clears > 0 && firstDraw >= 0) EXPECT_LT(firstClear, firstDraw);
+        if (clears > 0 && firstDraw >= 0) {
+            EXPECT_LT(firstClear, firstDraw);
+        }
     }
     win->releaseTexture(other);
     win->releaseTexture(backdrop);

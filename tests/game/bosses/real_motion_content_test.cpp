@@ -243,7 +243,9 @@ TEST_P(RealMotionContentTest, BeatenFormByFormItReachesItsEndOnLabelsAndLocators
     EXPECT_TRUE(dying) << "beaten, not gone some other way";
     EXPECT_EQ(boss->state, kObjStateEnd) << "still running after " << frames << " frames";
     for (const std::string& label : k.shown) EXPECT_TRUE(shown.contains(label)) << label << " never played";
-    if (k.file != nullptr) EXPECT_GT(locatorFrames, 0);
+    if (k.file != nullptr) {
+        EXPECT_GT(locatorFrames, 0);
+    }
     if (k.end == RealMotionEnd::kStageClear) {
         EXPECT_NE(seqTask->state, kSeqRunning) << "the stage clear was called";
     } else {

@@ -15,7 +15,9 @@ TEST(St01bossContentTest, StageOneBringsItsMidBossThenItsBoss) {
     for (int32_t i = 0; i < stageSpawnRowCount(1); ++i) {
         if (rows[i].kind == 80 && midBossFrame < 0) midBossFrame = rows[i].frame;
         if (rows[i].kind == 100 && bossFrame < 0) bossFrame = rows[i].frame;
-        if (rows[i].kind == 80 || rows[i].kind == 100) EXPECT_GE(rows[i].param, 0) << "spawned with a script";
+        if (rows[i].kind == 80 || rows[i].kind == 100) {
+            EXPECT_GE(rows[i].param, 0) << "spawned with a script";
+        }
     }
     ASSERT_GE(midBossFrame, 0);
     ASSERT_GE(bossFrame, 0);

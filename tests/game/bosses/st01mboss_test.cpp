@@ -220,7 +220,9 @@ TEST_F(St01mbossTest, AttackBNarrowsByLevel) {
             for (const auto& s : list) {
                 if (s.type == 6) fan6.push_back(s);
             }
-            if (fan6.size() >= 2) EXPECT_EQ((fan6[1].angle - fan6[0].angle + 1024) % 1024, w + row.step6) << level << i;
+            if (fan6.size() >= 2) {
+                EXPECT_EQ((fan6[1].angle - fan6[0].angle + 1024) % 1024, w + row.step6) << level << i;
+            }
         }
         OBJtaskReleaseAll(nullptr);
         OBJtaskPoolInit();
@@ -244,8 +246,12 @@ TEST_F(St01mbossTest, AttackCStreamsByLevel) {
             EXPECT_EQ(count(list, 139), i > 30 ? fires : 0) << level << " " << i;
             if (first139 < 0 && count(list, 139) > 0) first139 = i;
             for (const auto& s : list) {
-                if (s.type == 5) EXPECT_TRUE(s.speed >= 59.9f && s.speed <= 105.1f) << s.speed;
-                if (s.type == 139) EXPECT_TRUE(s.speed >= 79.9f && s.speed <= 125.1f) << s.speed;
+                if (s.type == 5) {
+                    EXPECT_TRUE(s.speed >= 59.9f && s.speed <= 105.1f) << s.speed;
+                }
+                if (s.type == 139) {
+                    EXPECT_TRUE(s.speed >= 79.9f && s.speed <= 125.1f) << s.speed;
+                }
             }
         }
         EXPECT_EQ(first139, level == 0 ? 33 : level == 1 ? 32 : 31) << level;

@@ -247,7 +247,9 @@ TEST_F(St03bossTest, SatellitePatternOneFreezesItsHeadingAndGrowsWithLevelAndLoo
         EXPECT_EQ(enemy(part->work).turretHeld, 1);
         EXPECT_FLOAT_EQ(second[0].speed, c.speed);
         EXPECT_EQ(second[c.count / 2].angle, 512) << "the heading frozen at call 0";
-        if (c.count > 1) EXPECT_EQ(second[1].angle - second[0].angle, c.spread);
+        if (c.count > 1) {
+            EXPECT_EQ(second[1].angle - second[0].angle, c.spread);
+        }
         EXPECT_EQ(second[0].owner, boss->work->serial) << "the boss's bullets";
         nextLevel();
     }

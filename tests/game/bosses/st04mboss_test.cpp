@@ -71,8 +71,12 @@ TEST_F(St04mbossTest, AttackACallListsByLevel) {
             const int fanLines = i == 90 ? 2 * outer[level] * 3 : 0;
             EXPECT_EQ(count(list, 133), ring) << level << " " << i;
             EXPECT_EQ(count(list, 45), line + fanLines) << level << " " << i;
-            if (ring > 0) EXPECT_TRUE(list.front().sounds.count(19)) << level << " " << i;
-            if (line + fanLines > 0) EXPECT_TRUE(list.front().sounds.count(17)) << level << " " << i;
+            if (ring > 0) {
+                EXPECT_TRUE(list.front().sounds.count(19)) << level << " " << i;
+            }
+            if (line + fanLines > 0) {
+                EXPECT_TRUE(list.front().sounds.count(17)) << level << " " << i;
+            }
         }
         if (level == 0) {
             std::vector<int> ringCalls;
@@ -118,11 +122,17 @@ TEST_F(St04mbossTest, AttackCCallListsByLevel) {
             EXPECT_EQ(count(list, 139), 2 * fan) << level << " " << i;
             EXPECT_EQ(count(list, 0), level == 3 && i >= 30 && i % 3 == 0 ? 2 : 0) << level << " " << i;
             for (const auto& s : list) {
-                if (s.type == 0) EXPECT_TRUE(s.speed >= 99.9f && s.speed <= 190.1f) << s.speed;
+                if (s.type == 0) {
+                    EXPECT_TRUE(s.speed >= 99.9f && s.speed <= 190.1f) << s.speed;
+                }
             }
         }
-        if (level == 3) EXPECT_EQ(count(at(calls, 149), 139), 2 * 14);
-        if (level == 1) EXPECT_EQ(count(at(calls, 149), 139), 2 * 12);
+        if (level == 3) {
+            EXPECT_EQ(count(at(calls, 149), 139), 2 * 14);
+        }
+        if (level == 1) {
+            EXPECT_EQ(count(at(calls, 149), 139), 2 * 12);
+        }
     });
 }
 

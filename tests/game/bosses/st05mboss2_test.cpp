@@ -225,7 +225,9 @@ TEST_F(St05mboss2Test, AttackACallListsByLevel) {
         }
         if (level >= 2) {
             for (const auto& s : at(calls, 119)) {
-                if (s.type == 21) EXPECT_FLOAT_EQ(s.speed, 970.0f);
+                if (s.type == 21) {
+                    EXPECT_FLOAT_EQ(s.speed, 970.0f);
+                }
             }
         }
         OBJtaskReleaseAll(nullptr);

@@ -66,7 +66,9 @@ TEST_F(St05mbossTest, AttackACallListsByLevel) {
             EXPECT_EQ(count(list, 158), even ? 2 * 2 * 3 : 0) << level << " " << i;
             EXPECT_EQ(count(list, 36), i >= 30 && i % every[level] == 0 ? 2 : 0) << level << " " << i;
         }
-        if (level == 3) EXPECT_EQ(count(at(calls, 0), 134), 56) << "7 rings of 4 a turret";
+        if (level == 3) {
+            EXPECT_EQ(count(at(calls, 0), 134), 56) << "7 rings of 4 a turret";
+        }
     });
 }
 

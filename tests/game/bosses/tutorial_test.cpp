@@ -100,8 +100,12 @@ TEST_F(TutorialTest, PagesAndFadesTakeTheirFrames) {
         ++frames[at];
         if (soundLayerState().soundGuard[891] != 0) voice891.push_back(n);
         if (soundLayerState().soundGuard[892] != 0) voice892.push_back(n);
-        if (at.first == 0 && at.second == 1 && e.tutorialState == 2) EXPECT_EQ(voice891, std::vector<int>{n});
-        if (at.first == 8 && e.tutorialPage == 9) EXPECT_EQ(voice892, std::vector<int>{n});
+        if (at.first == 0 && at.second == 1 && e.tutorialState == 2) {
+            EXPECT_EQ(voice891, std::vector<int>{n});
+        }
+        if (at.first == 8 && e.tutorialPage == 9) {
+            EXPECT_EQ(voice892, std::vector<int>{n});
+        }
         ++n;
     }
     EXPECT_EQ(tutorial->state, kObjStateEnd);

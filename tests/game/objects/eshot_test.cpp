@@ -162,7 +162,9 @@ TEST_F(EnemyShotUpdateTest, ClassesTwoAndThreeByModeAndPowerUp) {
         ObjTask* task = fire(c.type);
         step(task);
         EXPECT_EQ(task->state == kObjStateRun, c.lives) << c.type << " mode " << c.mode;
-        if (c.effect != 0) EXPECT_EQ(effects(c.effect), 1) << c.type;
+        if (c.effect != 0) {
+            EXPECT_EQ(effects(c.effect), 1) << c.type;
+        }
         EXPECT_EQ(task->work->hitBoxCount, c.lives ? 1 : 0);
     }
 }

@@ -30,7 +30,9 @@ TEST_F(FighterMoveTest, EachDirectionMovesAlongItsHeadingAndOppositesStayPut) {
         const auto sign = [](float d) { return std::fabs(d) < 1e-4f ? 0 : d < 0 ? -1 : 1; };
         EXPECT_EQ(sign(work()->x - 112.0f), c.dx);
         EXPECT_EQ(sign(work()->y - 144.0f), c.dy);
-        if (c.dx != 0 || c.dy != 0) EXPECT_EQ(f().moveHeading, kFighterDirectionHeading[c.direction]);
+        if (c.dx != 0 || c.dy != 0) {
+            EXPECT_EQ(f().moveHeading, kFighterDirectionHeading[c.direction]);
+        }
     }
 }
 

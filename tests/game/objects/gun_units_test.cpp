@@ -106,7 +106,9 @@ TEST_F(GunUnitTest, EveryTypesUnitShotsFlyUpTheScreenAfterTheOrbitTurned) {
         v.fireFrame = 2;
         v.lastDirection = 5;
         settle(20);
-        if (c.type == 3) EXPECT_EQ(gun(units[0]->work).turn, 1024 - 480);
+        if (c.type == 3) {
+            EXPECT_EQ(gun(units[0]->work).turn, 1024 - 480);
+        }
         v.lastDirection = 0;
         v.weaponMode = c.mode;
         v.powerUp = c.powered;
@@ -121,7 +123,9 @@ TEST_F(GunUnitTest, EveryTypesUnitShotsFlyUpTheScreenAfterTheOrbitTurned) {
             TSKfshotUpdate(s);
             EXPECT_LT(s->work->vy, 0.0f) << "up the screen";
             EXPECT_LT(std::fabs(s->work->vx), std::fabs(s->work->vy)) << "more up than sideways";
-            if (c.type == 3 && c.powered == 0) EXPECT_FLOAT_EQ(s->work->vx, 0.0f) << "straight up";
+            if (c.type == 3 && c.powered == 0) {
+                EXPECT_FLOAT_EQ(s->work->vx, 0.0f) << "straight up";
+            }
         }
         if (c.type == 3) {
             // The pair still stands where the orbit left it: index 0 behind

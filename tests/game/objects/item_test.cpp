@@ -161,7 +161,9 @@ TEST_F(ItemTest, PickUpScoresAndFeedsBonusCarriersAndMedals) {
         EXPECT_EQ(itemCarrierChangeTimer, c.change) << c.mode << " " << c.kind;
         EXPECT_EQ(itemCarrierBombTimer, c.bomb) << c.mode << " " << c.kind;
         EXPECT_EQ(fighterGetEnergy(), c.energy) << c.mode << " " << c.kind;
-        if (c.medal >= 0) EXPECT_EQ(f().medals[c.medal], 1) << c.mode << " " << c.kind;
+        if (c.medal >= 0) {
+            EXPECT_EQ(f().medals[c.medal], 1) << c.mode << " " << c.kind;
+        }
         OBJtaskRelease(t);
     }
     EXPECT_EQ(fighterPickUpScore(5001, 15), 7500u);

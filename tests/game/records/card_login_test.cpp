@@ -219,7 +219,9 @@ TEST_F(CardLoginTest, ReaderAndServerOutcomes) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(peer.addUser(uint32_t(kCardId), "ACE"));
         ASSERT_TRUE(peer.setOnline(uint32_t(kCardId), c.userOnline));
-        if (c.badSavedata) ASSERT_TRUE(peer.setSavedata(uint32_t(kCardId), "score_nov_a", "lots"));
+        if (c.badSavedata) {
+            ASSERT_TRUE(peer.setSavedata(uint32_t(kCardId), "score_nov_a", "lots"));
+        }
         const int loadsBefore = peer.requestCount(kLoad);
         toChoose();
         ASSERT_TRUE(peer.setMode(c.peerMode, c.modeCount));

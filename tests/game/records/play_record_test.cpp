@@ -149,7 +149,9 @@ TEST_F(PlayRecordTest, FinishKeepsTheLastPlayAndABetterBest) {
         EXPECT_EQ(last.extraWord, 9u);
         EXPECT_EQ(last.subScores[0], 0u);  // neither the sub-scores nor the name
         EXPECT_EQ(playRecords.best.score, c.replaced ? c.score : c.storedBest);
-        if (c.replaced) EXPECT_EQ(playRecords.best.stage, c.lastStage);
+        if (c.replaced) {
+            EXPECT_EQ(playRecords.best.stage, c.lastStage);
+        }
         if (!c.stored) {
             EXPECT_TRUE(playRecordTestSameBests(cardProfile, before));
         } else if (c.scoreAttack) {

@@ -330,7 +330,8 @@ TEST_F(PlayerFilesTest, AKillDuringARankingWriteLeavesTheOldOrTheNewFileWhole) {
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            for (int write = 0;; ++write) rankingWrite(table, root(kRankingAllFile));
+            // Writes until killed.
+            for (;;) rankingWrite(table, root(kRankingAllFile));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(int64_t(random()) % span));
         kill(child, SIGKILL);

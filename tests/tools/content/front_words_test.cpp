@@ -104,7 +104,9 @@ TEST(FrontWordsKana, TheCheckedCharactersAreTheGameKanaFont) {
     const std::set<char32_t> kana = content::kanaRepertoire(realContent());
     EXPECT_EQ(kana.size(), 211u + 1u);
     for (char32_t c : kana) {
-        if (c != content::kKanaBreak) EXPECT_NE(kanaFontFrame(uint32_t(c)), kKanaNoFrame) << uint32_t(c);
+        if (c != content::kKanaBreak) {
+            EXPECT_NE(kanaFontFrame(uint32_t(c)), kKanaNoFrame) << uint32_t(c);
+        }
     }
 }
 
@@ -189,7 +191,9 @@ TEST(FrontWordsTables, TheGameHoldsTheTablesAtTheirSizes) {
             EXPECT_TRUE(row.style == 0 || row.style == 1 || row.style == 3);
             EXPECT_LT(std::strlen(row.text), 128u);
             if (row.kind == 0 && row.text[0] != '\0') ++texts;
-            if (row.kind == 1) EXPECT_LT(row.picture, content::kCreditPictures);
+            if (row.kind == 1) {
+                EXPECT_LT(row.picture, content::kCreditPictures);
+            }
         }
     }
     EXPECT_GT(texts, 30);

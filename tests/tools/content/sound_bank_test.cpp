@@ -139,7 +139,9 @@ TEST_F(SoundBankTest, EveryTuneIsAsLoudAsTheOthersAndStageTunesLoopHalfAMinute) 
         const auto [db, frames] = loopLevel(sample);
         quietest = std::min(quietest, db);
         loudest = std::max(loudest, db);
-        if (m.name.find("bgm0") != std::string::npos) EXPECT_GE(frames, 30u * 32000u) << m.name;
+        if (m.name.find("bgm0") != std::string::npos) {
+            EXPECT_GE(frames, 30u * 32000u) << m.name;
+        }
     }
     EXPECT_LE(loudest - quietest, 1.5) << "from " << quietest << " to " << loudest << " dBFS";
 }

@@ -360,6 +360,28 @@ TEST(StageDesign, TwoRunsGiveTheSameBytesAsTheBuild) {
               stageDesignRead(std::filesystem::path(HALVIR_GENERATED_DIR) / "stage_tables.cpp"));
 }
 
+// The empty stage's rows are written only for the stages without a design,
+// so that the tables hold no unused constant.
+TEST(StageDesign, TheTablesHoldTheEmptyStageOnlyForStagesNotDesigned) {
+    std::vector<StageDesign> designs;
+    for (int32_t stage = 0; stage < content::kStageCount; ++stage) {
+        designs.push_back(stageDesignCheck(stage, stageDesignFiles(stage)));
+    }
+    const auto uses = [](const std::string& text, const std::string& name) {
+        size_t count = 0;
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) ++count;
+        return count;
+    };
+    const std::string whole = content::stageTablesSource(designs);
+    EXPECT_EQ(uses(whole, "kStageEnd"), 0u);
+    EXPECT_EQ(uses(whole, "kStageRest"), 0u);
+    designs.resize(3);
+    const std::string first = content::stageTablesSource(designs);
+    EXPECT_EQ(uses(first, "constexpr SpawnRow kStageEnd[]"), 1u);
+    EXPECT_EQ(uses(first, "kStageEnd"), 1u + 3u) << "defined, then one entry for each of stages 3 to 5";
+    EXPECT_EQ(uses(first, "kStageRest"), 1u + 3u * 4u);
+}
+
 TEST(StageDesign, TheSummaryTellsRowsAKindWavesAndTheDensestSecond) {
     const StageDesign d = stageDesignCheck(1, stageDesignFiles(1));
     const std::string summary = content::stageSummary(d);

@@ -316,10 +316,15 @@ TEST(StageMotionFilesTest, TheWavesLayersFollowTheStrengthTheGameHandsIt) {
         }
         ASSERT_EQ(opacity.size(), 2u);
         for (const auto& [label, value] : opacity) {
-            if (strength == 0) EXPECT_EQ(value, 0u) << label;
-            else EXPECT_GT(value, before[label]) << label;
+            if (strength == 0) {
+                EXPECT_EQ(value, 0u) << label;
+            } else {
+                EXPECT_GT(value, before[label]) << label;
+            }
         }
-        if (strength == 255) EXPECT_EQ(opacity["wave"], 255u);
+        if (strength == 255) {
+            EXPECT_EQ(opacity["wave"], 255u);
+        }
         before = opacity;
     }
 }

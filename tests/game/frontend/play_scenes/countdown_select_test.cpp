@@ -280,7 +280,9 @@ TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
                 EXPECT_GT(cursor->top, kFrameTopEdge);
                 EXPECT_LT(cursor->bottom, kFrameBottomEdge);
                 for (size_t k = 0; k < items.size(); ++k) {
-                    if (k != size_t(choice)) EXPECT_FALSE(cursor->overlapsRows(items[k])) << k;
+                    if (k != size_t(choice)) {
+                        EXPECT_FALSE(cursor->overlapsRows(items[k])) << k;
+                    }
                 }
                 int arrows = 0;
                 for (const PlacedSprite& p : all) {

@@ -214,7 +214,9 @@ TEST_F(StageResultsTest, TheLineTakesTheSameDrawsWhateverWasShownBefore) {
         gameRandSeed(77);
         startResult(2);
         after[shownBefore] = gameRandState();
-        if (shownBefore == 1) EXPECT_EQ(resultLineIndex, 14);
+        if (shownBefore == 1) {
+            EXPECT_EQ(resultLineIndex, 14);
+        }
         OBJtaskRelease(scene_);
     }
     EXPECT_EQ(after[0], after[1]);
