@@ -203,7 +203,7 @@ bool st04bossBeams(ObjWork* work) {
 void st04bossSparks(ObjWork* work) {
     if (work->motionSlot0 < 0) return;
     for (int32_t n = 0; n < 2; ++n) {
-        char name[16];
+        char name[24];  // room for any int: g++ may not see the loop's bound
         std::snprintf(name, sizeof name, "effect%02d", int(n));
         float out[3] = {};
         if (!SDL2_wheel_MotionGetLocator(work->motionSlot0, out, name)) continue;

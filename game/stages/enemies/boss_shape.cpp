@@ -149,7 +149,7 @@ void bossRefreshTurrets(ObjWork* work, int32_t count) {
     if (work->motionSlot0 < 0) return;
     EnemyFields& e = enemy(work);
     for (int32_t n = 0; n < count && n < kEnemyLocators; ++n) {
-        char name[16];
+        char name[24];  // room for any int: g++ may not see the loop's bound
         std::snprintf(name, sizeof name, "turret%02d", int(n));
         float out[3] = {};
         if (!SDL2_wheel_MotionGetLocator(work->motionSlot0, out, name)) continue;

@@ -77,7 +77,7 @@ inline mb::Timeline labelTimeline(int frames, const std::vector<Turret>& turrets
 // Turrets "turret00" to count - 1, turret n at (10 n - 30, 20 + n) from the boss.
 inline std::vector<Turret> turretRow(int count) {
     std::vector<Turret> turrets;
-    char name[16];
+    char name[24];  // room for any int
     for (int n = 0; n < count; ++n) {
         std::snprintf(name, sizeof name, "turret%02d", n);
         turrets.push_back({name, float(10 * n - 30), float(20 + n)});

@@ -219,8 +219,6 @@ TEST_F(RankingViewTest, RowsShowTheChosenRankingWithItsMarks) {
     OBJsetFrameTable({});
 }
 
-}  // namespace
-
 // What a player reads: no two lines of the page cover each other, the
 // names (window pixels, the virtual screen centred at scale 3 from y 108),
 // the help lines and the attract cycle's blinking start prompt (y 262,
@@ -294,3 +292,5 @@ TEST_F(RankingViewTest, HelpLinesTakeTurnsOnTheArcadePlatform) {
     }
     arcadeMode = false;
 }
+
+}  // namespace
