@@ -6,9 +6,9 @@
 // by its screen, its rule and what it names; the test fails on a fault not
 // in the list below and on a listed fault no longer seen, so the list only
 // shrinks as screens are mended.
+#include <cstdio>
 #include <deque>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -23,6 +23,21 @@
 #include "tests/game/screen_check.h"
 
 namespace {
+
+// A fault without its places (" at (x, y) w x h"), so that a fault counts
+// once wherever it stands. Not std::regex: inlined under the sanitizers,
+// g++ takes its state machine's members as read uninitialised.
+std::string screenWalkKey(std::string fault) {
+    for (size_t at = fault.find(" at ("); at != std::string::npos; at = fault.find(" at (", at)) {
+        int x = 0, y = 0, w = 0, h = 0, length = 0;
+        if (std::sscanf(fault.c_str() + at, " at (%d, %d) %d x %d%n", &x, &y, &w, &h, &length) == 4 && length > 0) {
+            fault.erase(at, size_t(length));
+        } else {
+            ++at;
+        }
+    }
+    return fault;
+}
 
 constexpr int32_t kStageResultWait = 401;
 
@@ -78,7 +93,7 @@ protected:
     void checkFrame() {
         screencheck::Frame now = screencheck::frameNow(content);
         for (const std::string& fault : screencheck::faults(screen, now, before)) {
-            const std::string key = std::regex_replace(fault, std::regex(R"( at \(-?\d+, -?\d+\) \d+ x \d+)"), "");
+            const std::string key = screenWalkKey(fault);
             found.emplace(key, fault);
         }
         before = std::move(now);
