@@ -10,6 +10,13 @@ endif()
 # contracted into fused operations nor reordered: no -ffast-math, no -Ofast.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# HALVIR_WERROR: every warning an error. The test command's trees turn it on,
+# so that a warning under g++ or clang fails the command rather than piling up.
+option(HALVIR_WERROR "Make every warning an error" OFF)
+if(HALVIR_WERROR)
+  add_compile_options(-Werror)
+endif()
+
 # libstdc++ 12 marks std::get_temporary_buffer deprecated and calls it itself
 # from std::stable_sort; clang reports that call, made inside the library, at
 # each stable_sort of ours. Under clang the library's own deprecation marks
