@@ -2,6 +2,7 @@
 // the cabinet, and the way back into the play.
 #include <algorithm>
 
+#include "game/stages/stage_resources.h"
 #include "game/system/apm_glue.h"
 #include "game/base/app_switches.h"
 #include "game/system/coin_hook.h"
@@ -11,7 +12,6 @@
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
 #include "game/system/sound_requests.h"
-#include "game/flow/stage_load.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message.h"

@@ -1,6 +1,7 @@
 // The sequence at the end of a play: the game-over scene, the upload of a
 // card user's play with its retries, the end of the play for the platform
 // and the ranking of the attract side.
+#include "game/stages/stage_resources.h"
 #include "game/system/apm_glue.h"
 #include "game/base/app_switches.h"
 #include "game/flow/game_main.h"
@@ -11,7 +12,6 @@
 #include "game/session/replay_files.h"
 #include "game/system/server_keep_alive.h"
 #include "game/system/sound_requests.h"
-#include "game/flow/stage_load.h"
 #include "game/frontend/scenes.h"
 #include "game/records/abaas_gs.h"
 #include "game/records/card_profile.h"

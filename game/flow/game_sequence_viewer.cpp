@@ -7,6 +7,7 @@
 #include "game/flow/game_main.h"
 #include "game/flow/game_sequence.h"
 #include "game/flow/game_sequence_steps.h"
+#include "game/stages/stage_resources.h"
 #include "game/system/input_words.h"
 #include "game/flow/play_start.h"
 #include "game/base/play_state.h"

@@ -1,9 +1,8 @@
 #pragma once
-// Stage load and release: puts the game into a stage's start state (the
-// replay's start, the per-stage words, the stage's background images once,
-// its field task and its boss motion files) and takes the stage's objects,
-// motion files and, when the settings ask, its images away again. Called by
-// the game-control sequence.
+// Stage load: puts the game into a stage's start state (the replay's start,
+// the per-stage words, the stage's background images once, its field task
+// and its boss motion files). Called by the game-control sequence; the
+// stage's release is game/stages/stage_resources.h.
 //
 // Threads: main thread only.
 
@@ -14,5 +13,3 @@
 // restart: the same stage again (restart stage, or a restarted training or
 // score-attack game); the fighter then comes back as it was at the stage start.
 void stageLoad(int32_t stage, bool restart);
-// restart: the stage's images stay loaded.
-void stageRelease(int32_t stage, bool restart);

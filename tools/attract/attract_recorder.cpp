@@ -13,6 +13,7 @@
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
 #include "game/flow/stage_load.h"
+#include "game/stages/stage_resources.h"
 #include "game/objects/fighter.h"
 #include "game/objects/fighter_counters.h"
 #include "game/session/play_selection.h"

@@ -10,6 +10,7 @@
 
 #include "game/base/app_switches.h"
 #include "game/base/play_census.h"
+#include "game/stages/stage_resources.h"
 #include "game/system/game_main_words.h"
 #include "game/base/game_random.h"
 #include "game/session/seq_requests.h"
@@ -24,7 +25,6 @@
 #include "game/session/replay_files.h"
 #include "game/system/screen_effects.h"
 #include "game/system/sound_requests.h"
-#include "game/flow/stage_load.h"
 #include "game/frontend/ending/ending.h"
 #include "game/frontend/scene.h"
 #include "game/objects/fighter.h"

@@ -287,11 +287,19 @@ TEST_F(St01bossTest, ALinkedLaserFreedFirstIsNeverRead) {
     runAttack(boss, {3, 60, 3, 60, 1, 0, 0}, 41);
     EnemyFields& e = enemy(boss->work);
     ObjTask* laser = objRefTask(e.partLink[0]);
+    ObjTask* other = objRefTask(e.partLink[1]);
     ASSERT_NE(laser, nullptr);
+    ASSERT_NE(other, nullptr);
     OBJtaskRelease(laser);
-    runFrame(boss);  // the links follow: the gone one is skipped
+    runFrame(boss);  // the links follow: the gone one is skipped, the other hangs from turret 4
+    EXPECT_EQ(objRefTask(e.partLink[0]), nullptr);
+    const ObjPoint turret = bossTurret(boss->work, 4);
+    EXPECT_EQ(other->work->x, turret.x);
+    EXPECT_EQ(other->work->y, turret.y);
+    EXPECT_NE(other->work->lifeState, 10);
     OBJtaskRelease(boss);  // TSKst01bossFree ends the other and frees the record
-    SUCCEED();
+    EXPECT_EQ(boss->work, nullptr);
+    EXPECT_EQ(other->work->lifeState, 10);
 }
 
 TEST_F(St01bossTest, ARefusedLaserLeavesTheLinkEmpty) {

@@ -16,7 +16,7 @@
 #include "game/system/motion_wrappers.h"
 #include "game/pool/obj_task.h"
 #include "game/pool/psb_cache.h"
-#include "game/flow/stage_load.h"
+#include "game/stages/stage_resources.h"
 #include "tests/engine/motion/motion_fixture.h"
 #include "tests/game/working_folder.h"
 

@@ -2,6 +2,7 @@
 // and motion files of our own: images once per stage, motion files per
 // load, release by tag, the image release setting and the pause rule.
 #include "game/flow/stage_load.h"
+#include "game/stages/stage_resources.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
