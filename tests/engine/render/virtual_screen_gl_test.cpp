@@ -410,8 +410,6 @@ Landing landing(int tx, int ty, float kx, float ky, MScreenRotation turn) {
 
 bool onScreen(Landing p) { return p.x >= 0 && p.y >= 0 && p.x < kScreenW && p.y < kScreenH; }
 
-}  // namespace
-
 TEST_F(VirtualScreenGlTest, TheDefaultOutputKeepsEveryPixel) {
     view_->setOutput(MScreenOutput{});
     EXPECT_EQ(drawFrame(kAround), expectedScaledPicture());
@@ -505,3 +503,5 @@ TEST_F(VirtualScreenGlTest, ScanLinesDarkenEveryOtherRowOfThePicture) {
     }
     EXPECT_EQ(darkened, 3 * kScreenH / 2);
 }
+
+}  // namespace
