@@ -1,9 +1,12 @@
 #pragma once
 // What a player reads on a screen, checked the way the window shows it: the
 // frame's draw requests (bitmap texts glyph by glyph, each the ink of its
-// glyph in the font, sprite-font and kana glyphs each its font's cell, sprites) and the pieces of every motion
-// the frame draws (each layer's visible picture, a text picture named as
-// such by the motion files). A screen is faulty when
+// glyph in the font; sprite-font and kana glyphs glyph by glyph, each the
+// ink of its cell in the generated sheet; sprites) and the pieces of every
+// motion the frame draws (each layer's visible picture; a text picture,
+// named as such by the motion files, by the ink of its place on the
+// motion's generated texture). Ink is what the window shows: a pixel at
+// alpha 0.1 or more. A screen is faulty when
 // - a text's glyphs overlap another text's glyphs, both standing where they
 //   stood the frame before ("over": two that cross on their ways are not);
 // - a text or a highlight bar standing where it stood the frame before runs
@@ -25,15 +28,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/data/psb_object.h"
 #include "engine/motion/motion.h"
 #include "engine/motion/motion_layer_node.h"
+#include "game/base/png_decode.h"
 #include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
+#include "game/pool/sprite_frames.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_wrappers.h"
 
@@ -48,14 +55,14 @@ inline constexpr int32_t kPanelSide = 34;
 // The highlight bars behind a chosen row.
 inline constexpr int32_t kHighlights[] = {2832, 2833};
 // The glyph sprites: the four sprite fonts and the kana font.
-// A glyph's picture may be wider than its cell (its edges fade out): the
-// cell is the font's advance across, centred on the picture.
 struct GlyphRange {
     int32_t first, last;
-    float advance;
+    bool kana;
 };
 inline constexpr GlyphRange kGlyphRanges[] = {
-    {2834, 2928, 18.0f}, {2944, 3038, 18.0f}, {3099, 3193, 9.0f}, {3204, 3298, 9.0f}, {2241, 2451, 12.0f}};
+    {2834, 2928, false}, {2944, 3038, false}, {3099, 3193, false}, {3204, 3298, false}, {2241, 2451, true}};
+// A pixel this opaque or more is ink.
+inline constexpr uint8_t kInkAlpha = uint8_t(kSeen * 255.0f);
 
 enum class Kind { Text, Sprite, Panel, Highlight, Motion, Picture };
 
@@ -96,17 +103,40 @@ inline std::string describe(const Piece& p) {
 // The character a sprite-font glyph draws; "~" for a kana glyph.
 inline char glyphChar(int32_t frame) {
     for (const GlyphRange& g : kGlyphRanges) {
-        if (frame >= g.first && frame <= g.last) return g.advance == 12.0f ? '~' : char(frame - g.first + 32);
+        if (frame >= g.first && frame <= g.last) return g.kana ? '~' : char(frame - g.first + 32);
     }
     return '?';
 }
 
-// The glyph's cell across, 0 when the frame is no glyph.
-inline float glyphAdvance(int32_t frame) {
-    for (const GlyphRange& g : kGlyphRanges) {
-        if (frame >= g.first && frame <= g.last) return g.advance;
+inline bool isGlyph(int32_t frame) {
+    return std::any_of(std::begin(kGlyphRanges), std::end(kGlyphRanges),
+                       [frame](const GlyphRange& g) { return frame >= g.first && frame <= g.last; });
+}
+
+// An RGBA picture, rows packed.
+struct Pixels {
+    std::vector<uint8_t> rgba;
+    int32_t width = 0, height = 0;
+};
+
+// The ink of a rectangle of the picture, in its pixels; empty (x1 <= x0)
+// when none.
+inline Rect inkIn(const Pixels& p, int32_t left, int32_t top, int32_t width, int32_t height) {
+    Rect r{float(width), float(height), 0, 0};
+    for (int32_t y = std::max(0, top); y < std::min(p.height, top + height); ++y) {
+        for (int32_t x = std::max(0, left); x < std::min(p.width, left + width); ++x) {
+            if (p.rgba[(size_t(y) * size_t(p.width) + size_t(x)) * 4 + 3] < kInkAlpha) continue;
+            r = {std::min(r.x0, float(x - left)), std::min(r.y0, float(y - top)), std::max(r.x1, float(x - left + 1)),
+                 std::max(r.y1, float(y - top + 1))};
+        }
     }
-    return 0.0f;
+    return r;
+}
+
+// The ink rectangle placed on the screen rectangle its picture is drawn on.
+inline Rect inkOn(const Rect& ink, float width, float height, const Rect& drawn) {
+    const float sx = (drawn.x1 - drawn.x0) / width, sy = (drawn.y1 - drawn.y0) / height;
+    return {drawn.x0 + ink.x0 * sx, drawn.y0 + ink.y0 * sy, drawn.x0 + ink.x1 * sx, drawn.y0 + ink.y1 * sy};
 }
 
 // What the content says of the texts: the ink of each bitmap glyph in its
@@ -116,12 +146,64 @@ struct Content {
     std::array<Rect, 95> ink{};  // by character - 32; empty: no ink
     std::set<std::string> textPictures;
     std::set<int32_t> pictures;  // the sprites of the portrait and lesson groups
+    std::map<int32_t, Pixels> sheets;  // the generated sprite sheets by slot
+    // What the glyphs' and the motions' generated pictures hold, read once.
+    std::map<int32_t, Rect> glyphInk;  // by sprite id, in its cell
+    std::map<const PSBObject*, Pixels> motionTextures;
 };
+
+inline Pixels decodedPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    Pixels p;
+    size_t count = 0;
+    uint32_t width = 0, height = 0;
+    int bits = 0;
+    if (pngDecodeFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), p.rgba, count, width, height,
+                            bits)) {
+        p.width = int32_t(width);
+        p.height = int32_t(height);
+    }
+    return p;
+}
+
+// A glyph's ink in its cell, from the sheet the generator wrote.
+inline const Rect& glyphInk(Content& c, int32_t id) {
+    const auto known = c.glyphInk.find(id);
+    if (known != c.glyphInk.end()) return known->second;
+    const SpriteFrame& row = OBJframeRow(id);
+    const auto sheet = c.sheets.find(row.sheet);
+    const Rect ink = sheet == c.sheets.end() ? Rect{0, 0, float(row.w), float(row.h)}
+                                             : inkIn(sheet->second, row.x, row.y, row.w, row.h);
+    return c.glyphInk.emplace(id, ink).first->second;
+}
+
+// The texture a motion document carries its pictures on ("RGBA8", bytes
+// in R, G, B, A order), read once.
+inline const Pixels& motionTexture(Content& c, const PSBObject* document) {
+    const auto known = c.motionTextures.find(document);
+    if (known != c.motionTextures.end()) return known->second;
+    Pixels p;
+    PSBValue sources, texture;
+    if (document != nullptr && document->root().find("source", sources)) {
+        std::vector<std::string> names;
+        sources.getKeys(names);
+        if (names.size() == 1 && sources.get(names.front()).find("texture", texture)) {
+            const PSBValue pixel = texture.get("pixel");
+            p.width = texture.get("width").toInt();
+            p.height = texture.get("height").toInt();
+            p.rgba.assign(pixel.getResourceData(), pixel.getResourceData() + pixel.getResourceSize());
+            if (p.rgba.size() != size_t(p.width) * size_t(p.height) * 4) p = {};
+        }
+    }
+    return c.motionTextures.emplace(document, std::move(p)).first->second;
+}
 
 // The groups whose sprites show something a text must not stand on.
 inline constexpr const char* kPictureGroups[] = {"portraits", "tutorial"};
 
-inline Content readContent(const std::string& folder) {
+// folder: the content folder; resources: the generated resource folder.
+inline Content readContent(const std::string& folder, const std::string& resources) {
     Content c;
     std::ifstream font(folder + "/fonts/font8x8.txt");
     std::string line;
@@ -146,6 +228,10 @@ inline Content readContent(const std::string& folder) {
         std::istringstream in(line);
         std::string word, group;
         int32_t first = 0, last = 0;
+        if (line.rfind("sheet ", 0) == 0 && in >> word >> first >> group) {
+            c.sheets.emplace(first, decodedPng(resources + "/graphic/" + group));
+            continue;
+        }
         if (!(in >> word >> first >> last >> group) || word != "range") continue;
         if (std::find(std::begin(kPictureGroups), std::end(kPictureGroups), group) == std::end(kPictureGroups)) continue;
         for (int32_t id = first; id <= last; ++id) c.pictures.insert(id);
@@ -179,15 +265,12 @@ inline void addBitmapText(Frame& f, const DrawObj& e, int index, const Content& 
 }
 
 inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText, const DrawObj*& lastGlyph,
-                      const Content& content) {
+                      Content& content, const std::set<const ObjWork*>& playObjects) {
     const float alpha = e.blend == kDrawBlendNormal ? 1.0f : e.alpha;
     if (alpha < kSeen || e.frame == nullptr) return;
     const float w = float(std::abs(e.dstW)), h = float(std::abs(e.dstH));
-    Rect r{float(e.dstX), float(e.dstY), float(e.dstX) + w, float(e.dstY) + h};
-    if (const float advance = glyphAdvance(e.frameId) * (e.scaleX != 0.0f ? std::abs(e.scaleX) : 1.0f); advance > 0.0f) {
-        const float margin = std::max(0.0f, (w - advance) / 2.0f);
-        r.x0 += margin;
-        r.x1 -= margin;
+    const Rect r{float(e.dstX), float(e.dstY), float(e.dstX) + w, float(e.dstY) + h};
+    if (isGlyph(e.frameId) && !playObjects.count(e.owner)) {
         // Glyphs queued one after another by one owner on one layer and line are one text.
         const bool same = lastGlyph != nullptr && lastGlyph->owner == e.owner && lastGlyph->layer == e.layer &&
                           lastGlyph->dstY == e.dstY && lastGlyphText == index - 1;
@@ -197,7 +280,9 @@ inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText,
             text = &f.pieces.back();
         }
         text->what += glyphChar(e.frameId);
-        text->glyphs.push_back(r);
+        // A glyph's picture is wider than its letter (its edges fade out); a space has no ink.
+        const Rect& ink = glyphInk(content, e.frameId);
+        if (ink.x1 > ink.x0) text->glyphs.push_back(inkOn(ink, float(e.frame->w), float(e.frame->h), r));
         lastGlyph = &e;
         lastGlyphText = index;
         return;
@@ -211,28 +296,38 @@ inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText,
     f.pieces.push_back({kind, "sprite " + std::to_string(e.frameId), -1, {r}, e.layer, index});
 }
 
-// A motion slot draws itself on its layer while it is shown.
-inline void addMotion(Frame& f, int32_t slot, const std::set<std::string>& textPictures) {
-    MMotion* motion = GameTask::getInstance()->slotMotion(slot);
+// A motion slot draws itself on its layer while it is shown; a text
+// picture is its ink.
+inline void addMotion(Frame& f, int32_t slot, Content& content) {
+    GameTask* task = GameTask::getInstance();
+    MMotion* motion = task->slotMotion(slot);
     if (motion == nullptr || motion->isHidden()) return;
     const int32_t layer = SDL2_wheel_MotionGetLayer(slot);
     for (MMotionLayerNode& node : motion->nodes()) {
         if (!node.listed || !node.state.visible || node.draw.item.grid == nullptr) continue;
         const MMotionRenderItem& item = node.draw.item;
-        const float alpha = float(item.opacity) / 255.0f * GameTask::getInstance()->motionSlots.alpha[size_t(slot)];
+        const float alpha = float(item.opacity) / 255.0f * task->motionSlots.alpha[size_t(slot)];
         if (alpha < kSeen) continue;
         const float* b = node.draw.item.grid->validBounds();
         if (b[2] <= b[0] || b[3] <= b[1]) continue;
         Piece p{Kind::Motion, "motion " + motion->objectName() + "/" + node.label, -1, {{b[0], b[1], b[2], b[3]}},
                 layer, 0};
-        p.motionText = textPictures.count(node.sourceSrc) > 0 || textPictures.count(node.sourceIcon) > 0;
-        if (p.motionText) p.text = 100000 + int(f.pieces.size());
+        p.motionText = content.textPictures.count(node.sourceSrc) > 0 || content.textPictures.count(node.sourceIcon) > 0;
+        if (p.motionText) {
+            const Pixels& texture = motionTexture(content, task->motionSlots.document[size_t(slot)]);
+            const Rect ink = inkIn(texture, int32_t(item.source[0]), int32_t(item.source[1]), int32_t(item.source[2]),
+                                   int32_t(item.source[3]));
+            if (texture.width > 0 && ink.x1 <= ink.x0) continue;
+            if (texture.width > 0) p.glyphs = {inkOn(ink, item.source[2], item.source[3], p.glyphs.front())};
+            p.text = 100000 + int(f.pieces.size());
+        }
         f.pieces.push_back(p);
     }
 }
 
-// The frame's draw requests as the window will show them.
-inline Frame frameNow(const Content& content) {
+// The frame's draw requests as the window will show them. The glyphs the
+// play objects draw are sprites of the play, not texts.
+inline Frame frameNow(Content& content, const std::set<const ObjWork*>& playObjects = {}) {
     Frame f;
     int lastGlyphText = -2;
     const DrawObj* lastGlyph = nullptr;
@@ -241,10 +336,13 @@ inline Frame frameNow(const Content& content) {
         if (e->type == kDrawBitmapText && e->text != nullptr) {
             addBitmapText(f, *e, k, content);
         } else if (e->type == kDrawSprite) {
-            addSprite(f, *e, k, lastGlyphText, lastGlyph, content);
+            addSprite(f, *e, k, lastGlyphText, lastGlyph, content, playObjects);
         }
     }
-    for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) addMotion(f, slot, content.textPictures);
+    // A text of spaces alone shows nothing.
+    f.pieces.erase(std::remove_if(f.pieces.begin(), f.pieces.end(), [](const Piece& p) { return p.glyphs.empty(); }),
+                   f.pieces.end());
+    for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) addMotion(f, slot, content);
     return f;
 }
 

@@ -15,6 +15,7 @@
 #include "game/flow/pause_menu.h"
 #include "game/bosses/tutorial.h"
 #include "game/frontend/config_menu.h"
+#include "game/frontend/sprite_font_text.h"
 #include "game/frontend/training_menu.h"
 #include "game/play/stage_services.h"
 #include "game/pool/sprite_frame_table.h"
@@ -41,37 +42,21 @@ std::string screenWalkKey(std::string fault) {
 
 constexpr int32_t kStageResultWait = 401;
 
-// Faults seen today, by screen, rule and what they name (rectangles left out).
-// The titles' and the WARNING's meet the frame or each other by their
-// cells (a sprite-font glyph's 22-pixel cell, a motion text's picture), not
-// by ink the check can see; the staff roll's letters pile up in its
-// mini-game.
-const std::set<std::string> kKnownFaults = {
-    "CREDIT: off: text \"~~~~~\"",
-    "CREDIT: over: text \"~\" and text \"~\"",
-    "CREDIT: over: text \"~~\" and text \"~\"",
-    "CREDIT: over: text \"~~~~~\" and text \"~\"",
-    "CREDIT: over: text \"~~~~~\" and text \"~~\"",
-    "CREDIT: over: text \"~~~~~\" and text \"~~~~~\"",
-    "GAME OVER: cut: text \"RANKING\" under motion othermenu/bar_top",
-    "GAME OVER: cut: text \"RANKING\" under motion othermenu/trim_top",
-    "RANKING (CABINET): cut: text \"RANKING\" under motion othermenu/bar_top",
-    "RANKING (CABINET): cut: text \"RANKING\" under motion othermenu/trim_top",
-    "RANKING (CABINET): over: text \"RANKING\" and text \"TODAY\"",
-    "RANKING: cut: text \"RANKING\" under motion othermenu/bar_top",
-    "RANKING: cut: text \"RANKING\" under motion othermenu/trim_top",
-    "SCORE ATTACK (CABINET): cut: text \"SCORE ATTACK\" under motion othermenu/corner0",
-    "SCORE ATTACK (CABINET): cut: text \"SCORE ATTACK\" under motion othermenu/corner1",
-    "SCORE ATTACK: cut: text \"SCORE ATTACK\" under motion othermenu/corner0",
-    "SCORE ATTACK: cut: text \"SCORE ATTACK\" under motion othermenu/corner1",
-    "TRAINING, STAGE 1 POINT 3: over: motion warning/note and motion warning/word",
-};
+// Faults seen today, by screen, rule and what they name (rectangles left
+// out): none.
+const std::set<std::string> kKnownFaults = {};
+
+// The content and the generated pictures the check reads, read once.
+screencheck::Content& screenContent() {
+    static screencheck::Content content = screencheck::readContent(
+        std::string(HALVIR_PLAY_TEST_DIR) + "/../../../content", std::string(HALVIR_GAME_FOLDER) + "resource");
+    return content;
+}
 
 class ScreenWalkTest : public FlowPlayTest {
 protected:
     void SetUp() override {
         FlowPlayTest::SetUp();
-        content = screencheck::readContent(std::string(HALVIR_PLAY_TEST_DIR) + "/../../../content");
         // The window's bitmap font, as the game's start sets it up.
         if (bitmapFont(0).glyphWidth == 0) SDL2_wheel_TextInit();
         beforeFlush = [this] { checkFrame(); };
@@ -91,12 +76,30 @@ protected:
     }
 
     void checkFrame() {
-        screencheck::Frame now = screencheck::frameNow(content);
+        screencheck::Frame now = screencheck::frameNow(content, playObjects());
         for (const std::string& fault : screencheck::faults(screen, now, before)) {
             const std::string key = screenWalkKey(fault);
             found.emplace(key, fault);
         }
         before = std::move(now);
+    }
+
+    // The staff roll's letters are the targets of its mini-game: they fly
+    // in and out, stand a letter's width apart with their outlines meeting,
+    // and break into pieces that fly over the others when the player's
+    // character strikes them. They are played with, as enemies are, not read
+    // as texts are; the roll's score and gauge lines are texts.
+    std::set<const ObjWork*> playObjects() const {
+        std::set<const ObjWork*> out;
+        if (screen != "CREDIT") return out;
+        for (int group = 0; group < kObjTaskGroups; ++group) {
+            OBJtaskWalk(group, [&out](const ObjTask* task) {
+                if (task->work != nullptr && (task->tag == objTag("ZAKO") || task->tag == objTag("EFCT"))) {
+                    out.insert(task->work);
+                }
+            });
+        }
+        return out;
     }
 
     // The screen the sequence opens for the code, walked: it stands, its
@@ -124,7 +127,7 @@ protected:
 
     std::deque<FlowRun> runs;  // the fixture points at the one walked
     std::string screen;
-    screencheck::Content content;
+    screencheck::Content& content = screenContent();
     // GAME START: the selections, the prologue's lessons (START pauses the
     // play once, then skips a lesson), stage 1 lost into the continue, the
     // game over's replay prompt and the ranking.
@@ -272,7 +275,6 @@ class ScreenCheckTest : public testing::Test {
 protected:
     void SetUp() override {
         if (bitmapFont(0).glyphWidth == 0) SDL2_wheel_TextInit();
-        content = screencheck::readContent(std::string(HALVIR_PLAY_TEST_DIR) + "/../../../content");
         OBJsetFrameTable(spriteFrameTable);
         OBJdrawRequestsClear();
         OBJdrawFlush();
@@ -294,7 +296,7 @@ protected:
         return std::any_of(found.begin(), found.end(),
                            [&start](const std::string& f) { return f.rfind("TEST: " + start, 0) == 0; });
     }
-    screencheck::Content content;
+    screencheck::Content& content = screenContent();
     ObjWork owner{};
 };
 
@@ -313,6 +315,24 @@ TEST_F(ScreenCheckTest, FindsEachFaultOfADeliberatelyBrokenScreen) {
     EXPECT_TRUE(has(found, "off: sprite 2833")) << screencheck::joined(found);
     EXPECT_TRUE(has(found, "empty: sprite 2687")) << screencheck::joined(found);
     EXPECT_EQ(found.size(), 5u) << screencheck::joined(found);
+}
+
+// Sprite-font letters are measured by their ink, not their 18 x 22 cells
+// (capitals stand in rows 4 to 17 of theirs): two lines 16 apart, cells
+// overlapping by 6, read apart; 12 apart their letters meet.
+TEST_F(ScreenCheckTest, MeasuresSpriteFontLettersByTheirInk) {
+    struct Case {
+        float below;
+        size_t faults;
+    };
+    for (const Case& c : {Case{16.0f, 0}, Case{12.0f, 1}, Case{22.0f, 0}, Case{6.0f, 1}}) {
+        drawSpriteFontText("RANKING", 0, 803.0f, 40.0f, 100.0f, 1.0f, false, 255, 255, 255, kDrawBlendNormal, 1.0f, 1.0f);
+        drawSpriteFontText("SCORE", 0, 803.0f, 40.0f, 100.0f + c.below, 1.0f, false, 255, 255, 255, kDrawBlendNormal,
+                           1.0f, 1.0f);
+        const std::vector<std::string> found = faults();
+        EXPECT_EQ(found.size(), c.faults) << c.below << "\n" << screencheck::joined(found);
+        if (c.faults > 0) EXPECT_TRUE(has(found, "over: text \"RANKING\"")) << screencheck::joined(found);
+    }
 }
 
 TEST_F(ScreenCheckTest, PassesTheSameScreenDrawnClean) {
