@@ -11,7 +11,9 @@
 //   stood the frame before ("over": two that cross on their ways are not);
 // - a text or a highlight bar standing where it stood the frame before runs
 //   off the 224 x 288 screen ("off"), or under a piece of a motion drawn
-//   above it and standing too, the menu frame's bars included ("cut");
+//   above it and standing too, the menu frame's bars included ("cut"), or
+//   closer to such a piece than kFrameClearance ("touch": in the window a
+//   line two pixels from the frame's trim reads as standing on it);
 //   what slides or scrolls through an edge is on its way, a glint running
 //   along a bar passes, and what lies wholly outside the screen is not seen;
 // - a text stands on a picture that shows something of its own, a pilot's
@@ -368,6 +370,10 @@ inline bool standsStill(const Piece& p, const Frame& before) {
     });
 }
 
+inline constexpr float kFrameClearance = 3.0f;
+
+inline Rect grown(const Rect& r, float by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
+
 inline bool seen(const Rect& r) { return r.x1 > 0 && r.y1 > 0 && r.x0 < kScreenW && r.y0 < kScreenH; }
 
 // The faults of one frame after the one before; a fault reads "SCREEN: rule: what".
@@ -390,9 +396,14 @@ inline std::vector<std::string> faults(const std::string& screen, const Frame& f
         }
         if (read && !p.motionText) {
             for (const Piece& m : f.pieces) {
-                if (m.kind == Kind::Motion && !m.motionText && drawnAfter(m, p) && overlaps(box(m), r) &&
-                    standsStill(m, before)) {
+                if (m.kind != Kind::Motion || m.motionText || !seen(box(m)) || !drawnAfter(m, p) ||
+                    !standsStill(m, before)) {
+                    continue;
+                }
+                if (overlaps(box(m), r)) {
                     add("cut", describe(p) + " under " + describe(m));
+                } else if (overlaps(grown(box(m), kFrameClearance), r)) {
+                    add("touch", describe(p) + " against " + describe(m));
                 }
             }
         }
