@@ -268,6 +268,35 @@ TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
     EXPECT_TRUE(gone.empty()) << "known faults no longer seen (take them off the list):\n" << gone;
 }
 
+// A word drawn on TRAINING's standing screen, right of its title: under the
+// menu frame's top trim (rows 4 and 5), next to it, or three rows clear.
+TEST_F(ScreenWalkTest, FindsALineUnderOrTouchingTheMenuFrame) {
+    struct Case {
+        float y;
+        const char* rule;  // null: clean
+    };
+    for (const Case& c : {Case{4.0f, "cut"}, Case{7.0f, "touch"}, Case{9.0f, nullptr}}) {
+        fresh();
+        screen = "TRAINING";
+        menuResultCode = 7;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kTrainingMenuWait, 200));
+        idle(60);
+        found.clear();
+        ObjWork owner{};
+        beforeFlush = [&] {
+            OBJdrawText(&owner, "UP", 190.0f, c.y, 811);
+            checkFrame();
+        };
+        idle(2);
+        std::string seen;
+        for (const auto& [key, fault] : found) seen += fault + "\n";
+        const std::string want = c.rule == nullptr ? "" : "TRAINING: " + std::string(c.rule) + ": text \"UP\"";
+        EXPECT_EQ(found.empty(), c.rule == nullptr) << c.y << "\n" << seen;
+        for (const auto& [key, fault] : found) EXPECT_EQ(key.rfind(want, 0), 0u) << c.y << "\n" << seen;
+    }
+}
+
 // The check itself, on draws made to fail it: two texts whose glyphs meet, a
 // text cut by the screen's bottom, a highlight bar off its side, a panel
 // with nothing in it, a count on a portrait; and the same screen drawn clean.
