@@ -121,9 +121,12 @@ protected:
     void freshStart(FlowRun& run) {
         // The last run's screens first: a menu keeps its choices as it goes.
         OBJtaskReleaseAll(nullptr);
-        GameTask::getInstance()->releaseLeftoverMotionSlots();
-        // The menu frame's slots went with them: the next update opens them again.
-        menuFrameSlot = menuFrameBgSlot = -1;
+        // Their motions too, but the menu frame's: the game's first update
+        // opened its two slots, and the game keeps them to its end.
+        GameTask* root = GameTask::getInstance();
+        for (int32_t slot = 0; slot < MotionSlotTable::kSlots; ++slot) {
+            if (slot != menuFrameSlot && slot != menuFrameBgSlot) root->releaseMotionSlot(slot);
+        }
         gameSettings = startSettings;
         configSave();
         cardProfileResetGuest();

@@ -19,6 +19,7 @@
 #include "engine/data/psb_object.h"
 #include "engine/motion/motion.h"
 #include "game/system/game_main_resources.h"
+#include "game/system/game_main_words.h"
 #include "game/flow/game_state_hash.h"
 #include "game/flow/pause_menu.h"
 #include "game/pool/psb_cache.h"
@@ -80,7 +81,9 @@ protected:
         GameTask::getInstance()->releaseLeftoverMotionSlots();
         GameTask::getInstance()->resetMotionSlots();
         OBJsetFrameTable({});
+        // The next game's first update opens the menu frame's slots again.
         menuFrameSlot = menuFrameBgSlot = -1;
+        menuFrameSetUp = kMenuFrameFirstUpdate;
         for (auto& [key, document] : psbCache()) delete document;
         psbCache().clear();
         M_SPEC.clear();

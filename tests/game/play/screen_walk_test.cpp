@@ -67,13 +67,7 @@ protected:
         FlowPlayTest::TearDown();
     }
 
-    // A fresh sequence whose next update opens the menu frame's motions
-    // again, as the game's first update does: the window shows the frame.
-    void fresh() {
-        freshStart(runs.emplace_back());
-        menuFrameSetUp = 0;
-        gamePaused = 0;
-    }
+    void fresh() { freshStart(runs.emplace_back()); }
 
     void checkFrame() {
         screencheck::Frame now = screencheck::frameNow(content, playObjects());
