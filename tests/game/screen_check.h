@@ -230,6 +230,7 @@ inline Content readContent(const std::string& folder, const std::string& resourc
         std::istringstream in(line);
         std::string word, group;
         int32_t first = 0, last = 0;
+        // "sheet SLOT FILE SIZE": the sheet the generator wrote for the slot.
         if (line.rfind("sheet ", 0) == 0 && in >> word >> first >> group) {
             c.sheets.emplace(first, decodedPng(resources + "/graphic/" + group));
             continue;
@@ -282,7 +283,7 @@ inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText,
             text = &f.pieces.back();
         }
         text->what += glyphChar(e.frameId);
-        // A glyph's picture is wider than its letter (its edges fade out); a space has no ink.
+        // A glyph's cell is larger than its letter; a space has no ink.
         const Rect& ink = glyphInk(content, e.frameId);
         if (ink.x1 > ink.x0) text->glyphs.push_back(inkOn(ink, float(e.frame->w), float(e.frame->h), r));
         lastGlyph = &e;
@@ -370,6 +371,7 @@ inline bool standsStill(const Piece& p, const Frame& before) {
     });
 }
 
+// The blank pixels a still text or bar keeps from a piece drawn above it.
 inline constexpr float kFrameClearance = 3.0f;
 
 inline Rect grown(const Rect& r, float by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }

@@ -354,7 +354,9 @@ TEST_F(ScreenCheckTest, MeasuresSpriteFontLettersByTheirInk) {
                            1.0f, 1.0f);
         const std::vector<std::string> found = faults();
         EXPECT_EQ(found.size(), c.faults) << c.below << "\n" << screencheck::joined(found);
-        if (c.faults > 0) EXPECT_TRUE(has(found, "over: text \"RANKING\"")) << screencheck::joined(found);
+        if (c.faults > 0) {
+            EXPECT_TRUE(has(found, "over: text \"RANKING\"")) << screencheck::joined(found);
+        }
     }
 }
 
