@@ -493,6 +493,52 @@ TEST(SpriteContent, BadLinesNameTheFileAndLine) {
     }
 }
 
+// Whatever the sizes, every cell lies inside its sheet's width and the
+// height the sheet gets, two pixels clear of every other cell and of every
+// pinned rectangle: shelves taller and shorter than a pin, a cell as wide
+// as the sheet, cells that must step over a pin in mid-shelf, a range's own
+// size against its group's, and one odd-sized cell among many.
+TEST(SpriteLayout, AnySizesPackInsideTheSheetClearOfEachOtherAndThePins) {
+    const char* cases[] = {
+        "sheet 9 a.png 64\ngroup g 9 20 12 plain\npin 1 9 0 0 30 14\nrange 2 9 g\nrange 10 10 g 40 30\n",
+        "sheet 9 a.png 64\ngroup g 9 64 8 plain\nrange 1 3 g\nrange 4 4 g 10 10\n",
+        "sheet 9 a.png 96\ngroup g 9 14 14 plain\npin 1 9 40 0 16 40\nrange 2 20 g\nrange 21 22 g 30 6\n",
+        "sheet 9 a.png 128\ngroup g 9 22 24 plain\ngroup h 9 160 24 plain\npin 1 9 0 0 100 18\n"
+        "range 2 5 g\nrange 6 6 g 104 12\nrange 7 8 g 8 30\nrange 9 9 h 120 24\nextra e 3 g 50 8\n",
+        "sheet 9 a.png 100\nsheet 5 b.png 50\ngroup g 9 33 7 plain\ngroup f 5 24 9 plain\npin 1 9 30 20 30 30\n"
+        "pin 2 5 0 0 50 4\nrange 3 12 g\nrange 13 20 f\nrange 21 21 f 50 50\n",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const SpriteContent c = content::readSpriteContent(text, "s");
+        const content::SpriteLayout layout = content::layoutSprites(c);
+        struct Placed {
+            int32_t id, sheet, x, y, w, h;
+        };
+        std::vector<Placed> placed;
+        for (const content::PinSpec& p : c.pins) placed.push_back({p.id, p.slot, p.x, p.y, p.w, p.h});
+        for (const content::PlacedSprite& s : layout.sprites) {
+            const content::FrameRow& r = layout.rows[size_t(s.id)];
+            if (std::none_of(c.pins.begin(), c.pins.end(), [&](const content::PinSpec& p) { return p.id == s.id; }))
+                placed.push_back({s.id, r[content::kSheet], r[content::kX], r[content::kY], r[content::kW], r[content::kH]});
+        }
+        ASSERT_GT(placed.size(), c.pins.size());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const Placed& a = placed[i];
+            EXPECT_GE(a.x, 0) << a.id;
+            EXPECT_GE(a.y, 0) << a.id;
+            EXPECT_LE(a.x + a.w, c.sheet(a.sheet)->width) << a.id;
+            EXPECT_LE(a.y + a.h, layout.heights.at(a.sheet)) << a.id;
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const Placed& b = placed[j];
+                if (a.sheet != b.sheet || (i < c.pins.size() && j < c.pins.size())) continue;
+                const bool apart = a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y || b.y + b.h + 2 <= a.y;
+                EXPECT_TRUE(apart) << a.id << " and " << b.id;
+            }
+        }
+    }
+}
+
 TEST(SpriteContent, ASheetTooSmallForItsSpritesIsAnError) {
     const SpriteContent c = content::readSpriteContent("sheet 5 a.png 64\ngroup g 5 64 64 plain\nrange 1 80 g\n", "s");
     EXPECT_THROW(content::layoutSprites(c), content::ContentError);

@@ -261,9 +261,11 @@ TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
                     ASSERT_NE(item, nullptr) << k;
                     items.push_back(*item);
                 }
-                const PlacedSprite* heading = find(all, row.background);
+                // GAME SELECT has no heading plate: its title is text (the
+                // arcade screens' draw test reads it).
+                const PlacedSprite* heading = row.background != 0 ? find(all, row.background) : nullptr;
                 const PlacedSprite* cursor = find(all, row.cursor);
-                ASSERT_NE(heading, nullptr);
+                ASSERT_EQ(heading != nullptr, c.screen != kGameScreen);
                 ASSERT_NE(cursor, nullptr);
                 for (size_t k = 0; k < items.size(); ++k) {
                     EXPECT_GE(items[k].left, 0) << k;
@@ -271,10 +273,14 @@ TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
                     EXPECT_GT(items[k].top, kFrameTopEdge) << k;
                     EXPECT_LE(items[k].bottom, kTimeLineY) << k;
                     EXPECT_LT(items[k].bottom, kFrameBottomEdge) << k;
-                    EXPECT_FALSE(items[k].overlapsRows(*heading)) << k;
+                    if (heading) {
+                        EXPECT_FALSE(items[k].overlapsRows(*heading)) << k;
+                    }
                     for (size_t j = k + 1; j < items.size(); ++j) EXPECT_FALSE(items[k].overlapsRows(items[j])) << k << " " << j;
                 }
-                EXPECT_LE(heading->bottom, kTimeLineY);
+                if (heading) {
+                    EXPECT_LE(heading->bottom, kTimeLineY);
+                }
                 EXPECT_EQ(cursor->centreX(), items[size_t(choice)].centreX());
                 EXPECT_EQ(cursor->centreY(), items[size_t(choice)].centreY());
                 EXPECT_GT(cursor->top, kFrameTopEdge);
