@@ -275,6 +275,20 @@ void drawBar(Cell& c, const PlacedSprite&) {
     }
 }
 
+// A selection screen's frame strip, one screen wide and scrolling: two thin
+// rails with a travelling glint, clear between them, so the screen's name
+// plate on the same row shows whole inside the strip.
+void drawRail(Cell& c, const PlacedSprite&) {
+    const float w = float(c.width());
+    for (int32_t y : {0, 1, 2, c.height() - 3, c.height() - 2, c.height() - 1}) {
+        const bool core = y == 1 || y == c.height() - 2;
+        for (int32_t x = 0; x < c.width(); ++x) {
+            const float glint = 0.5f + 0.5f * std::cos(6.2831853f * 2.0f * float(x) / w);
+            c.blend(x, y, core ? mix(kEdge, kWhite, glint * 0.7f) : kEdge, core ? 0.95f : 0.35f + 0.3f * glint);
+        }
+    }
+}
+
 // A gauge: a dark trough in a cyan frame holding a segmented fill; the
 // fighters' gauges wear their trims, then energy gold, bonus green, boss red;
 // then the energy gauge's full glow and its 2500 mark.
@@ -472,7 +486,7 @@ constexpr Style kStyles[] = {
     {"explosion", drawExplosion}, {"glow", drawGlow}, {"enemy", drawHull}, {"boss", drawBoss},
     {"carrier", drawCarrier}, {"ground", drawGround}, {"wreck", drawWreck}, {"marker", drawMarker},
     {"item", drawToken}, {"panel", drawPanel}, {"hud", drawHud}, {"plain", drawPlain}, {"backdrop", drawBackdrop},
-    {"network", drawNetwork}, {"arrow", drawArrow}, {"bar", drawBar}, {"gauge", drawGauge}, {"portrait", drawPortrait},
+    {"network", drawNetwork}, {"arrow", drawArrow}, {"bar", drawBar}, {"rail", drawRail}, {"gauge", drawGauge}, {"portrait", drawPortrait},
     {"window", drawWindow}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit},
     {"flame", drawFlame}, {"burner", drawBurner}, {"ring", drawRing}, {"burst", drawBurst}, {"tag", drawTag},
     {"cursor", drawCursor}, {"figure", drawFigure}, {"sky", drawSky}, {"door", drawDoor}, {"block", drawBlock},

@@ -539,6 +539,25 @@ TEST(SpriteLayout, AnySizesPackInsideTheSheetClearOfEachOtherAndThePins) {
     }
 }
 
+// A selection screen's frame strip scrolls over the row of the screen's name
+// plate (both carry the same row): it is clear over the plate's rows, so no
+// part of the strip passes over the name.
+TEST(SpriteFrameTable, FrameStripsLeaveTheirScreensNamePlateClear) {
+    const std::pair<int32_t, int32_t> strips[] = {{2943, 2940}, {2811, 2808}, {2815, 2812}};
+    for (const auto& [strip, plate] : strips) {
+        const Row s = row(strip), p = row(plate);
+        EXPECT_EQ(s[10], p[10]) << strip;
+        ASSERT_GT(s[4], p[4]) << strip;
+        const std::vector<uint8_t> picture = pixels(strip);
+        const int32_t top = (s[4] - p[4]) / 2;
+        for (int32_t y = top; y < top + p[4]; ++y) {
+            for (int32_t x = 0; x < s[3]; ++x) {
+                ASSERT_EQ(picture[(size_t(y) * size_t(s[3]) + size_t(x)) * 4 + 3], 0) << strip << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(SpriteContent, ASheetTooSmallForItsSpritesIsAnError) {
     const SpriteContent c = content::readSpriteContent("sheet 5 a.png 64\ngroup g 5 64 64 plain\nrange 1 80 g\n", "s");
     EXPECT_THROW(content::layoutSprites(c), content::ContentError);
