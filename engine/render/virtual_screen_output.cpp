@@ -33,12 +33,3 @@ MScreenOutputMap screenOutputMap(const MScreenOutput& output, const MRectF& view
     map.m11 = 0.0f;
     return map;
 }
-
-MScanLineRows scanLineRows(const MRectF& box, float outputH) {
-    const float top = std::max(box.top, 0.0f), bottom = std::min(box.bottom, outputH);
-    MScanLineRows rows;
-    rows.first = int32_t(std::ceil(top - 0.5f));
-    rows.last = int32_t(std::ceil(bottom - 0.5f));
-    if (rows.first % 2 == 0) ++rows.first;
-    return rows;
-}

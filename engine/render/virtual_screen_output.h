@@ -44,13 +44,3 @@ struct MScreenOutputMap {
 // (the output) of outputW x outputH pixels.
 MScreenOutputMap screenOutputMap(const MScreenOutput& output, const MRectF& view, float pixelsX, float pixelsY,
                                  float outputW, float outputH);
-
-// The output's rows a picture whose screen bounding box is box covers (a
-// row's centre inside it), cut to an output outputH pixels high, starting at
-// the first odd row: the scan lines darken first, first + 2, ... below last.
-// Empty (first >= last) when the picture covers no odd row.
-struct MScanLineRows {
-    int32_t first = 0;
-    int32_t last = 0;
-};
-MScanLineRows scanLineRows(const MRectF& box, float outputH);

@@ -11,10 +11,9 @@
 namespace {
 
 constexpr int32_t kLinearFilter = 1;
-constexpr int32_t kWrapAddress = 1;
 // Black at this alpha: the rows between read as a tube's lines at three
 // screen rows a picture row, and the picture stays bright enough to play.
-constexpr uint32_t kScanLineArgb = 0x60000000;
+constexpr uint32_t kScanLineDarkness = 0x60;
 
 }  // namespace
 
@@ -32,8 +31,6 @@ MVirtualScreenView::MVirtualScreenView(MVirtualScreenDriver* driver) : driver_(d
 
 MVirtualScreenView::~MVirtualScreenView() {
     if (driver_) driver_->removeView(this);
-    MDisplay* display = MDisplay::getInstance();
-    if (scanLinePattern_ && display && display->d3dWin()) display->d3dWin()->releaseTexture(scanLinePattern_);
 }
 
 void MVirtualScreenView::assignPlacements(const MVirtualScreenPlacement* first,
@@ -57,9 +54,14 @@ void MVirtualScreenView::draw(int) {
     const MScreenOutputMap map = outputMap(*display, rect);
     // The view's own placement keeps its vertices exactly as they were.
     const MScreenOutputMap* moved = output_.movesPicture() ? &map : nullptr;
+    // The lines are drawn with the picture, by its own pixel stage: a pass
+    // of their own over it would cost the software rasteriser as much again.
+    platform::Device& device = *display->d3dWin()->device();
+    const uint32_t darkness = device.renderState(platform::RenderState::ScanLineDarkness);
+    if (output_.scanLines) device.setRenderState(platform::RenderState::ScanLineDarkness, kScanLineDarkness);
     for (MVirtualScreenPlacement p : placements_)
         if (cutToReach(p)) drawPlacement(p, rect, argb, moved);
-    if (output_.scanLines) drawScanLines(*display, rect, map);
+    if (output_.scanLines) device.setRenderState(platform::RenderState::ScanLineDarkness, darkness);
 }
 
 MScreenOutputMap MVirtualScreenView::outputMap(const MDisplay& display, const MRectF& rect) const {
@@ -69,47 +71,6 @@ MScreenOutputMap MVirtualScreenView::outputMap(const MDisplay& display, const MR
     const float pixelsX = w > 0.0f ? (box.right - box.left) / w : 1.0f;
     const float pixelsY = h > 0.0f ? (box.bottom - box.top) / h : 1.0f;
     return screenOutputMap(output_, rect, pixelsX, pixelsY, display.screenWidth(), display.screenHeight());
-}
-
-// One quad over the picture's rectangle on the screen, in the screen's own
-// pixels, a texel of the pattern a row: a strip a row high each would cost
-// the rasteriser a block of four rows each.
-void MVirtualScreenView::drawScanLines(MDisplay& display, const MRectF& rect, const MScreenOutputMap& map) {
-    float x0 = rect.left, y0 = rect.top, x1 = rect.right, y1 = rect.bottom;
-    map.apply(x0, y0);
-    map.apply(x1, y1);
-    MRectF box;
-    MDisplay::projectRect(box, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-    const MScanLineRows rows = scanLineRows(box, display.screenHeight());
-    MWinD3DTexture* pattern = scanLinePattern(*display.d3dWin());
-    if (rows.first >= rows.last || !pattern) return;
-    display.pushTransform(display.topTransform());
-    MDisplay::setCamera(0.0f, 0.0f, 1.0f, 0.0f);
-    const float halfW = display.screenWidth() * 0.5f, halfH = display.screenHeight() * 0.5f;
-    const float left = std::max(box.left, 0.0f) - halfW, right = std::min(box.right, display.screenWidth()) - halfW;
-    const float top = float(rows.first) - halfH, bottom = float(rows.last) - halfH;
-    const float v = float(rows.last - rows.first) / 2.0f;
-    D3DColouredVertex vertices[4] = {{left, top, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f},
-                                     {right, top, 0.0f, 0xFFFFFFFF, 1.0f, 0.0f},
-                                     {right, bottom, 0.0f, 0xFFFFFFFF, 1.0f, v},
-                                     {left, bottom, 0.0f, 0xFFFFFFFF, 0.0f, v}};
-    display.d3dWin()->drawTexturedQuad(vertices, pattern, 0, 0.0f, 0, 0);
-    display.popTransform();
-    display.updateProjection(display.topTransform());
-}
-
-// Two rows repeated down the screen: the darkened one, then a clear one.
-MWinD3DTexture* MVirtualScreenView::scanLinePattern(MWinD3DWin& win) {
-    if (scanLinePattern_) return scanLinePattern_;
-    MWinD3DTexture* pattern = win.createTexture(1, 2, platform::PixelFormat::A8R8G8B8, false, 1);
-    if (!pattern) return nullptr;
-    const uint32_t rows[2] = {kScanLineArgb, 0};
-    MTextureImageDesc desc(32, 1, 2, 1, 1);
-    desc.pixels = rows;
-    uploadTexturePixels(*win.device(), pattern->texture, desc);
-    pattern->addressU = pattern->addressV = kWrapAddress;
-    scanLinePattern_ = pattern;
-    return pattern;
 }
 
 namespace {

@@ -97,8 +97,6 @@ private:
     MScreenOutputMap outputMap(const MDisplay& display, const MRectF& rect) const;
     void drawPlacement(const MVirtualScreenPlacement& p, const MRectF& rect, uint32_t argb,
                        const MScreenOutputMap* map);
-    void drawScanLines(MDisplay& display, const MRectF& rect, const MScreenOutputMap& map);
-    MWinD3DTexture* scanLinePattern(MWinD3DWin& win);
     void drawOverlaid(const MVirtualScreenPlacement& p, const D3DColouredVertex (&vertices)[4]);
 
     MVirtualScreenDriver* driver_;
@@ -117,5 +115,4 @@ private:
     MDrawMode drawMode_ = 0;
     bool blend_ = true;
     MScreenOutput output_;
-    MWinD3DTexture* scanLinePattern_ = nullptr;  // made at the first scan lines
 };

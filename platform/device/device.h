@@ -144,7 +144,10 @@ enum class StencilOp : uint32_t { Keep, Zero, Replace, IncrSat, DecrSat, Invert,
 enum class CullMode : uint32_t { None, Clockwise, CounterClockwise };
 
 // Render states; each holds a 32-bit value: a flag (0 or 1), a count, or one
-// of the enums above.
+// of the enums above. ScanLineDarkness is this layer's own: the alpha (0 to
+// 255) of black that the pixel stage lays over what it draws on every odd
+// row of the target (row 0 at the top), 0 for none; a monitor's scan lines
+// drawn with the picture cost the software rasteriser no pass of their own.
 enum class RenderState {
     AlphaBlendEnable, SeparateAlphaBlendEnable,
     BlendOp, SrcBlend, DestBlend, BlendOpAlpha, SrcBlendAlpha, DestBlendAlpha,
@@ -153,6 +156,7 @@ enum class RenderState {
     StencilFail, StencilZFail, StencilPass,
     ZEnable, ZWriteEnable, ZFunc,
     CullMode, ScissorTestEnable, ColorWriteEnable,
+    ScanLineDarkness,
     Count,
 };
 // The value each render state has on a new or reset device.

@@ -276,13 +276,13 @@ void GlDevice::releaseDepthStencil(Surface* surface) {
                          depthSurfaces_.end());
 }
 
-GLuint GlDevice::compileStage(GLenum kind, int index, bool alphaTest) {
+GLuint GlDevice::compileStage(GLenum kind, int index, bool alphaTest, bool scanLines) {
     auto& cache = kind == GL_VERTEX_SHADER ? vertexStages_ : pixelStages_;
-    if (kind == GL_VERTEX_SHADER) alphaTest = true;
-    const std::pair<int, bool> key{index, alphaTest};
+    if (kind == GL_VERTEX_SHADER) alphaTest = true, scanLines = false;
+    const std::tuple<int, bool, bool> key{index, alphaTest, scanLines};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const std::string source =
-        kind == GL_VERTEX_SHADER ? vertexShaderSource(index) : pixelShaderSource(index, alphaTest);
+        kind == GL_VERTEX_SHADER ? vertexShaderSource(index) : pixelShaderSource(index, alphaTest, scanLines);
     GLuint shader = 0;
     if (!source.empty()) {
         shader = glCreateShader(kind);
@@ -307,7 +307,7 @@ GLuint GlDevice::compileStage(GLenum kind, int index, bool alphaTest) {
 GlDevice::Program* GlDevice::program(const ProgramKey& key) {
     if (auto it = programs_.find(key); it != programs_.end()) return &it->second;
     const GLuint vs = compileStage(GL_VERTEX_SHADER, key.vertexStage);
-    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, key.pixelStage, key.alphaTest);
+    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, key.pixelStage, key.alphaTest, key.scanLines);
     if (!vs || !fs) return nullptr;
     Program p;
     p.id = glCreateProgram();
@@ -335,6 +335,7 @@ GlDevice::Program* GlDevice::program(const ProgramKey& key) {
     p.hasTex0 = glGetUniformLocation(p.id, "uHasTex0");
     p.alphaFunc = glGetUniformLocation(p.id, "uAlphaFunc");
     p.alphaRef = glGetUniformLocation(p.id, "uAlphaRef");
+    p.scanLineKeep = glGetUniformLocation(p.id, "uScanLineKeep");
     return &(programs_[key] = p);
 }
 
@@ -775,6 +776,11 @@ void GlDevice::sendUniforms(Program& p) {
         glUniform1f(p.alphaRef, float(alphaRef));
         p.alphaRefSent = alphaRef;
     }
+    const uint32_t darkness = std::min(renderStates_[size_t(RenderState::ScanLineDarkness)], 255u);
+    if (p.scanLineKeep >= 0 && p.scanLineDarknessSent != darkness) {
+        glUniform1f(p.scanLineKeep, 1.0f - float(darkness) / 255.0f);
+        p.scanLineDarknessSent = darkness;
+    }
 }
 
 void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const void* vertices, int stride) {
@@ -803,7 +809,7 @@ void GlDevice::drawPrimitiveUP(PrimitiveType type, int primitiveCount, const voi
     bool solid = false;
     const int vs = vertexStage();
     const int ps = drawnPixelStage(pixelShader_ ? pixelShader_->index() : kModulatePixelStage, solid);
-    Program* p = useProgram({vs, ps, alphaTestChangesPixels()});
+    Program* p = useProgram({vs, ps, alphaTestChangesPixels(), renderStates_[size_t(RenderState::ScanLineDarkness)] != 0});
     if (!p) return;
     bindUnits(*p, solid);
     bindTarget();
@@ -897,7 +903,7 @@ void GlDevice::noteDrawState(const Program& p) {
     auto rs = [&](RenderState s) { return uint64_t(renderStates_[size_t(s)]); };
     DrawStateKey key{};
     key[0] = uint64_t(uint32_t(programKey_.vertexStage)) << 32 | uint32_t(programKey_.pixelStage);
-    key[1] = uint64_t(format_) | uint64_t(programKey_.alphaTest) << 32;
+    key[1] = uint64_t(format_) | uint64_t(programKey_.alphaTest) << 32 | uint64_t(programKey_.scanLines) << 33;
     if (rs(RenderState::AlphaBlendEnable)) {
         const bool separate = rs(RenderState::SeparateAlphaBlendEnable);
         key[2] = 1 | rs(RenderState::BlendOp) << 4 | rs(RenderState::SrcBlend) << 8 | rs(RenderState::DestBlend) << 12 |

@@ -30,6 +30,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/device/device.h"
@@ -106,12 +107,12 @@ private:
     struct Program {
         GLuint id = 0;
         GLint vertexConstants = -1, pixelConstants = -1, viewport = -1;
-        GLint hasTex0 = -1, alphaFunc = -1, alphaRef = -1;
+        GLint hasTex0 = -1, alphaFunc = -1, alphaRef = -1, scanLineKeep = -1;
         uint32_t samplerMask = 0;  // bit i: the program reads unit i
         uint64_t vertexConstantsSent = 0, pixelConstantsSent = 0;  // versions; 0 never sent
         std::array<GLint, 4> viewportSent{-1, -1, -1, -1};
         GLint hasTex0Sent = -1, alphaFuncSent = -1;
-        uint32_t alphaRefSent = ~0u;
+        uint32_t alphaRefSent = ~0u, scanLineDarknessSent = ~0u;
     };
 
     // What the rasteriser's code for a draw depends on: the program and
@@ -120,11 +121,13 @@ private:
     // reads, the class of the texture GL has there and the sampling.
     using DrawStateKey = std::array<uint64_t, 8 + 2 * kSamplerStages>;
 
-    // A program: its stages, and whether its pixel stage does the alpha test.
+    // A program: its stages, whether its pixel stage does the alpha test,
+    // and whether it darkens the scan lines.
     struct ProgramKey {
         int vertexStage = 0;
         int pixelStage = 0;
         bool alphaTest = true;
+        bool scanLines = false;
         auto operator<=>(const ProgramKey&) const = default;
     };
 
@@ -154,7 +157,7 @@ private:
     void applySampler(int stage);
     void applyScissor();
     // A pixel stage is compiled with or without the alpha test's discard.
-    GLuint compileStage(GLenum kind, int index, bool alphaTest = true);
+    GLuint compileStage(GLenum kind, int index, bool alphaTest = true, bool scanLines = false);
     Program* program(const ProgramKey& key);
     Program* useProgram(const ProgramKey& key);
     // Whether the draw's pixel stage must discard what the alpha test rejects.
@@ -230,8 +233,9 @@ private:
     std::vector<std::unique_ptr<PixelShader>> pixelShaders_;
     std::map<ProgramKey, Program> programs_;
     // Compiled stages by index and alpha test (always true for vertex stages).
-    std::map<std::pair<int, bool>, GLuint> vertexStages_;
-    std::map<std::pair<int, bool>, GLuint> pixelStages_;
+    // By index, alpha test and scan lines (both false for vertex stages).
+    std::map<std::tuple<int, bool, bool>, GLuint> vertexStages_;
+    std::map<std::tuple<int, bool, bool>, GLuint> pixelStages_;
 
     GLuint backBufferTexture_ = 0;
     std::unique_ptr<GlColourSurface> backBuffer_;

@@ -46,7 +46,7 @@ bool GlDevice::isWholeCopy(PrimitiveType type, int primitiveCount, const void* v
     const bool copies = !rs(RenderState::AlphaBlendEnable) ||
                         (BlendOp(rs(RenderState::BlendOp)) == BlendOp::Add &&
                          Blend(rs(RenderState::SrcBlend)) == Blend::One && Blend(rs(RenderState::DestBlend)) == Blend::Zero);
-    if (!copies || (rs(RenderState::ColorWriteEnable) & 7) != 7) return false;
+    if (!copies || (rs(RenderState::ColorWriteEnable) & 7) != 7 || rs(RenderState::ScanLineDarkness)) return false;
     if (depth_ && (rs(RenderState::ZEnable) || rs(RenderState::StencilEnable))) return false;
     if (rs(RenderState::AlphaTestEnable) &&
         !opaquePassesAlphaTest(CompareFunc(rs(RenderState::AlphaFunc)), rs(RenderState::AlphaRef) & 0xFF))

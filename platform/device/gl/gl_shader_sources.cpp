@@ -47,6 +47,7 @@ uniform sampler2D s2;
 uniform int uHasTex0;
 uniform int uAlphaFunc;  // CompareFunc; Always when the alpha test is off
 uniform float uAlphaRef;
+uniform float uScanLineKeep;
 out vec4 fragColour;
 vec4 shade();
 bool alphaPasses(float a) {
@@ -69,7 +70,7 @@ const char* const kTestedPixelMain = R"(void main() {
     // Discarding here, not blending to nothing, keeps the pixel out of the
     // stencil and depth buffers as the alpha test does.
     if (!alphaPasses(c.a)) discard;
-    fragColour = c;
+    fragColour = scanLined(c);
 }
 )";
 
@@ -79,6 +80,18 @@ const char* const kTestedPixelMain = R"(void main() {
 // a clamp here would only cost the rasteriser instructions.
 const char* const kUntestedPixelMain = R"(void main() {
     fragColour = shade();
+}
+)";
+
+// The tested main's last step, and the untested main with it: the clamp
+// comes first, as the target's own clamp would have before a pass over it.
+const char* const kScanLined = R"(vec4 scanLined(vec4 c) {
+    return (int(gl_FragCoord.y) & 1) == 1 ? vec4(c.rgb * uScanLineKeep, c.a) : c;
+}
+)";
+const char* const kPlain = "vec4 scanLined(vec4 c) { return c; }\n";
+const char* const kUntestedScanLinedPixelMain = R"(void main() {
+    fragColour = scanLined(clamp(shade(), 0.0, 1.0));
 }
 )";
 
@@ -128,10 +141,11 @@ std::string vertexShaderSource(int index) {
     return body.empty() ? body : kVertexPrologue + body;
 }
 
-std::string pixelShaderSource(int index, bool alphaTest) {
+std::string pixelShaderSource(int index, bool alphaTest, bool scanLines) {
     std::string body = pixelBody(index);
     if (body.empty()) return body;
-    return kPixelPrologue + body + (alphaTest ? kTestedPixelMain : kUntestedPixelMain);
+    if (!scanLines) return kPixelPrologue + body + kPlain + (alphaTest ? kTestedPixelMain : kUntestedPixelMain);
+    return kPixelPrologue + body + kScanLined + (alphaTest ? kTestedPixelMain : kUntestedScanLinedPixelMain);
 }
 
 }  // namespace platform::gl

@@ -32,6 +32,8 @@ bool vertexStagePassesPosition(int index);
 // without the alpha test never discards: the device uses it where the test
 // would reject nothing or only what the blend leaves unchanged anyway.
 std::string vertexShaderSource(int index);
-std::string pixelShaderSource(int index, bool alphaTest = true);
+// With scanLines, the stage darkens what it draws on odd target rows: the
+// colour, clamped, times the uniform uScanLineKeep there.
+std::string pixelShaderSource(int index, bool alphaTest = true, bool scanLines = false);
 
 }  // namespace platform::gl

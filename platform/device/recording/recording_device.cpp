@@ -46,6 +46,7 @@ const char* renderStateName(RenderState state) {
         "AlphaFunc", "StencilEnable", "StencilFunc", "StencilRef", "StencilMask",
         "StencilWriteMask", "StencilFail", "StencilZFail", "StencilPass", "ZEnable",
         "ZWriteEnable", "ZFunc", "CullMode", "ScissorTestEnable", "ColorWriteEnable",
+        "ScanLineDarkness",
     };
     static_assert(std::size(names) == size_t(RenderState::Count));
     return names[size_t(state)];

@@ -1,5 +1,4 @@
-// The virtual screen's output as numbers: the map of each size and turn, and
-// the rows its scan lines darken.
+// The virtual screen's output as numbers: the map of each size and turn.
 #include <gtest/gtest.h>
 
 #include "engine/render/virtual_screen_output.h"
@@ -42,26 +41,6 @@ TEST(VirtualScreenOutputTest, EachSizeAndTurnMapsTheViewAboutItsCentre) {
     left.apply(x, y);
     EXPECT_FLOAT_EQ(x * 3.0f, -144.0f * 3.0f * fit);
     EXPECT_FLOAT_EQ(y * 3.0f, 540.0f);
-}
-
-TEST(VirtualScreenOutputTest, ScanLinesStartAtTheFirstOddRowThePictureCovers) {
-    struct Case {
-        float top, bottom;
-        int32_t first, last;
-    };
-    const Case cases[] = {
-        {108.0f, 972.0f, 109, 972},        // the picture at its own size
-        {170.67f, 693.33f, 171, 693},      // turned on a 672 x 864 screen
-        {-50.0f, 2000.0f, 1, 1080},        // larger than the screen
-        {107.6f, 108.4f, 109, 108},        // no row's centre inside
-        {1079.2f, 1200.0f, 1079, 1080},    // the last row only
-        {1078.2f, 1079.0f, 1079, 1079},    // an even row only
-    };
-    for (const Case& c : cases) {
-        const MScanLineRows rows = scanLineRows({0.0f, c.top, 100.0f, c.bottom}, 1080.0f);
-        EXPECT_EQ(rows.first, c.first) << c.top << " to " << c.bottom;
-        EXPECT_EQ(rows.last, c.last) << c.top << " to " << c.bottom;
-    }
 }
 
 }  // namespace

@@ -377,6 +377,58 @@ TEST_F(GlDeviceTest, TheAlphaTestIsLeftOutOnlyWhereItChangesNoPixel) {
     d.setRenderState(RenderState::AlphaBlendEnable, 0);
 }
 
+// The scan lines darken what a draw puts on the odd rows, counted from the
+// top, by the state's alpha of black, through every form of pixel stage;
+// the even rows and the pixels nothing was drawn on keep their colour.
+TEST_F(GlDeviceTest, ScanLinesDarkenWhatIsDrawnOnOddRows) {
+    constexpr uint32_t kTarget = 0xFF204080, kDrawn = 0xFFC08040;
+    struct Case {
+        const char* what;
+        int pixelShader;  // -1: none, the built-in stage
+        bool alphaTest;   // a test that rejects nothing but is kept
+    };
+    const Case cases[] = {
+        {"the built-in stage", -1, false},
+        {"the built-in stage, alpha tested", -1, true},
+        {"a table stage", 0, false},
+    };
+    Device& d = device();
+    Surface* back = d.backBuffer();
+    Texture* white = makeTexture(1, 1, {kWhite});
+    d.setTexture(0, white);
+    for (const Case& c : cases) {
+        PixelShader* shader = c.pixelShader < 0 ? nullptr : d.createPixelShader(c.pixelShader);
+        d.setPixelShader(shader);
+        d.setRenderState(RenderState::AlphaTestEnable, c.alphaTest);
+        d.setRenderState(RenderState::AlphaFunc, uint32_t(CompareFunc::GreaterEqual));
+        d.setRenderState(RenderState::AlphaRef, 0x10);
+        d.clear(kClearTarget, kTarget, 1.0f, 0);
+        d.setRenderState(RenderState::ScanLineDarkness, 0x60);
+        drawScreenRect(-0.5f, -0.5f, 5.5f, 3.5f, kDrawn);
+        d.setRenderState(RenderState::ScanLineDarkness, 0);
+        const auto pixels = read(back);
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_EQ(pixels[size_t(y * 8 + 6)], kTarget) << c.what << ": row " << y << " beside the draw";
+            const uint32_t p = pixels[size_t(y * 8 + 2)];
+            if (y % 2 == 0) {
+                EXPECT_EQ(p, kDrawn) << c.what << ": row " << y;
+                continue;
+            }
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(int(p >> shift & 0xFF), int(kDrawn >> shift & 0xFF) * (255 - 0x60) / 255.0, 1.0)
+                    << c.what << ": row " << y;
+        }
+        d.setPixelShader(nullptr);
+        if (shader) d.releaseShader(shader);
+    }
+    d.setRenderState(RenderState::AlphaTestEnable, 0);
+    // Off again, the same draw is its colour on every row.
+    drawScreenRect(-0.5f, -0.5f, 5.5f, 3.5f, kDrawn);
+    EXPECT_EQ(read(back)[size_t(8 + 2)], kDrawn);
+    d.setTexture(0, nullptr);
+    d.releaseTexture(white);
+}
+
 TEST_F(GlDeviceTest, BlendRowsCombineWithTheTarget) {
     Surface* back = device().backBuffer();
     device().clear(kClearTarget, 0xFF204080, 1.0f, 0);
@@ -656,6 +708,11 @@ TEST_F(GlDeviceTest, CopiesNotReplacingEveryPixelAreDrawn) {
              copyOntoBackBuffer(s);
          },
          [&] { device().setRenderState(RenderState::AlphaTestEnable, 0); }},
+        {"under scan lines", [&](Texture* s) {
+             device().setRenderState(RenderState::ScanLineDarkness, 0x60);
+             copyOntoBackBuffer(s);
+         },
+         [&] { device().setRenderState(RenderState::ScanLineDarkness, 0); }},
     };
     Texture* source = makePictureTarget(8, 4);
     for (const Case& c : cases) {
