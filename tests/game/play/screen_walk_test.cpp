@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "game/flow/game_main_draw.h"
+#include "game/flow/game_sequence.h"
 #include "game/flow/pause_menu.h"
 #include "game/bosses/tutorial.h"
 #include "game/frontend/config_menu.h"
@@ -41,6 +43,8 @@ std::string screenWalkKey(std::string fault) {
 }
 
 constexpr int32_t kStageResultWait = 401;
+constexpr int32_t kAttractDemoLoad = 350;
+constexpr int32_t kAttractDemoWatch = 353;
 
 // Faults seen today, by screen, rule and what they name (rectangles left
 // out): none.
@@ -59,7 +63,12 @@ protected:
         FlowPlayTest::SetUp();
         // The window's bitmap font, as the game's start sets it up.
         if (bitmapFont(0).glyphWidth == 0) SDL2_wheel_TextInit();
-        beforeFlush = [this] { checkFrame(); };
+        // The game's draw adds the overlays that belong to no object (the
+        // start prompt, the credit line, the pause menu) before it flushes.
+        beforeFlush = [this] {
+            gameMainQueueOverlays();
+            checkFrame();
+        };
     }
     void TearDown() override {
         beforeFlush = nullptr;
@@ -195,7 +204,9 @@ protected:
     }
 
     // The cabinet's screens: the attract side's opening and title with the
-    // start prompt, GAME SELECT, KEY CONFIG and SCORE ATTACK of the arcade.
+    // start prompt, its demo from the stage's first frames (where a play
+    // shows the stage card) into its steady play, GAME SELECT, KEY CONFIG
+    // and SCORE ATTACK of the arcade.
     void cabinet() {
         fresh();
         arcadeMode = true;
@@ -205,6 +216,14 @@ protected:
         seqGoToSelected();
         sequence->state = 120;
         idle(1700);
+        fresh();
+        arcadeMode = true;
+        attractMode = 1;
+        screen = "ATTRACT DEMO (CABINET)";
+        seqAttractIndex = 0;
+        sequence->state = kAttractDemoLoad;
+        ASSERT_TRUE(runTo(kAttractDemoWatch, 10)) << "no attract demo";
+        idle(600);
         for (const auto& [name, code] : {std::pair{"KEY CONFIG (CABINET)", 16}, {"GAME SELECT", 17},
                                         {"SCORE ATTACK (CABINET)", 18}}) {
             fresh();
