@@ -21,10 +21,10 @@
 #include "game/frontend/replay_folder_count.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
-#include "game/objects/fighter_counters.h"
 #include "game/records/paths.h"
 #include "game/records/save_block.h"
 #include "game/records/settings_file.h"
+#include "game/session/play_selection.h"
 
 float overTextAlpha = 0.0f;
 int32_t overLinePick = 0;
@@ -46,8 +46,6 @@ constexpr int32_t kOverPartingVoices[4][10] = {
     {595, 596, 597, 598, 599, 589, 590, 592, 593, 594},
     {748, 749, 750, 751, 752, 743, 744, 745, 746, 747},
 };
-
-int32_t overFighterType() { return std::clamp(fighterGetType(), 0, 3); }
 
 int32_t& overSteps(ObjTask* task) { return task->actWords[kOverSteps]; }
 
@@ -115,7 +113,7 @@ void overLoop(ObjTask* task, ObjWork* work) {
     }
     SceneFields& fields = scene(work);
     if (fields.frameCounter == kOverVoiceFrame) {
-        SDL2_wheel_SoundPlaySE(overPartingVoice(overFighterType(), overLinePick), false);
+        SDL2_wheel_SoundPlaySE(overPartingVoice(overSpeakerType(), overLinePick), false);
     }
     overSlide = std::max(overSlide - 1, 0);
     ++fields.frameCounter;
@@ -224,3 +222,5 @@ void TSKgameOver(ObjTask* task) { sceneAct(task, SceneAct{overSetUp, overRun, kO
 int32_t overPartingVoice(int32_t type, int32_t pick) {
     return kOverPartingVoices[std::clamp(type, 0, 3)][std::clamp(pick, 0, 9)];
 }
+
+int32_t overSpeakerType() { return std::clamp(selectedLeaderType, 0, 3); }

@@ -1,6 +1,6 @@
 #pragma once
 // The game over (TSKgameOver, tag OVER): the "gameover" motion under the
-// fighter's portrait with a spoken and written parting line, the prompt to
+// leader's portrait with a spoken and written parting line, the prompt to
 // keep the play's replay when home play allows it, and on release the
 // settings and the save block written.
 //
@@ -34,3 +34,6 @@ void TSKgameOver(ObjTask* task);
 void gameOverDraw(ObjTask* task, ObjWork* work);
 // The parting voice, by fighter type 0..3 and pick 0..9.
 int32_t overPartingVoice(int32_t type, int32_t pick);
+// The pilot whose portrait, line and voice part from the player: the play's
+// leader, whom the ranking lists, rather than whichever type went down last.
+int32_t overSpeakerType();

@@ -107,7 +107,7 @@ void gameOverDraw(ObjTask* task, ObjWork* work) {
     const bool cleared = playFinished != 0;
     overSprite(work, cleared ? kOverClearedBackground : kOverBackground, work->alpha);
     if (overTextAlpha > 0.0f) {
-        const int32_t type = std::clamp(fighterGetType(), 0, 3);
+        const int32_t type = overSpeakerType();
         overSprite(work, kOverPortraits[type], overTextAlpha, kOverPortraitY);
         overSprite(work, kOverLineFrame, overTextAlpha);
         drawKanaLine(work, partingLine(type, overLinePick), int32_t(work->depth), overTextAlpha);

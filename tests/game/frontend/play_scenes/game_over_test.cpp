@@ -25,6 +25,10 @@
 #include "game/frontend/scene_words.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
+#include "game/objects/fighter.h"
+#include "game/objects/fighter_counters.h"
+#include "game/session/play_selection.h"
+#include "game/system/sound_requests.h"
 #include "tests/game/frontend/scene_task_fixture.h"
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
@@ -323,6 +327,50 @@ TEST_F(GameOverMotionTest, TheMotionShowsOnlyUntilThePrompt) {
     over->release = sceneWorkFree;  // nothing to write
     OBJtaskReleaseAll(nullptr);
     freezeByGameOver = 0;
+}
+
+// The pilot who parts from the player is the play's leader, whom the ranking
+// lists, whichever type the player flew last: portrait and voice alike.
+TEST_F(GameOverMotionTest, TheLeaderPartsWhicheverTypeFlewLast) {
+    constexpr int32_t kPortraits[4] = {3454, 3548, 3642, 3736};
+    cacheMotion("gameover", "gameover", {"start", "loop", "end"}, 60.0f);
+    OBJsetFrameTable(spriteFrameTable);
+    struct Case {
+        int32_t leader, flown;
+    };
+    for (const Case c : {Case{0, 2}, Case{3, 1}, Case{1, 1}, Case{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "leader " << c.leader << ", flown " << c.flown);
+        soundLayerState().soundGuard.fill(0);
+        selectedLeaderType = c.leader;
+        ObjTask* fighterTask = OBJtaskCreate(TSKfighterAct, 9, objTag("FIGH"));
+        fighterTask->act(fighterTask);
+        fighterSetType(c.flown);
+        ASSERT_EQ(fighterGetType(), c.flown);
+        ObjTask* over = OBJtaskCreate(TSKgameOver, 13, kOver);
+        passes(130);  // the voice comes a second into the scene loop, itself a second in
+        EXPECT_TRUE(played(overPartingVoice(c.leader, overLinePick)));
+        if (c.flown != c.leader) {
+            EXPECT_FALSE(played(overPartingVoice(c.flown, overLinePick)));
+        }
+        overTextAlpha = 1.0f;
+        OBJdrawRequestsClear();
+        gameOverDraw(over, over->work);
+        std::vector<int32_t> portraits;
+        for (int k = 0; k < OBJdrawRequestCount(); ++k) {
+            const int32_t id = OBJdrawStoreEntry(k)->frameId;
+            if (std::find(std::begin(kPortraits), std::end(kPortraits), id) != std::end(kPortraits)) {
+                portraits.push_back(id);
+            }
+        }
+        EXPECT_EQ(portraits, std::vector<int32_t>{kPortraits[c.leader]});
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        over->release = sceneWorkFree;  // nothing to write
+        OBJtaskReleaseAll(nullptr);
+        freezeByGameOver = 0;
+    }
+    selectedLeaderType = 0;
+    OBJsetFrameTable({});
 }
 
 TEST(GameOverVoices, PartingVoicesByTypeAndPick) {
