@@ -24,12 +24,13 @@ constexpr int32_t kTallyCoverSprite = 2687;
 constexpr int32_t kTallyFrameSprite = 2686;
 constexpr int32_t kTallyDigitSprite = 2452;
 constexpr int32_t kPortraitSprites[4] = {3454, 3548, 3642, 3736};
-// The medal lines fill the panel's middle: the speaker's portrait stands at
-// half size in its lower right corner, right of the rate and the score and
+// The medal lines fill the panel's middle: the speaker's portrait stands
+// small in its lower right corner, inside the panel's edge (x 10 to 214),
+// right of the rate and of a ten-digit score (which ends at x 172), and
 // above the line it speaks.
-constexpr float kTallyPortraitX = 198.0f;
+constexpr float kTallyPortraitX = 193.0f;
 constexpr float kTallyPortraitY = 226.0f;
-constexpr float kTallyPortraitScale = 0.5f;
+constexpr float kTallyPortraitScale = 0.4f;
 constexpr int32_t kTallyLabelBases[4] = {4690, 4678, 4666, 4702};
 constexpr float kTallyLineY[4] = {84.0f, 116.0f, 148.0f, 180.0f};
 constexpr uint64_t kTallyScoreCap = 9999999999ull;

@@ -6,17 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "game/base/game_random.h"
 #include "game/pool/draw_store.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
+#include "game/session/play_selection.h"
 #include "game/system/screen_effects.h"
 #include "game/frontend/front_words.h"
 #include "game/frontend/scene.h"
 #include "game/stages/enemies/enemy_words.h"
+#include "tests/game/draw_list_check.h"
 #include "tests/game/objects/fighter_fixture.h"
 
 namespace {
@@ -262,6 +267,48 @@ TEST_F(StageResultsTest, AClearedStageRunsToItsEndWithTheBonusAdded) {
     EXPECT_GT(frames, 720);
     EXPECT_EQ(stageResultActive, 0);
     EXPECT_EQ(gained(), 1000u + 2000000u);
+}
+
+// At the tally's end, with the largest score it shows: the leader's
+// portrait stands inside the panel's edge and clear of every digit and line.
+TEST_F(StageResultsTest, ThePortraitStandsInsideThePanelClearOfTheScore) {
+    constexpr int32_t kPortraits[4] = {3454, 3548, 3642, 3736};
+    constexpr int32_t kPanelInnerLeft = 10, kPanelInnerRight = 214;
+    setMedals(5, 0, 0, 0, 1);
+    fighterAddScore(9999999999ll);
+    startResult(1);
+    OBJsetFrameTable(spriteFrameTable);
+    SDL2_wheel_TextInit();
+    for (int frames = 0; frames < 2000 && fields().step < 23; ++frames) pass();
+    ASSERT_EQ(fields().step, 23);
+    resultPanelAlpha = 1.0f;
+    for (int32_t type = 0; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        selectedLeaderType = type;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        stageClearDrawTally(scene_, scene_->work);
+        const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+        const std::string face = "sprite " + std::to_string(kPortraits[type]);
+        const auto portrait =
+            std::find_if(all.begin(), all.end(), [&face](const drawcheck::Drawn& d) { return d.what == face; });
+        ASSERT_NE(portrait, all.end());
+        EXPECT_GE(portrait->x, kPanelInnerLeft) << drawcheck::describe(*portrait);
+        EXPECT_LE(portrait->x + portrait->w, kPanelInnerRight) << drawcheck::describe(*portrait);
+        int digits = 0;
+        for (const drawcheck::Drawn& d : all) {
+            const bool digit = d.what >= "sprite 2452" && d.what <= "sprite 2461" && d.what.size() == 11;
+            digits += digit ? 1 : 0;
+            if (d.text || digit) {
+                EXPECT_FALSE(drawcheck::overlaps(d, *portrait)) << drawcheck::describe(d);
+            }
+        }
+        EXPECT_EQ(digits, 10);
+    }
+    selectedLeaderType = 0;
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
+    OBJsetFrameTable({});
 }
 
 // The score digits stand under the tally only once it has ended (from the
