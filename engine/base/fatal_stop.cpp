@@ -88,11 +88,13 @@ void fatalStopReport(const char* message) {
     platform::appendToFile(fatalLogPathText, line.text(), line.size());
 }
 
+// Ends at once, without exit's destructors and handlers: the loader's
+// threads may still be reading (a damaged resource file stops the boot with
+// reads queued), and the tables they read would be torn down under them.
 void fatalStopExit(const char* message, int exitCode) {
-    std::fflush(stdout);
-    std::fflush(stderr);
+    std::fflush(nullptr);
     fatalStopReport(message);
-    std::exit(exitCode);
+    std::_Exit(exitCode);
 }
 
 void fatalStopAbort(const char* message) {

@@ -52,6 +52,8 @@ void setFatalContext(MFatalContext context);
 // standard error and at the end of the fatal log.
 void fatalStopReport(const char* message);
 
-// stdout and stderr flushed, the line reported, then exit(exitCode) or abort().
+// Every output stream flushed, the line reported, then _Exit(exitCode) (no
+// static destructors or exit handlers, which other threads could still meet)
+// or abort().
 [[noreturn]] void fatalStopExit(const char* message, int exitCode);
 [[noreturn]] void fatalStopAbort(const char* message);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -73,6 +75,19 @@ TEST_F(FatalStopTest, AnExitSaysTheLineOnStandardErrorAndInTheLog) {
     EXPECT_EXIT(fatalStopExit("STORE over !!!!! \r\n", 3), ::testing::ExitedWithCode(3),
                 "^STORE over !!!!!  \\[frame 42\\]\n$");
     EXPECT_EQ(fatalStopTestRead(log), "STORE over !!!!!  [frame 42]\n");
+}
+
+// Threads still running (the loader's, when a damaged file stops the boot)
+// must not meet what exit would tear down: nothing registered to run at the
+// program's end runs.
+TEST_F(FatalStopTest, AnExitRunsNothingRegisteredForTheProgramsEnd) {
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::fputs("torn down\n", stderr); });
+            std::fputs("said before, ", stderr);
+            fatalStopExit("stopped", 2);
+        },
+        ::testing::ExitedWithCode(2), "^said before, stopped \\[frame 42\\]\n$");
 }
 
 TEST_F(FatalStopTest, AnAbortSaysTheLineAndAppendsToTheLog) {
