@@ -6,9 +6,12 @@
 #include "engine/task/looper.h"
 #include "engine/task/task.h"
 #include "platform/clock/fake_clock.h"
+#include "tests/support/looper_environment.h"
 
 namespace {
 
+// The generator hooks into the binary's one looper: a looper of a test's own
+// would leave the binary with none once it went.
 class SeedGeneratorTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -20,7 +23,6 @@ protected:
 };
 
 TEST_F(SeedGeneratorTest, StartsFromTheMillisecondCounterAndPublishesItself) {
-    MLooper looper;
     {
         MSeedGenerator generator;
         EXPECT_EQ(getSeedGenerator(), &generator);
@@ -32,7 +34,6 @@ TEST_F(SeedGeneratorTest, StartsFromTheMillisecondCounterAndPublishesItself) {
 }
 
 TEST_F(SeedGeneratorTest, MixesTheTimeXorItsAddressEachFrame) {
-    MLooper looper;
     MSeedGenerator generator;
     const auto address = uint16_t(reinterpret_cast<uintptr_t>(&generator));
     clock_.setMilliseconds(0x0F0F);
@@ -44,7 +45,7 @@ TEST_F(SeedGeneratorTest, MixesTheTimeXorItsAddressEachFrame) {
 // The vsync phase is run on its own: a whole loop would start the worker
 // pool's threads, which outlive the test.
 TEST_F(SeedGeneratorTest, TheLoopersVSyncPhaseRunsIt) {
-    MLooper looper;
+    MLooper& looper = *testLooper();
     MSeedGenerator generator;
     for (int frame = 0; frame < 5; ++frame) runTask(&looper.getVSyncPhase());
     EXPECT_EQ(generator.pool().position(), 5u);
@@ -54,7 +55,6 @@ TEST_F(SeedGeneratorTest, TheLoopersVSyncPhaseRunsIt) {
 }
 
 TEST_F(SeedGeneratorTest, AfterAFullPassTheRotationIsOne) {
-    MLooper looper;
     MSeedGenerator generator;
     for (uint32_t i = 0; i < MSeedPool::kHalfWords; ++i) {
         clock_.advance(16);

@@ -29,7 +29,8 @@ protected:
         SDL_Window* window = SDL_CreateWindow("display", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         static platform::gl::GlDeviceFactory factory;
-        looper_ = new MLooper;
+        // A binary's shared looper serves; a second would take its place.
+        if (!MLooper::getInstance()) looper_ = new MLooper;
         display_ = new MDisplay(factory, window);
         ASSERT_NE(display_->d3dWin()->device(), nullptr);
     }
