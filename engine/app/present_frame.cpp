@@ -32,5 +32,6 @@ void presentFrame() {
     MWinApp* app = MWinApp::getInstance();
     if (!app || !app->window()) return;
     runAppTask(*app);
-    if (device) device->present();
+    // A turn that drew nothing would only show the last picture again.
+    if (device && !(looper && looper->isDrawSkipped())) device->present();
 }

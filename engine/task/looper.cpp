@@ -33,7 +33,7 @@ int MLooper::run(MTask* app) {
         pool.runJobs();
         pool.runDeferredCalls();
         runTask(&generalPhase_);
-        if (app && !app->isHidden() && app->getState() != MTask::kFinished) app->draw(0);
+        if (app && !drawSkipped_ && !app->isHidden() && app->getState() != MTask::kFinished) app->draw(0);
         runTask(&postLoopPhase_);
         if (app && app->getState() == MTask::kFinished) {
             if (app_ == app) app_ = nullptr;
@@ -69,6 +69,7 @@ void MLooper::frameStep() {
         platform::currentClock().sleep(16);
         if (host_) host_->dispatchAppEvents();
     }
+    drawSkipped_ = 0;
     if (!host_) return;
     if (isTerminated() && app_) app_->setState(MTask::kFinished);
     if (isClosing()) host_->turnClosingIntoQuitRequest();

@@ -1,10 +1,10 @@
 #pragma once
 // MLooper: the engine's one main loop. Each turn is one frame: the pre-loop
 // phase, the application task, the worker step, the deferred calls, the
-// general phase, the application task's draw, the post-loop phase, the frame
-// step (window messages, present, elapsed time in whole 60 Hz frames), the
-// vsync phase and the end-of-frame set. run returns once the application task
-// has stopped running.
+// general phase, the application task's draw (unless the turn skips it), the
+// post-loop phase, the frame step (window messages, present, elapsed time in
+// whole 60 Hz frames), the vsync phase and the end-of-frame set. run returns
+// once the application task has stopped running.
 //
 // One looper per process, reached through getInstance; hooks
 // (looper_hook.h) register in its phase sets and must be destroyed before it.
@@ -48,6 +48,11 @@ public:
     double getTime() const { return time_; }
     // Whole 60 Hz frames the last frame took, at least 1.
     float getFloatStep() const { return floatStep_; }
+    // This turn neither draws the application task nor presents: for a game
+    // that keeps its speed on a machine too slow to draw every frame. The
+    // request ends with the turn's frame step.
+    void skipDrawThisTurn() { drawSkipped_ = 1; }
+    bool isDrawSkipped() const { return drawSkipped_ != 0; }
     int32_t getExitCode() const { return exitCode_; }
     void setExitCode(int32_t code) { exitCode_ = code; }
     MTask* getApplicationTask() const { return app_; }
@@ -79,6 +84,7 @@ private:
     double time_ = 0.0;
     float floatStep_ = 0.0f;
     uint8_t variableStep_ = 0;
+    uint8_t drawSkipped_ = 0;
     int32_t exitCode_ = 0;
     // Destroyed from last to first, as the loop's shutdown expects.
     MParallelTaskSet vsyncPhase_;

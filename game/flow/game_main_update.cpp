@@ -5,6 +5,7 @@
 #include "game/flow/game_main_passes.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_wrappers.h"
+#include "game/system/frame_skip.h"
 #include "game/system/screen_output.h"
 #include "game/flow/pause_menu.h"
 #include "game/base/play_state.h"
@@ -89,6 +90,7 @@ bool gameMainUpdate(bool keepRunning) {
     OBJdrawRequestsClear();
     pointVirtualScreen();
     if (GameTask* task = GameTask::getInstance()) applyScreenOutput(*task);
+    frameSkipStep(gameSettings);
     pauseMenuStep();
     setMotionSpeed();
     OBJdrawRequestsClear();

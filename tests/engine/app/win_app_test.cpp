@@ -197,6 +197,18 @@ TEST_F(WinAppTest, PresentFramePacesRunsTheOwnTaskAndPresents) {
     EXPECT_EQ(clock.milliseconds(), 1050u);
 }
 
+TEST_F(WinAppTest, PresentFrameOfATurnThatSkippedItsDrawRunsTheOwnTaskButDoesNotPresent) {
+    MWinApp& a = start();
+    int updates = 0;
+    a.appTask()->getParallelSet().add(new CountingTask(&updates));
+    CountingDevice device(true);
+    looper.setFrameDevice(&device);
+    looper.skipDrawThisTurn();
+    presentFrame();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(device.presents, 0);
+}
+
 // Close requested, then closing, then quit requested and terminated: the
 // loop ends at the end of the third frame and the own task is gone.
 TEST_F(WinAppTest, AWindowCloseEndsTheLoopTwoFrameStepsAfterItIsDispatched) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/task/looper_hook.h"
 #include "engine/task/process.h"
 #include "platform/clock/fake_clock.h"
@@ -133,6 +135,30 @@ TEST_F(LooperTest, RunsThePhasesOfAFrameInOrderAndDeletesAFinishedApp) {
     EXPECT_EQ(log.take(), expected);
     EXPECT_EQ(looper.getApplicationTask(), nullptr);
     EXPECT_EQ(looper.getFrameCounter(), 2u);
+}
+
+// Skips its first turn's draw and finishes in its third turn.
+class SkippingApp : public MProcess {
+public:
+    explicit SkippingApp(TaskLog& log) : log_(log) {}
+    void step() override {
+        log_.add("app " + std::to_string(++frames_));
+        if (frames_ == 1) MLooper::getInstance()->skipDrawThisTurn();
+        if (frames_ == 3) setState(kFinished);
+    }
+    void draw(int) override { log_.add("draw app"); }
+
+private:
+    TaskLog& log_;
+    int frames_ = 0;
+};
+
+TEST_F(LooperTest, ATurnThatSkipsItsDrawLeavesTheNextToDraw) {
+    TaskLog log;
+    MLooper looper;
+    looper.run(new SkippingApp(log));
+    EXPECT_EQ(log.take(), (Log{"app 1", "app 2", "draw app", "app 3"}));
+    EXPECT_FALSE(looper.isDrawSkipped());
 }
 
 TEST_F(LooperTest, DisabledHooksAreSkippedAndDestroyedHooksLeaveTheirPhase) {
