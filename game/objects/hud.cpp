@@ -21,6 +21,7 @@
 #include "game/objects/voice_message.h"
 #include "game/session/play_selection.h"
 #include "game/records/ranking_file.h"
+#include "game/records/settings_file.h"
 #include "game/objects/boss_gauges.h"
 #include "game/objects/enemy_score.h"
 #include "game/objects/rank_words.h"
@@ -245,7 +246,7 @@ void TSKinfoDraw(ObjTask*, ObjWork* work) {
     if (menuResultCode == kHudPlayKindViewer) {
         hudElement(kHudElementViewer, [&] {
             for (int i = 0; i < 2; ++i) OBJdrawText(work, kHudViewerLines[i], 20.0f, kHudViewerY[i], kHudLayer);
-            TSKinfoDrawInput(work);
+            if (gameSettings.REPLAYINPUT_DISP != 0) TSKinfoDrawInput(work);
         });
     }
 }

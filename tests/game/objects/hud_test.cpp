@@ -9,6 +9,7 @@
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
 #include "game/objects/boss_gauges.h"
+#include "game/records/settings_file.h"
 #include "game/objects/enemy_score.h"
 #include "game/play/stage_words.h"
 #include "tests/game/draw_list_check.h"
@@ -38,8 +39,11 @@ protected:
         makeFighter();
         hud = OBJtaskCreate(TSKinfoAct, 13, objTag("INFO"));
         hud->act(hud);
+        // As a new player's file has it: the viewer shows the recorded input.
+        gameSettings.REPLAYINPUT_DISP = 1;
     }
     void TearDown() override {
+        gameSettings.REPLAYINPUT_DISP = 0;
         OBJdrawRequestsClear();
         OBJdrawFlush();
         OBJsetFrameTable({});
@@ -194,6 +198,23 @@ TEST_F(HudTest, ShowsDemonstrationInTheAttractDemoAndTheViewerLinesInTheViewer) 
         EXPECT_EQ(std::string(line).size(), 23u);
         EXPECT_NE(find(all, line), nullptr) << line;
     }
+}
+
+TEST_F(HudTest, TheViewerShowsTheRecordedInputOnlyWithReplayInputOn) {
+    gamePhase = 3;
+    menuResultCode = 6;
+    auto inputSprites = [&] {
+        drawn();
+        int count = 0;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type == kDrawSprite && e->frameId >= 2665 && e->frameId <= 2684) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(inputSprites(), 5);  // the direction and the four buttons
+    gameSettings.REPLAYINPUT_DISP = 0;
+    EXPECT_EQ(inputSprites(), 0);
 }
 
 TEST_F(HudTest, DrawsEachGaugeDimmedAndFilledToItsValue) {
