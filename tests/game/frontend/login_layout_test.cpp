@@ -77,6 +77,10 @@ protected:
         owner = OBJworkNew();
         AbaasGs::create();
         titleLoginArrows = LoginArrows{};
+        // The title moves the shared cursor onto a login screen's choices;
+        // these tests draw the screens alone, so it stands where the title
+        // settles it on a two-choice screen's first choice.
+        menuCursorSet(730.0f, 700.0f);
     }
     void TearDown() override {
         OBJdrawRequestsClear();

@@ -19,14 +19,19 @@ protected:
         MenuFrameSlotsFixture::SetUp();
         menuFrameStartAlt = menuFrameEndAlt = 0;
         gameRandSeed(1234);
+        // Menus stepped by other suites' tests leave the glow lit.
+        darkenGlow();
     }
     void TearDown() override {
         CloseMenuFrame();
+        darkenGlow();
+        MenuFrameSlotsFixture::TearDown();
+    }
+    static void darkenGlow() {
         for (auto& row : menuFrameGlow) {
             for (float& cell : row) cell = 0.0f;
         }
         menuFrameGlowCounter = 0;
-        MenuFrameSlotsFixture::TearDown();
     }
 
     // Both files cached, then the first update opens their slots.

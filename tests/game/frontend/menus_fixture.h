@@ -16,6 +16,7 @@
 #include "game/pool/obj_work.h"
 #include "game/system/sound_ids.h"
 #include "game/system/sound_requests.h"
+#include "game/frontend/menu_cursor.h"
 #include "game/frontend/menu_frame.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
@@ -44,6 +45,9 @@ protected:
         for (const SettingKey& key : kSettingKeyTable) gameSettings.*key.setting = key.defaultValue;
         gameSettings.SOUND_OUT = 1;
         menuFrameStartAlt = menuFrameEndAlt = 0;
+        // The cursor arrows' bounce runs on this count: each test sees them
+        // where a menu's first frames put them, whichever tests ran before.
+        menuCursorFrame = 0;
     }
     void TearDown() override {
         CloseMenuFrame();
