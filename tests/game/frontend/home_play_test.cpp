@@ -24,6 +24,9 @@ protected:
         arcadeMode = false;
         mainMenuCursor = 0;
         configMenu.cursor = 0;
+        // The settings' key table outlives a test and a missing file leaves
+        // it as it was: a new player's file, so CONFIG reads the defaults.
+        configSave();
     }
     void TearDown() override {
         gameExitRequested = 0;
