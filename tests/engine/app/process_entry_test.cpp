@@ -151,6 +151,9 @@ int loggingAppMain(int argc, char** argv) {
 }
 
 TEST(ProcessEntry, SingletonsComeUpBeforeAppMainAndGoInOrder) {
+    // The logs are the binary's: a run before this one (a repeat) left its lines.
+    shutdownLog.clear();
+    appMainArguments.clear();
     TempDir dir;
     ScopedEnv env;
     env.set("XDG_DATA_HOME", dir / "data");

@@ -11,16 +11,14 @@
 #include <deque>
 #include <memory>
 
-#include "engine/base/win_app_settings.h"
 #include "engine/motion/motion_layer.h"
 #include "engine/motion/motion_layer_driver.h"
 #include "engine/motion/motion_player.h"
 #include "engine/render/display.h"
 #include "engine/render/win_d3d_win.h"
-#include "engine/task/looper.h"
 #include "engine/task/task.h"
-#include "platform/device/gl/gl_device_factory.h"
 #include "tests/engine/motion/motion_fixture.h"
+#include "tests/engine/render/gl_display_fixture.h"
 
 namespace {
 
@@ -43,22 +41,7 @@ private:
 
 class MotionRendererGlTest : public testing::TestWithParam<int32_t> {
 protected:
-    static void SetUpTestSuite() {
-        if (display_) return;
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        MWinAppSettings& s = winAppSettings();
-        s = MWinAppSettings{};
-        s.windowWidth = s.clientWidth = s.windowHeight = s.clientHeight = kSize;
-        s.screenWidth = s.screenHeight = kSize;
-        s.useDepthStencil = true;
-        s.d3dPureDevice = true;
-        SDL_Window* window = SDL_CreateWindow("motion", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        static platform::gl::GlDeviceFactory factory;
-        looper_ = new MLooper;
-        display_ = new MDisplay(factory, window);
-        ASSERT_NE(display_->d3dWin()->device(), nullptr);
-    }
+    static void SetUpTestSuite() { makeGlDisplayCurrent(display_, window_, kSize, true); }
 
     static MWinD3DWin& win() { return *display_->d3dWin(); }
 
@@ -121,7 +104,7 @@ protected:
     std::deque<MMotionVertexGrid> grids;
     std::deque<MMotionRenderItem> items;
 
-    static inline MLooper* looper_ = nullptr;
+    static inline SDL_Window* window_ = nullptr;
     static inline MDisplay* display_ = nullptr;
 };
 

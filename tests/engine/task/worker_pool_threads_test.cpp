@@ -32,6 +32,9 @@ private:
 TEST(WorkerPoolThreads, EveryJobHasEndedWhenTheWorkerStepReturns) {
     ASSERT_TRUE(fourWorkers);
     ASSERT_EQ(getWorkerPool().getThreadCount(), 4);
+    // The counts are the binary's: a run before this one (a repeat) left its totals.
+    updates = 0;
+    deferredOnMain = 0;
     MParallelTaskSet set;
     for (int i = 0; i < 64; ++i) {
         MTask* task = new CountingTask;
