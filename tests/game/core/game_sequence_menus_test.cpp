@@ -9,6 +9,7 @@
 #include "game/base/app_switches.h"
 #include "game/system/screen_effects.h"
 #include "game/stages/stage_field.h"
+#include "game/stages/stage_images.h"
 #include "game/objects/rank_words.h"
 #include "game/play/stage_services.h"
 #include "tests/game/core/sequence_fixture.h"
@@ -22,6 +23,9 @@ protected:
     void SetUp() override {
         SequenceTest::SetUp();
         arcadeMode = false;
+        // A stage's images stay loaded past a test: each test reads its own,
+        // as a run does after the game main's init.
+        stageImagesLoaded.fill(0);
     }
     // Into a play of that kind from the main menu.
     void playFromTheMenu(int32_t code) {

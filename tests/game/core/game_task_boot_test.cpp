@@ -15,6 +15,7 @@
 #include "engine/data/psb_object.h"
 #include "engine/render/raw_tex.h"
 #include "engine/render/virtual_screen_driver.h"
+#include "game/base/app_switches.h"
 #include "game/flow/game_main.h"
 #include "game/system/game_main_resources.h"
 #include "game/system/game_task.h"
@@ -35,6 +36,9 @@ class GameTaskBootTest : public RecordingDisplayTest {
 protected:
     void SetUp() override {
         RecordingDisplayTest::SetUp();
+        // The switches outlive a test: tool mode boots straight into the
+        // operator menu, whose frames draw the sheets still loading ahead.
+        toolMode = arcadeMode = false;
         std::filesystem::create_directories(folder.path("root"));
         setAppRootFolder(folder.path("root"));
         setResourceFolders({folder.path("game") + "/"});

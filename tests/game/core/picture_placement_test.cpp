@@ -106,8 +106,12 @@ uint32_t pictureAt(const std::vector<uint32_t>& picture, int x, int y) {
 }
 
 TEST_F(PicturePlacementTest, ThePlayfieldIsCentredAndWindowLayersStartAtTheTopLeft) {
+    const bool placedBefore = SDL2_wheel_ScreenIsBuilt();
     GameTask task;
     task.OBJgameInitDrawObj();
+    // The porting layer places the layers once a run, for the first root
+    // task: again for this one's when an earlier test's came first.
+    if (placedBefore) SDL2_wheel_ScreenInit(kPictureWidth, kPictureHeight, 224, 288);
     // The game main update gives the playfield its x3 scale every frame.
     task.virtualScreenLocator->scaleX = task.virtualScreenScaleX;
     task.virtualScreenLocator->scaleY = task.virtualScreenScaleY;
