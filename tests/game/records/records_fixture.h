@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "game/base/wheel_config.h"
 #include "game/records/paths.h"
 #include "game/session/play_records.h"
 #include "game/records/ranking_file.h"
@@ -23,6 +24,11 @@ protected:
         saveBlock() = SaveBlock{};
         rankingTables() = RankingTables{};
         rankingCopyName(playRecords.playerName, "NO NAME");
+        // The settings' line table outlives a test and a file that can't be
+        // read leaves it as it was: it starts empty, as in a new run.
+        folder.dir().write("empty.txt", "");
+        SDL2_wheel_ConfigLoad(folder.path("empty.txt").c_str());
+        std::filesystem::remove(folder.path("empty.txt"));
     }
     void TearDown() override {
         setAppRootFolder("");
