@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <string>
 #include <vector>
@@ -53,17 +53,20 @@ TEST(SdlAudioDevice, OpensThroughThePlatformEntry) {
     EXPECT_NE(openAudioDevice(), nullptr);
 }
 
+// The message is said once a process, and an earlier test (or an earlier
+// repeat of this one) may have said it: a new process of this binary opens.
 TEST(SdlAudioDevice, NoDeviceIsSaidOnceAndOnlyOnce) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScopedEnv env;
     env.set("SDL_AUDIODRIVER", "no-such-driver");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(SdlAudioDevice::open(), nullptr);
-    EXPECT_EQ(SdlAudioDevice::open(), nullptr);
-    const std::string said = testing::internal::GetCapturedStderr();
-    const size_t first = said.find(kNoSoundDeviceMessage);
-    EXPECT_NE(first, std::string::npos) << said;
-    EXPECT_EQ(said.find(kNoSoundDeviceMessage, first + 1), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EXIT(
+        {
+            const bool none = SdlAudioDevice::open() == nullptr && SdlAudioDevice::open() == nullptr;
+            std::_Exit(none ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "^No sound device could be opened: the game plays silent\\. \\([^\n]*\\)\n$");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
