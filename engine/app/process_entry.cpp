@@ -8,7 +8,10 @@
 #include "engine/data/seed_generator.h"
 #include "engine/input/input_system.h"
 #include "engine/render/display.h"
+#include "engine/sound/sound.h"
+#include "engine/task/bg_task_manager.h"
 #include "engine/task/looper.h"
+#include "engine/task/worker_pool.h"
 #include "platform/device/gl/gl_device_factory.h"
 
 namespace {
@@ -44,18 +47,25 @@ void startEngine(const MCommandLine& line) {
     if (!getSeedGenerator()) new MSeedGenerator;
 }
 
+// Every thread the engine started is joined here, before main returns: a
+// thread still running while the process exits (the sound device's, the
+// background queues', the workers') can be caught mid-step by the exit's
+// destructors, and by the leak check, which stops and scans every thread.
 void stopEngine() {
     MLooper* looper = MLooper::getInstance();
     if (MTask* task = looper->getApplicationTask()) {
         delete task;
         looper->clearApplicationTask();
     }
+    MSound::releaseInstance();
     releaseFileTable();
     delete getSeedGenerator();
     shutdownInputSystem();
     delete MDisplay::getInstance();
     delete MWinApp::getInstance();
+    MBgTaskManager::shutdownAll();
     delete looper;
+    shutdownWorkerPool();
 }
 
 }  // namespace

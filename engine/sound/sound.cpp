@@ -33,6 +33,8 @@ MSound* MSound::getInstance() {
     return g_sound;
 }
 
+void MSound::releaseInstance() { delete g_sound; }
+
 float MSound::volumeToGain(float v) {
     if (v == 0.0f || v == 1.0f || v == -1.0f) return v;
     return std::copysign(std::pow(3.0f, std::log(std::fabs(v)) / kLn2), v);

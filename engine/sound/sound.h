@@ -46,6 +46,10 @@ public:
 
     // The one MSound, made on first use on the machine's sound device.
     static MSound* getInstance();
+    // Deletes the one MSound, if there is one, closing its sound device (and
+    // the device's thread); the engine's shutdown calls it while the looper
+    // lives. Never makes one.
+    static void releaseInstance();
     // |v| to the power log2 3, sign kept; 0, 1 and -1 unchanged.
     static float volumeToGain(float v);
     // The inverse: |g| to the power log3 2, sign kept; 0, 1 and -1 unchanged.

@@ -21,7 +21,9 @@ void MBgTask::update() {
 }
 
 void MBgTask::cancel() {
-    MBgTaskManager::get(queueIndex_).withdraw(this);
+    // After the engine's shutdown there is no queue to withdraw from, and
+    // asking for one must not start the threads again.
+    if (MBgTaskManager* manager = MBgTaskManager::find(queueIndex_)) manager->withdraw(this);
     // Waits for the body when the background thread is running it now.
     std::lock_guard wait(ownMutex_);
 }

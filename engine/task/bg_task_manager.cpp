@@ -8,13 +8,21 @@
 namespace {
 
 MBgTaskManager* managers[MBgTask::kQueueCount] = {};
-std::once_flag managersCreated;
 
 }  // namespace
 
 MBgTaskManager& MBgTaskManager::get(int queueIndex) {
-    std::call_once(managersCreated, &MBgTaskManager::createAll);
+    if (!managers[0]) createAll();
     return *managers[queueIndex];
+}
+
+MBgTaskManager* MBgTaskManager::find(int queueIndex) { return managers[queueIndex]; }
+
+void MBgTaskManager::shutdownAll() {
+    for (MBgTaskManager*& manager : managers) {
+        delete manager;
+        manager = nullptr;
+    }
 }
 
 void MBgTaskManager::createAll() {
@@ -31,6 +39,15 @@ void MBgTaskManager::createAll() {
 MBgTaskManager::MBgTaskManager(int priority) : thread_([this, priority] { threadMain(priority); }) {
     // The thread takes its priority before it may run anything.
     started_.acquire();
+}
+
+MBgTaskManager::~MBgTaskManager() {
+    {
+        std::lock_guard event(eventMutex_);
+        stopping_ = true;
+    }
+    eventCondition_.notify_one();
+    thread_.join();
 }
 
 void MBgTaskManager::queue(MBgTask* task) {
@@ -56,24 +73,34 @@ void MBgTaskManager::postLoopHook() {
 
 void MBgTaskManager::waitForEvent() {
     std::unique_lock event(eventMutex_);
-    eventCondition_.wait(event, [this] { return eventSignalled_; });
+    eventCondition_.wait(event, [this] { return eventSignalled_ || stopping_; });
     eventSignalled_ = false;
+}
+
+bool MBgTaskManager::stopRequested() {
+    std::lock_guard event(eventMutex_);
+    return stopping_;
+}
+
+MBgTask* MBgTaskManager::nextTask() {
+    for (;;) {
+        if (stopRequested()) return nullptr;
+        std::unique_lock lock(mutex_);
+        if (!pending_.empty()) {
+            MBgTask* task = pending_.front();
+            pending_.pop_front();
+            task->ownMutex_.lock();
+            return task;
+        }
+        lock.unlock();
+        waitForEvent();
+    }
 }
 
 void MBgTaskManager::threadMain(int priority) {
     priorityApplied_ = priority == 0 || platform::setCurrentThreadPriority(priority);
     started_.release();
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        if (pending_.empty()) {
-            lock.unlock();
-            waitForEvent();
-            continue;
-        }
-        MBgTask* task = pending_.front();
-        pending_.pop_front();
-        task->ownMutex_.lock();
-        lock.unlock();
+    while (MBgTask* task = nextTask()) {
         task->run();
         task->setState(MTask::kFinished);
         task->ownMutex_.unlock();

@@ -1,7 +1,8 @@
 #pragma once
 // MBgTaskManager: one background queue with its thread. There are exactly
 // four, created together by the first background task and kept until the
-// process exits; their threads are never stopped. Each is a post-loop hook
+// engine shuts down (shutdownAll), which ends and joins their threads so that
+// none is left running while the process exits. Each is a post-loop hook
 // that wakes its thread once per frame while work is pending. A thread runs
 // its queue's tasks one at a time in queue order and empties its whole queue
 // before it sleeps again; different queues run concurrently.
@@ -24,8 +25,15 @@ class MBgTask;
 
 class MBgTaskManager final : public MLooperPostLoopHook {
 public:
-    // The manager of a queue, 0 to 3; creates all four on the first call.
+    // The manager of a queue, 0 to 3; creates all four on the first call
+    // (the first after shutdownAll makes them again).
     static MBgTaskManager& get(int queueIndex);
+    // The manager of a queue when the four exist, else null; never creates.
+    static MBgTaskManager* find(int queueIndex);
+    // Ends the four: each thread finishes the body it is running, if any,
+    // and ends; tasks still pending never run. Needs the live looper the
+    // managers were made with (they are its hooks). Main thread.
+    static void shutdownAll();
 
     // Appends the task to the pending list.
     void queue(MBgTask* task);
@@ -36,11 +44,17 @@ public:
 
 private:
     explicit MBgTaskManager(int priority);
-    ~MBgTaskManager() override = default;
+    // Ends and joins the thread.
+    ~MBgTaskManager() override;
     static void createAll();
 
     void threadMain(int priority);
     void waitForEvent();
+    bool stopRequested();
+    // The next pending task, its own mutex taken (under the manager mutex),
+    // after waiting for the hook's event while none is pending; null once
+    // the manager stops.
+    MBgTask* nextTask();
 
     std::list<MBgTask*> pending_;
     std::mutex mutex_;
@@ -48,6 +62,8 @@ private:
     std::mutex eventMutex_;
     std::condition_variable eventCondition_;
     bool eventSignalled_ = false;
+    // Set under the event mutex by the destructor: the thread ends.
+    bool stopping_ = false;
     // Whether the thread could take its priority; set before the constructor returns.
     bool priorityApplied_ = false;
     std::binary_semaphore started_{0};

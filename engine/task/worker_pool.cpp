@@ -10,24 +10,32 @@
 namespace {
 
 MWorkerPool* pool = nullptr;
-std::once_flag poolCreated;
+std::mutex poolMutex;
 int requestedThreadCount = 0;
 
 }  // namespace
 
 bool MWorkerPool::setThreadCount(int count) {
+    std::lock_guard lock(poolMutex);
     if (pool) return false;
     requestedThreadCount = count;
     return true;
 }
 
 MWorkerPool& getWorkerPool() {
-    std::call_once(poolCreated, [] {
+    std::lock_guard lock(poolMutex);
+    if (!pool) {
         const int count =
             requestedThreadCount > 0 ? requestedThreadCount : platform::processorCount();
         pool = new MWorkerPool(count);
-    });
+    }
     return *pool;
+}
+
+void shutdownWorkerPool() {
+    std::lock_guard lock(poolMutex);
+    delete pool;
+    pool = nullptr;
 }
 
 // The workers are left to the scheduler: it spreads them over the allowed
@@ -35,6 +43,12 @@ MWorkerPool& getWorkerPool() {
 MWorkerPool::MWorkerPool(int threadCount) {
     threads_.reserve(std::size_t(threadCount));
     for (int i = 0; i < threadCount; ++i) threads_.emplace_back([this] { workerThreadMain(); });
+}
+
+MWorkerPool::~MWorkerPool() {
+    stopping_.store(true, std::memory_order_release);
+    ready_.release(std::ptrdiff_t(threads_.size()));
+    for (std::thread& thread : threads_) thread.join();
 }
 
 void MWorkerPool::queueJob(MThreadTask* task) {
@@ -106,6 +120,7 @@ void MWorkerPool::withdrawDeferred(MThreadTask* task) {
 void MWorkerPool::workerThreadMain() {
     for (;;) {
         ready_.acquire();
+        if (stopping_.load(std::memory_order_acquire)) return;
         Job job;
         {
             std::lock_guard lock(mutex_);

@@ -6,7 +6,9 @@
 // jobs start first and short ones fill in around them.
 //
 // One pool per process, created with its threads on the first getWorkerPool
-// call and never destroyed; its threads live until the process exits.
+// call. shutdownWorkerPool joins its threads and deletes it when the process
+// ends its engine, so that no worker is left running while the process exits
+// (the leak check stops every thread it finds and scans their stacks).
 //
 // Threads: queueJob, withdrawJobs, runJobs and runDeferredCalls are called on
 // the main thread; queueJob and withdrawJobs outside runJobs (from a task's
@@ -44,6 +46,7 @@ public:
 
 private:
     friend MWorkerPool& getWorkerPool();
+    friend void shutdownWorkerPool();
     friend class MThreadTask;
 
     struct Job {
@@ -53,7 +56,8 @@ private:
     };
 
     explicit MWorkerPool(int threadCount);
-    ~MWorkerPool() = delete;
+    // Ends and joins every worker; called outside a worker step.
+    ~MWorkerPool();
 
     void postDeferred(MThreadTask* task);
     void withdrawJobs(MThreadTask* task);
@@ -72,8 +76,14 @@ private:
     std::counting_semaphore<INT32_MAX> ready_{0};
     // Jobs of the running worker step that have not yet ended.
     std::atomic<std::ptrdiff_t> unfinished_{0};
+    // Set by the destructor before it wakes the workers to end.
+    std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
 };
 
-// The process's worker pool, created with its threads on the first call.
+// The process's worker pool, created with its threads on the first call
+// (the first after a shutdown makes a new one).
 MWorkerPool& getWorkerPool();
+// Joins the pool's threads and deletes it; on the main thread, outside a
+// worker step. Does nothing when there is no pool.
+void shutdownWorkerPool();

@@ -9,6 +9,7 @@
 #include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/psb_cache.h"
+#include "game/pool/sprite_sheet.h"
 #include "game/session/replay_files.h"
 #include "game/flow/stage_load.h"
 #include "game/records/paths.h"
@@ -57,6 +58,7 @@ void gameMainRelease() {
     slowMotionFrames = 0;
     replayInputFree();
     stageImageSlotsFree();
+    stopSpriteSheetLoader();
     replayClearFolder();
     saveDataWrite(makeAppRootPath(kSaveDataFile));
     // A slot whose object outlived the bulk releases; each motion goes

@@ -22,15 +22,20 @@ MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size) {
     return buffer;
 }
 
-SheetLoader::~SheetLoader() {
+SheetLoader::~SheetLoader() { stop(); }
+
+void SheetLoader::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
-        ready_.reset();
     }
     changed_.notify_all();
     if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
+    ready_.reset();
+    taken_ = false;
+    stopping_ = false;
 }
 
 void SheetLoader::request(int slot, const std::string& path) {

@@ -48,6 +48,9 @@ public:
     std::optional<Decoded> take(bool wait);
     // Drops the slot's request, decoded or not.
     void cancel(int slot);
+    // Forgets what is left, waits for a decode under way to end and ends the
+    // thread; a later request starts it again.
+    void stop();
 
 private:
     struct Request {

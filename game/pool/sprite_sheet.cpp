@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -210,6 +211,11 @@ void SDL2_wheel_TextureLoadAhead(int slot, const char* name) {
     if (!sheetFileThere(path.c_str())) return;
     loadingAhead[slot] = true;
     sheetLoader().request(slot, path);
+}
+
+void stopSpriteSheetLoader() {
+    sheetLoader().stop();
+    std::fill(std::begin(loadingAhead), std::end(loadingAhead), false);
 }
 
 int SDL2_wheel_TextureTakeLoaded() {

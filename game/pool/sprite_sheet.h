@@ -63,6 +63,10 @@ int SDL2_wheel_TextureTakeLoaded();
 bool SDL2_wheel_TextureLoadingAhead();
 // Deletes the sheet of the slot, if any, or forgets its load ahead.
 void SDL2_wheel_TextureRelease(int slot);
+// Drops every sheet still to be loaded ahead and ends the loader's thread
+// (the next load ahead starts it again): the game's release calls it, so
+// that no thread of the game is left running while the program exits.
+void stopSpriteSheetLoader();
 // The sheet of a slot, null when empty or out of range; a sheet loading
 // ahead is waited for.
 MRawTex* SDL2_wheel_TextureGet(int slot);

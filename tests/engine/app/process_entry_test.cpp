@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,10 @@
 #include "engine/data/seed_generator.h"
 #include "engine/input/input_system.h"
 #include "engine/render/display.h"
+#include "engine/sound/sound.h"
+#include "engine/task/bg_task_manager.h"
 #include "engine/task/looper.h"
+#include "engine/task/worker_pool.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "tools/psbwriter/data_container.h"
@@ -135,7 +140,25 @@ public:
 
 std::vector<std::string> appMainArguments;
 
+// The process's threads, by their system ids.
+std::set<std::string> processThreads() {
+    std::set<std::string> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.insert(entry.path().filename().string());
+    }
+    return threads;
+}
+
+// The engine's threads as a game has them running: the sound device's, the
+// workers', the background queues'.
+void startEngineThreads() {
+    MSound::getInstance();
+    getWorkerPool();
+    MBgTaskManager::get(0);
+}
+
 int loggingAppMain(int argc, char** argv) {
+    startEngineThreads();
     for (int i = 0; i < argc; ++i) appMainArguments.emplace_back(argv[i]);
     keepCachedFile(ENTRY_TEST_PROGRAM, platform::openFileForReading(ENTRY_TEST_PROGRAM));
     const MDisplay* display = MDisplay::getInstance();
@@ -166,7 +189,11 @@ TEST(ProcessEntry, SingletonsComeUpBeforeAppMainAndGoInOrder) {
 
     std::string args[] = {"/bin/halvir", "-f", "--window-size=640,480", "-t", "--display-adapter-id=-1"};
     char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(), nullptr};
+    const std::set<std::string> threadsBefore = processThreads();
     EXPECT_EQ(runProcessEntry(5, argv, loggingAppMain), 3);
+    // Every thread the engine started is joined before the entry returns, so
+    // none is left running while the process exits.
+    for (const std::string& thread : processThreads()) EXPECT_TRUE(threadsBefore.contains(thread)) << thread;
 
     EXPECT_EQ(appMainArguments, (std::vector<std::string>{"/bin/halvir", "-f", "-t"}));
     EXPECT_EQ(shutdownLog, (std::vector<std::string>{

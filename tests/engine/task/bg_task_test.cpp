@@ -9,6 +9,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "engine/task/bg_task_manager.h"
 #include "engine/task/looper.h"
 #include "tests/engine/task/task_log.h"
 #include "tests/support/looper_environment.h"
@@ -132,6 +133,38 @@ TEST(BgTask, ATaskCancelledOrDeletedBeforeItsBodyStartsNeverRuns) {
     ASSERT_TRUE(runFramesUntil(owner, [&] { return owner.isEmpty(); }));
     for (int i = 0; i < 5; ++i) runFrame(owner);
     EXPECT_EQ(log.take(), (Log{"blocker start", "blocker end"}));
+}
+
+// The engine's shutdown: a body under way ends before its thread is joined, a
+// task still pending never runs, a task's cancel afterwards starts no thread,
+// and the next background task brings the queues back.
+TEST(BgTask, ShutdownLetsTheRunningBodyEndDropsThePendingAndTheQueuesComeBackOnUse) {
+    TaskLog log;
+    std::binary_semaphore gate{0};
+    Body running(log, "running", &gate);
+    Body pending(log, "pending");
+    MParallelTaskSet owner;
+    owner.add(running.task(1));
+    MBgTask* pendingTask = pending.task(1);
+    owner.add(pendingTask);
+    runFrame(owner);
+    running.started.acquire();
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.release();
+    });
+    MBgTaskManager::shutdownAll();
+    opener.join();
+    EXPECT_TRUE(running.ended);
+    for (int queue = 0; queue < MBgTask::kQueueCount; ++queue) EXPECT_EQ(MBgTaskManager::find(queue), nullptr);
+    pendingTask->cancel();
+    EXPECT_EQ(MBgTaskManager::find(1), nullptr);
+    owner.clear();
+
+    Body after(log, "after");
+    owner.add(after.task(1));
+    ASSERT_TRUE(runFramesUntil(owner, [&] { return owner.isEmpty(); }));
+    EXPECT_EQ(log.take(), (Log{"running start", "running end", "after start", "after end"}));
 }
 
 }  // namespace

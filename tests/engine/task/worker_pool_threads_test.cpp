@@ -50,4 +50,25 @@ TEST(WorkerPoolThreads, EveryJobHasEndedWhenTheWorkerStepReturns) {
     }
 }
 
+// The engine's shutdown joins the workers; the next worker step makes the
+// pool again, with as many workers, and runs its jobs.
+TEST(WorkerPoolThreads, ShutdownJoinsTheWorkersAndTheNextStepMakesThePoolAgain) {
+    ASSERT_TRUE(fourWorkers);
+    getWorkerPool();
+    shutdownWorkerPool();
+    shutdownWorkerPool();  // nothing left to end
+    updates = 0;
+    MParallelTaskSet set;
+    for (int i = 0; i < 8; ++i) {
+        MTask* task = new CountingTask;
+        task->setWorker(true);
+        set.add(task);
+    }
+    set.update();
+    getWorkerPool().runJobs();
+    EXPECT_EQ(updates.load(), 8);
+    EXPECT_EQ(getWorkerPool().getThreadCount(), 4);
+    getWorkerPool().runDeferredCalls();
+}
+
 }  // namespace
