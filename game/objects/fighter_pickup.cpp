@@ -37,11 +37,12 @@ constexpr int32_t kPickUpSecondChange[kPickUpRows] = {0, 30, 90, 0, 0, 0, 0, 0};
 constexpr int32_t kPickUpBonusEasy[kPickUpRows] = {0, 0, 0, 3, 3, 3, 3, 3};
 constexpr int32_t kPickUpBonusHard[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
 constexpr int32_t kPickUpChain[kPickUpRows] = {0, 0, 0, 1, 1, 1, 1, 1};
-// The rank a story game earns: enough that a player who takes three quarters
-// of the medals and power tips reaches rank 15 before the stage-5 boss in
-// ORIGINAL (the folder's README tells the measure). A score-attack play
-// keeps its own rank rules.
-constexpr int32_t kPickUpRankProgress[kPickUpRows] = {18, 18, 18, 18, 18, 18, 18, 18};
+// The rank progress of every medal and power tip by game mode (NOVICE,
+// CASUAL, ORIGINAL, EXPERT): none where the mode has no rank; in the others
+// the least with which a player who takes three quarters of what the mode's
+// stages offer reaches rank 15 before the stage-5 boss (the folder's README
+// tells the measure). A score-attack play keeps its own rank rules.
+constexpr int32_t kPickUpRankProgress[4] = {0, 0, 21, 10};
 // The energy a pick-up brings: the power tips feed the gauge, medals a
 // little by their worth; a secret item fills it, a change into a full type
 // gives a power-up's worth.
@@ -92,7 +93,7 @@ void pickUpProgress(int32_t kind) {
     if (fighterScoreAttack()) {
         if (st03WaveFlag == 0) itemCarrierChainStep(kPickUpChain[row]);
     } else {
-        fighterAddRankProgress(kPickUpRankProgress[row]);
+        fighterAddRankProgress(kPickUpRankProgress[mode]);
     }
 }
 

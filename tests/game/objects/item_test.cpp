@@ -169,16 +169,22 @@ TEST_F(ItemTest, PickUpScoresAndFeedsBonusCarriersAndMedals) {
     EXPECT_EQ(fighterPickUpScore(5001, 15), 7500u);
 }
 
-// Medals and power tips raise the rank progress in story and training
-// plays; the score attack keeps its own rank rules, and other items give none.
-TEST_F(ItemTest, MedalsAndPowerTipsRaiseTheRankOutsideScoreAttack) {
+// A medal or power tip raises the rank progress by its game mode's step, in
+// a training play as in a story game: none in NOVICE and CASUAL, which have
+// no rank, 21 in ORIGINAL and 10 in EXPERT, whose stages offer more. The
+// score attack keeps its own rank rules, and other items give none.
+TEST_F(ItemTest, MedalsAndPowerTipsRaiseTheRankByTheModesStep) {
     struct Case {
         int32_t playType, mode, kind, rank, progress, wantRank, wantProgress;
     };
     const Case cases[] = {
-        {0, 2, 0, 0, 0, 0, 18},   {0, 3, 4, 0, 0, 0, 18},     {0, 2, 7, 0, 0, 0, 18},  {0, 0, 9, 0, 0, 0, 18},
-        {8, 2, 1, 0, 0, 0, 18},   {2, 2, 1, 0, 0, 0, 0},      {0, 2, 10, 0, 0, 0, 0},  {0, 2, 3, 3, 9990, 4, 8},
-        {0, 2, 8, 49, 9999, 50, 0},
+        {0, 0, 0, 0, 0, 0, 0},        {0, 0, 9, 0, 0, 0, 0},         {8, 0, 4, 0, 0, 0, 0},
+        {0, 1, 4, 0, 0, 0, 0},        {0, 1, 7, 0, 0, 0, 0},         {8, 1, 8, 0, 0, 0, 0},
+        {0, 0, 3, 0, 9999, 0, 9999},  {0, 2, 0, 0, 0, 0, 21},        {0, 2, 7, 0, 0, 0, 21},
+        {8, 2, 1, 0, 0, 0, 21},       {0, 3, 4, 0, 0, 0, 10},        {0, 3, 9, 0, 0, 0, 10},
+        {8, 3, 2, 0, 0, 0, 10},       {2, 2, 1, 0, 0, 0, 0},         {2, 3, 1, 0, 0, 0, 0},
+        {0, 2, 10, 0, 0, 0, 0},       {0, 3, 10, 0, 0, 0, 0},        {0, 2, 3, 3, 9990, 4, 11},
+        {0, 3, 3, 3, 9990, 4, 0},     {0, 2, 8, 49, 9999, 50, 0},    {0, 3, 8, 49, 9995, 50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "play " << c.playType << " mode " << c.mode << " kind " << c.kind);

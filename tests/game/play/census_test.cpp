@@ -51,6 +51,12 @@ constexpr int32_t kScoreAttackStage = 3;
 constexpr int kScoreAttackFrames = 6000;
 constexpr int32_t kCensusScoreAttack = 2;
 
+// A NOVICE story game to stage 1's result: NOVICE has no rank, and the
+// first stage's medals and power tips are enough to show one earned.
+constexpr int32_t kCensusNovice = 0;
+constexpr int32_t kNoviceLastStage = 1;
+constexpr int kNoviceFrameLimit = 40000;
+
 const std::map<std::string, CensusTopic> kCensusTopics = {
     {"pattern", CensusTopic::pattern}, {"shot", CensusTopic::shot},       {"effect", CensusTopic::effect},
     {"item", CensusTopic::item},       {"carrier", CensusTopic::carrier}, {"boss", CensusTopic::bossStep},
@@ -66,11 +72,13 @@ struct Expectation {
     Mark mark;
     CensusKey key{};
     bool orMore = false;  // the last number written "N+": N or more there
+    bool ranged = false;  // the last number written "N..M": every count there lies in N..M
+    int32_t most = 0;     // M of "N..M"
     InvariantKey breach;
     bool isBreach = false;
 };
 
-// One line: "topic a [b [c]]" (c may be "N+") or "breach invariant group kind", then "| never: why" or "| fault: why";
+// One line: "topic a [b [c]]" (c may be "N+" or "N..M") or "breach invariant group kind", then "| never: why" or "| fault: why";
 // a breach may be "| allowed: why" instead.
 bool parseExpectation(const std::string& raw, int line, Expectation& out, std::string& error) {
     std::string entry = raw.substr(0, raw.find('#'));
@@ -117,19 +125,33 @@ bool parseExpectation(const std::string& raw, int line, Expectation& out, std::s
     if (words >> word) {
         out.key.c = std::stoi(word);
         out.orMore = word.back() == '+';
+        if (const size_t dots = word.find(".."); dots != std::string::npos) {
+            out.ranged = true;
+            out.most = std::stoi(word.substr(dots + 2));
+            if (out.most < out.key.c) error = "a range N..M needs N <= M";
+        }
     }
     return error.empty();
 }
 
+bool thirdMatches(const Expectation& entry, int32_t c) {
+    if (entry.ranged) return c >= entry.key.c && c <= entry.most;
+    return entry.orMore ? c >= entry.key.c : c == entry.key.c;
+}
+
 // The entry's count; "*" in the second place counts every value there, "N+"
-// in the third N and every value above it.
-uint64_t countOf(const PlayCensus& census, const Expectation& entry) {
+// in the third N and every value above it, "N..M" every value from N to M.
+// With "N..M" the count of the values outside it goes to stray.
+uint64_t countOf(const PlayCensus& census, const Expectation& entry, uint64_t& stray) {
     const CensusKey& key = entry.key;
     uint64_t count = 0;
+    stray = 0;
     for (const auto& [seen, n] : census.counts) {
-        const bool third = entry.orMore ? seen.c >= key.c : seen.c == key.c;
-        if (seen.topic == key.topic && seen.a == key.a && third && (key.b == kCensusAny || seen.b == key.b)) {
+        if (seen.topic != key.topic || seen.a != key.a || (key.b != kCensusAny && seen.b != key.b)) continue;
+        if (thirdMatches(entry, seen.c)) {
             count += n;
+        } else if (entry.ranged) {
+            stray += n;
         }
     }
     return count;
@@ -194,6 +216,27 @@ protected:
         add(census, playCensus());
         add(breaches, frames.tallies);
     }
+    // A NOVICE story game from GAME START through stage 1's result, the
+    // pilot at the controls as in the whole games.
+    void noviceOpening(PlayCensus& census, std::map<InvariantKey, InvariantTally>& breaches) {
+        censusClear();
+        FlowRun run;
+        run.hashed = false;
+        FrameInvariants frames;
+        invariants = &frames;
+        startStory(run, kCensusNovice);
+        if (!HasFatalFailure()) {
+            Pilot pilot;
+            GameLog log;
+            hurry = 0;
+            EXPECT_TRUE(runWhile([this] { return stageNumber <= kNoviceLastStage && sequence->state != kGameOverState; },
+                                 [&] { return hands(pilot, log); }, kNoviceFrameLimit))
+                << "stage 1 never ended";
+        }
+        invariants = nullptr;
+        add(census, playCensus());
+        add(breaches, frames.tallies);
+    }
     // The pilot at the controls, the fighter invulnerable, until the stage
     // clears or the play frames run out.
     void pilotPlay(Pilot pilot, int frameLimit, FrameInvariants& frames) {
@@ -250,6 +293,11 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
     if (HasFatalFailure()) return;
     std::printf("score-attack play: %d frames in %.1f s\n", scoreAttack.frame,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - scoreAttackStart).count());
+    const auto noviceStart = std::chrono::steady_clock::now();
+    noviceOpening(census, breaches);
+    if (HasFatalFailure()) return;
+    std::printf("NOVICE story game to stage 1's result: %.1f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - noviceStart).count());
     for (const WholeGame& game : kWholeGames) {
         const PlayedGame* played = playedGame(game);
         ASSERT_NE(played, nullptr) << game.name;
@@ -276,7 +324,7 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
             out << '\n';
         }
     }
-    std::vector<std::string> missing, mended, unknown;
+    std::vector<std::string> missing, outside, mended, unknown;
     std::set<InvariantKey> named;
     for (const Expectation& entry : readExpectations()) {
         const std::string where = "line " + std::to_string(entry.line) + ": " + entry.text;
@@ -285,8 +333,10 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
             if (entry.mark == Mark::fault && breaches.count(entry.breach) == 0) mended.push_back(where);
             continue;
         }
-        const uint64_t count = countOf(census, entry);
+        uint64_t stray = 0;
+        const uint64_t count = countOf(census, entry, stray);
         if (entry.mark == Mark::expected && count == 0) missing.push_back(where);
+        if (entry.mark == Mark::expected && stray > 0) outside.push_back(where + " (" + std::to_string(stray) + " outside)");
         if (entry.mark == Mark::fault && count > 0) mended.push_back(where + " (counted " + std::to_string(count) + ")");
     }
     for (const auto& [key, tally] : breaches) {
@@ -297,6 +347,7 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
                           " at (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")");
     }
     EXPECT_TRUE(missing.empty()) << "expected, never counted:" << lines(missing);
+    EXPECT_TRUE(outside.empty()) << "counted outside the range expected:" << lines(outside);
     EXPECT_TRUE(mended.empty()) << "marked as a fault of today's game, reached now (remove the mark):" << lines(mended);
     EXPECT_TRUE(unknown.empty()) << "frame invariants broken:" << lines(unknown);
 }

@@ -22,6 +22,7 @@
 
 constexpr int32_t kGameOriginal = 2;
 constexpr int32_t kGameCasual = 1;
+constexpr int32_t kGameExpert = 3;
 constexpr int32_t kGameLastStage = 5;
 constexpr int32_t kGameStage5BossKind = 104;
 constexpr int32_t kGameTrueLastBossKind = 105;
@@ -42,18 +43,20 @@ struct WholeGame {
     bool watched;  // watched in the viewer too
 };
 
-// The ORIGINAL true route is not watched: the normal route's viewing plays
-// an ORIGINAL game's rising rank back already.
+// The ORIGINAL and EXPERT true routes are not watched: the normal route's
+// viewing plays an ORIGINAL game's rising rank back already.
 constexpr WholeGame kWholeGames[] = {
     {"NormalRoute", kGameOriginal, false, false, true},
     {"TrueRoute", kGameCasual, true, true, true},
     {"TrueRouteOriginal", kGameOriginal, true, true, false},
+    {"TrueRouteExpert", kGameExpert, true, true, false},
 };
 
 // What a whole game showed besides the flow's record.
 struct GameLog {
     std::array<int, kGameLastStage + 1> stageFrames{};  // play frames of each stage (0 the prologue)
     std::array<int32_t, kGameLastStage + 1> secretsAfter{};  // secret items held when each stage ended
+    std::array<int32_t, kGameLastStage + 1> rankAfter{};     // the rank when each stage ended
     int tutorialFrames = 0;
     bool trueLastBossSeen = false;
     bool stage5BossSeen = false;
@@ -93,6 +96,7 @@ protected:
         fighterSetInvincible(60);
         ++log.stageFrames[size_t(stageNumber)];
         log.secretsAfter[size_t(stageNumber)] = fighterGetSecretItems();
+        log.rankAfter[size_t(stageNumber)] = rankCounter;
         if (stageNumber == 0 && tutorialActive != 0) ++log.tutorialFrames;
         if (stageNumber == kGameLastStage) {
             log.rankAtStage5 = rankCounter;
@@ -104,21 +108,27 @@ protected:
         return switchesOfWord(pilotInputWord(pilot));
     }
 
-    void playGame(const WholeGame& game, FlowRun& run, GameLog& log) {
-        const auto start = std::chrono::steady_clock::now();
+    // GAME START at the mode, through the menus to the prologue's first play frame.
+    void startStory(FlowRun& run, int32_t mode) {
         toMainMenu(run);
         if (HasFatalFailure()) return;
         idle(12);
         tap(kButton1Switch);
         ASSERT_TRUE(runTo(kModeSelectWait, 600));
         idle(31);
-        choose(game.mode);
+        choose(mode);
         if (HasFatalFailure()) return;
         decide(kModeSelectWait, 0);
         decide(kDramaticSelectWait, 31);
         ASSERT_TRUE(runTo(kPlaying, 200));
         ASSERT_EQ(stageNumber, 0);
-        ASSERT_EQ(gameMode, game.mode);
+        ASSERT_EQ(gameMode, mode);
+    }
+
+    void playGame(const WholeGame& game, FlowRun& run, GameLog& log) {
+        const auto start = std::chrono::steady_clock::now();
+        startStory(run, game.mode);
+        if (HasFatalFailure()) return;
         Pilot pilot;
         pilot.huntSecrets = game.huntSecrets;
         hurry = 0;
@@ -139,8 +149,8 @@ protected:
         std::printf("%s: %d frames, %zu play frames, %.1f s; prologue %d (tutorial %d)", game.name, run.frames,
                     run.hashes.size(), log.seconds, log.stageFrames[0], log.tutorialFrames);
         for (int32_t stage = 1; stage <= kGameLastStage; ++stage) {
-            std::printf(", stage %d %d (secret items %d)", stage, log.stageFrames[size_t(stage)],
-                        log.secretsAfter[size_t(stage)]);
+            std::printf(", stage %d %d (secret items %d, rank %d)", stage, log.stageFrames[size_t(stage)],
+                        log.secretsAfter[size_t(stage)], log.rankAfter[size_t(stage)]);
         }
         std::printf("; rank %d before stage 5's boss, %d at the end; last hash %016" PRIx64 "\n",
                     log.rankBeforeStage5Boss, log.rankAtStage5, run.hashes.empty() ? uint64_t(0) : run.hashes.back());

@@ -4,19 +4,21 @@
 // and its result, the ending of the route and its credit roll, the game
 // over keeping the replay and the ranking with the play entered; the kept
 // replay then watched in the viewer from stage 1 to the same hash on every
-// play frame of every stage (the ORIGINAL true route's is not).
+// play frame of every stage (the ORIGINAL and EXPERT true routes' are not).
 // - The normal route: ORIGINAL, the pilot leaving the hidden targets alone;
 //   stage 5's boss ends the game and the normal ending plays.
 // - The true route: no continue, the pilot hunting each stage's hidden
 //   target for its secret item; stage 5's boss calls the true last boss
 //   (kind 105), whose death brings the true ending. At CASUAL, where that
-//   boss asks no rank, and at ORIGINAL, where it asks for rank 15, which the
-//   medals and power tips of stages 1 to 5 have earned before stage 5's boss
-//   comes.
+//   boss asks no rank, and at ORIGINAL and EXPERT, where it asks for rank
+//   15, which the medals and power tips of stages 1 to 5 have earned before
+//   stage 5's boss comes (EXPERT at a smaller step a pick-up, its stages
+//   offering about twice as many).
 // The pilot alone loses its last fighter before the end (at stage 5's boss,
 // as the stage plays show), so the fighter is kept invulnerable through its
 // own accessor on every play frame, in the play and in the viewer alike. Each game prints
-// its stages' play frames, its secret items, its rank and its last hash.
+// its stages' play frames, its secret items and rank as each stage ended,
+// its rank before and after stage 5's boss and its last hash.
 #include "tests/game/play/whole_game_fixture.h"
 
 namespace {
