@@ -14,7 +14,6 @@
 #include "game/base/play_state.h"
 #include "game/session/replay_commit.h"
 #include "game/session/replay_files.h"
-#include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "game/base/wheel_time.h"
 #include "game/records/paths.h"

@@ -212,8 +212,10 @@ TEST_F(CabinetScriptTest, AClearThatCantBeWrittenAnswersNo) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("bookkeeping.txt can't be written"), std::string::npos);
     EXPECT_EQ(arcade::cabinet().sequenceCalls.back().call, "clear-backup");
     EXPECT_FALSE(arcade::cabinet().sequenceCalls.back().answer);
+    EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 9);  // what the disk still holds
     std::filesystem::remove(dir / "bookkeeping.txt.tmp");
     EXPECT_TRUE(_Sequence_clearBackup());
+    EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 0);
 }
 
 TEST(CabinetBookkeeping, AMissingFileAndBadLinesCountZero) {
