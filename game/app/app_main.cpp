@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/app/app_main.h"
 #include "engine/app/disk_application_driver.h"
 #include "engine/app/toggle_fullscreen.h"
@@ -24,6 +26,7 @@
 #include "game/app/resource_folder.h"
 #include "game/base/wheel_log.h"
 #include "game/app/fatal_report.h"
+#include "game/base/file_guard.h"
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 #include "platform/disk/folder_lock.h"
@@ -41,20 +44,36 @@ int refuseToStart(const std::string& problem) {
 
 constexpr const char* kPlayerFolderLock = "halvir.lock";
 
+// A player folder this copy can't lock or can't write: its files are read
+// and nothing is written there (another copy may be writing it), said once.
+void leavePlayerFolder(const std::string& folder, const std::string& why, int error) {
+    const std::string problem = "The player folder " + folder + " " + why + " (" + std::strerror(error) +
+                                "): the game plays on reading its files and writes nothing there.";
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    SDL2_wheel_Log("%s", problem.c_str());
+    leaveFolderAsItIs(folder);
+}
+
 // Two copies on one player folder would write over each other's files (the
 // one "<name>.tmp" of every write, the replay working folder): the second is
-// refused. Empty when this copy holds the folder.
+// refused. Empty when this copy may go on.
 std::string holdPlayerFolder() {
     const std::string folder = appRootFolder();
     const platform::FolderLock lock = platform::lockFolder(folder, kPlayerFolderLock);
-    if (lock.held) return {};
-    if (lock.error == EAGAIN || lock.error == EACCES) {
+    if (lock.busy) {
         const std::string holder = lock.holder != 0 ? std::to_string(lock.holder) : "unknown";
         return "The player folder " + folder + " is in use by another running copy of the game (process " + holder +
                ").";
     }
-    SDL2_wheel_Log("%s%s : can't be locked (%s); a second copy of the game would not be kept off the folder",
-                   folder.c_str(), kPlayerFolderLock, std::strerror(lock.error));
+    if (!lock.opened) {
+        leavePlayerFolder(folder, std::string("can't be locked, its ") + kPlayerFolderLock + " can't be opened",
+                          lock.error);
+    } else if (!lock.held) {
+        SDL2_wheel_Log("%s%s : can't be locked (%s); a second copy of the game would not be kept off the folder",
+                       folder.c_str(), kPlayerFolderLock, std::strerror(lock.error));
+    } else if (::access(folder.c_str(), W_OK) != 0) {
+        leavePlayerFolder(folder, "can't be written", errno);
+    }
     return {};
 }
 

@@ -6,11 +6,21 @@
 #include <filesystem>
 #include <string>
 
+#include "game/base/file_guard.h"
 #include "game/base/wheel_log.h"
 #include "platform/disk/whole_file.h"
 
 bool writeFileReplacing(const char* path, const void* bytes, size_t size) {
-    const platform::ReplaceResult result = platform::replaceFileWhole(path, bytes, size);
+    if (folderLeftAsItIs(path)) {
+        SDL2_wheel_Log("%s : not written, its folder is left as it is", path);
+        return false;
+    }
+    platform::ReplaceResult result;
+    if (const int fault = fileStepRefused("write", path); fault != 0) {
+        result = {platform::ReplaceStep::Create, fault};
+    } else {
+        result = platform::replaceFileWhole(path, bytes, size);
+    }
     const char* reason = std::strerror(result.error);
     switch (result.failedAt) {
     case platform::ReplaceStep::Create:
@@ -54,6 +64,7 @@ long SDL2_wheel_FileGetSize(std::FILE* file) {
 }
 
 int SDL2_wheel_DirCreate(const char* path) {
+    if (fileStepRefused("mkdir", path) != 0) return -1;
     std::error_code error;
     return std::filesystem::create_directory(path, error) ? 0 : -1;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "game/base/file_guard.h"
 #include "game/system/apm_glue.h"
 #include "game/pool/bitmap_text.h"
 #include "game/flow/game_main.h"
@@ -70,7 +71,11 @@ void resetPlaySettings() {
     setDramaticMode(1);
 }
 
+// A player folder left as it is records no replay: the working folder stays
+// unnamed, so no play writes one.
 void makeReplayFolders() {
+    replayTempFolder.clear();
+    if (folderLeftAsItIs(makeAppRootPath("replay"))) return;
     SDL2_wheel_DirCreate(makeAppRootPath("replay").c_str());
     replayTempFolder = makeAppRootPath("replay/temp").substr(0, kFolderLength);
 }

@@ -64,9 +64,10 @@ void seqScoreAttackStart(ObjTask* task) {
         setDramaticMode(arcadeScoreAttackChoice.dramatic);
         stageNumber = seqCheckedSetting("score attack stage", arcadeScoreAttackChoice.stage, 1, 5);
     } else {
-        setLeaderType(gameSettings.SCOREATTACK_LEADERFIGHTERTYPE);
-        setAutoGameSystem(gameSettings.SCOREATTACK_AUTOGAMESYSTEM);
-        setDramaticMode(gameSettings.SCOREATTACK_DRAMATICSELECT);
+        const GameSettings& s = gameSettings;
+        setLeaderType(seqCheckedSetting("SCOREATTACK_LEADERFIGHTERTYPE", s.SCOREATTACK_LEADERFIGHTERTYPE, 0, 3));
+        setAutoGameSystem(seqCheckedSetting("SCOREATTACK_AUTOGAMESYSTEM", s.SCOREATTACK_AUTOGAMESYSTEM, 0, 1));
+        setDramaticMode(seqCheckedSetting("SCOREATTACK_DRAMATICSELECT", s.SCOREATTACK_DRAMATICSELECT, 0, 1));
         stageNumber = seqCheckedSetting("SCOREATTACK_STAGE", gameSettings.SCOREATTACK_STAGE, 1, 5);
     }
     seqResetPreload();

@@ -64,11 +64,12 @@ void viewerTasks(ObjTask* task) {
 }
 
 // A stage file that can't be played leaves replayIoMode at 0, so the watch
-// ends at once and the viewer goes back to its list.
+// ends at once and the viewer goes back to its list, which says so.
 void viewerLoad(ObjTask* task) {
     char name[32];
     std::snprintf(name, sizeof name, "/rep_st%02d.dat", int(seqViewerStage));
     if (!replayLoad(replayChosenFolder + name)) {
+        replayChosenUnplayable = true;
         replayIoMode = 0;
         task->state = kWatch;
         return;

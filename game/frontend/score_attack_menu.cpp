@@ -20,7 +20,6 @@ constexpr int kScoreAttackOpenVoice = 895;
 constexpr int kScoreAttackStartVoice = 893;
 constexpr int32_t kScoreAttackLastRow = 5;
 constexpr int32_t kScoreAttackStartRow = 0;
-constexpr int32_t kScoreAttackStageRow = 1;
 constexpr int32_t kScoreAttackExitRow = 5;
 constexpr int32_t kScoreAttackFadeFrames = 90;
 constexpr int kScoreAttackFadeWord = 4;
@@ -46,11 +45,13 @@ void scoreAttackMenuSetUp(ObjTask* task) {
     scoreAttackMenu.cursor = 0;
     menuCursorSet(60.0f, 50.0f);
     configLoad();
+    // A hand-edited "config.txt" may hold any number: each value opens inside
+    // its row's range, so the play and its replay get only values they hold.
     for (int32_t i = 0; i < kScoreAttackMenuValues; ++i) {
-        scoreAttackMenu.values[size_t(i + 1)] = gameSettings.*kScoreAttackMenuSettings[size_t(i)];
+        const MenuItemRow& row = kScoreAttackMenuRowTable[size_t(i + 1)];
+        scoreAttackMenu.values[size_t(i + 1)] =
+            std::clamp(gameSettings.*kScoreAttackMenuSettings[size_t(i)], row.min, row.max);
     }
-    int32_t& stage = scoreAttackMenu.values[kScoreAttackStageRow];
-    stage = std::clamp(stage, 1, 5);
     menuFrameOpen(1);
     SDL2_wheel_SoundPlaySE(kScoreAttackOpenVoice, false);
 }

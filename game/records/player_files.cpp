@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "game/base/file_guard.h"
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "platform/disk/whole_file.h"
@@ -45,6 +46,11 @@ constexpr int kMostDamagedCopies = 1000;
 // "<path>.damaged", then "<path>.damaged.2", ".3" and so on: the first name
 // nothing has yet.
 bool moveAside(const std::string& path, std::string& damaged) {
+    damaged = path + ".damaged";
+    if (const int refused = fileStepRefused("rename", path); refused != 0) {
+        errno = refused;
+        return false;
+    }
     for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
         damaged = path + ".damaged" + (copy == 1 ? std::string() : "." + std::to_string(copy));
         if (platform::renameWithoutReplacing(path, damaged)) return true;

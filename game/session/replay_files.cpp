@@ -12,6 +12,7 @@
 #include "game/base/wheel_log.h"
 
 uint8_t replayPlaybackFlag = 0;
+ReplayWrites replayWrites;
 
 namespace {
 
@@ -36,6 +37,22 @@ std::vector<uint8_t> encodeStageFile() {
     return bytes;
 }
 
+// Null when the stage file is written; else why not ("" when the write
+// itself logged it). A header the loader would refuse is never written: a
+// kept replay must play.
+const char* saveStageFile(const std::string& path) {
+    if (!replayInputEndMarker()) return "no room for the end marker";
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = encodeStageFile();
+    } catch (const std::bad_alloc&) {
+        return "memory not enough";
+    }
+    ReplayHeader check;
+    if (!replayHeaderDecode(bytes.data(), check)) return "a header value is out of range";
+    return SDL2_wheel_FileWrite(path.c_str(), bytes.data(), 1, bytes.size()) >= 0 ? nullptr : "";
+}
+
 void loadFail(const std::string& path, const char* why) {
     std::printf("replay load fail : %s (%s).\n", why, path.c_str());
     SDL2_wheel_Log("replay load fail : %s (%s).", why, path.c_str());
@@ -45,16 +62,15 @@ void loadFail(const std::string& path, const char* why) {
 
 void replaySave(const std::string& path) {
     if (arcadeMode || gamePhase != 3 || !playIsRecorded || path.empty() || replayInputWords().empty()) return;
-    if (!replayInputEndMarker()) return;
-    std::vector<uint8_t> bytes;
-    try {
-        bytes = encodeStageFile();
-    } catch (const std::bad_alloc&) {
-        SDL2_wheel_Log("replay save fail : memory not enough.");
-        std::printf("replay save fail : memory not enough.\n");
+    const char* why = saveStageFile(path);
+    if (why == nullptr) {
+        ++replayWrites.stages;
         return;
     }
-    SDL2_wheel_FileWrite(path.c_str(), bytes.data(), 1, bytes.size());
+    replayWrites.failed = true;
+    if (*why == '\0') return;  // the write said why already
+    SDL2_wheel_Log("replay save fail : %s (%s).", why, path.c_str());
+    std::printf("replay save fail : %s (%s).\n", why, path.c_str());
 }
 
 bool replayDecodeFile(const uint8_t* bytes, size_t size, ReplayHeader& header, std::vector<uint32_t>& words,

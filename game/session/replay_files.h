@@ -80,15 +80,33 @@ bool replayPlayFrame(ReplayFrameInput& input);
 void replayHeaderStoreWork(int which, const ObjWork& work);
 void replayHeaderRestoreWork(int which, ObjWork& work);
 
+// What the play's replay writes came to: the stage files written, and
+// whether one failed (a stage or the summary missing or old: that replay is
+// never kept). replayMakeFolder starts them again.
+struct ReplayWrites {
+    int32_t stages = 0;
+    bool failed = false;
+};
+extern ReplayWrites replayWrites;
+// A recorded play whose replay holds a stage to play back, or whose failed
+// write the save prompt's answer must tell. A play lost in the prologue has
+// none (stage 0 is never saved), nor a play on a folder left as it is.
+bool replayHasSomethingToKeep();
+
 // Names the play's dated folder and empties the working one, after saving a
 // replay it holds from an earlier play (or giving it up, logged).
 void replayMakeFolder();
 // Empties the working folder unless it holds a replay not yet saved.
 void replayClearFolder();
-// Keeps a recorded play's replay in its dated folder; false, logged, when it
-// could not be saved: the files then stay in the working folder, held for
-// the next play start to save.
+// Keeps a recorded play's replay in its dated folder, which appears whole or
+// not at all: made aside under a name the list skips, filled, synced and
+// renamed into place. False, logged, when it is not saved: after a failed
+// write of the play nothing is kept; when the folder can't be made the files
+// stay in the working folder, held (replayHeldUnsaved) for the next play
+// start to save.
 bool replayCommitFolder();
+// True while the working folder holds a replay not yet saved.
+bool replayHeldUnsaved();
 // "<temp folder>/rep_stNN.dat" for the current stage number.
 std::string replayStagePath();
 void replaySave(const std::string& path);

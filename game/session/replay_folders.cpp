@@ -1,20 +1,23 @@
 // The replay folders: the working folder of a play, the dated folder it is
 // kept in, and their clearing, copying and deletion.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "game/base/file_guard.h"
 #include "game/base/play_state.h"
+#include "game/session/replay_commit.h"
 #include "game/session/replay_files.h"
-#include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "game/base/wheel_time.h"
 #include "game/records/paths.h"
+#include "platform/disk/whole_file.h"
 
 std::string replayTempFolder;
 std::string replayDatedFolder;
@@ -35,37 +38,6 @@ void removeReplayFiles(const std::string& folder) {
 void makeFolder(const std::string& folder) {
     std::error_code ignored;  // an existing folder is no error; a missing one shows at the first write
     std::filesystem::create_directories(folder, ignored);
-}
-
-bool copyFile(const std::string& from, const std::string& to) {
-    long size = 0;
-    uint8_t* bytes = SDL2_wheel_FileReadAlloc(from.c_str(), &size);
-    if (!bytes) return false;
-    const bool copied = SDL2_wheel_FileWrite(to.c_str(), bytes, 1, size_t(size)) >= 0;
-    std::free(bytes);
-    return copied;
-}
-
-// Copies the play's replay files into the dated folder. A file that can't
-// be copied (a full disk) is moved instead, which needs no room on the
-// same disk; false, with the reason in `error`, when one of them is still
-// only in the working folder.
-bool copyReplayFiles(const std::string& dated, std::error_code& error) {
-    std::filesystem::create_directories(dated, error);
-    bool committed = true;
-    for (const char* name : kReplayFileNameTable) {
-        const std::string from = replayTempFolder + "/" + name;
-        const std::string to = dated + "/" + name;
-        std::error_code missing;
-        if (!std::filesystem::is_regular_file(from, missing) || copyFile(from, to)) continue;
-        if (std::rename(from.c_str(), to.c_str()) == 0) {
-            SDL2_wheel_Log("%s : moved to %s, as it could not be copied", from.c_str(), to.c_str());
-        } else {
-            if (!error) error = std::error_code(errno, std::generic_category());
-            committed = false;
-        }
-    }
-    return committed;
 }
 
 std::string folderName(const std::string& folder) { return folder.substr(folder.rfind('/') + 1); }
@@ -92,11 +64,32 @@ std::string heldReplayFolder() {
     return {};
 }
 
-bool commitTo(const std::string& dated, std::error_code& error) {
-    if (copyReplayFiles(dated, error)) return true;
-    SDL2_wheel_Log("replay save fail : not copied to %s (%s), kept in %s", dated.c_str(), error.message().c_str(),
+bool commitTo(const std::string& dated) {
+    std::string why;
+    if (replayCommitTo(dated, why)) return true;
+    SDL2_wheel_Log("replay save fail : not copied to %s (%s), kept in %s", dated.c_str(), why.c_str(),
                    replayTempFolder.c_str());
     return false;
+}
+
+// The marker is made, and reaches the disk, before the commit begins, so a
+// kill in the middle of it leaves the replay held, not lost at the exit.
+void holdReplay(const std::string& dated) {
+    const std::string marker = unsavedMarker(dated);
+    int error = fileStepRefused("write", marker);
+    const int file = error != 0 ? -1 : ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file >= 0 && ::fsync(file) == 0 && platform::syncFolderOf(marker)) {
+        ::close(file);
+        return;
+    }
+    if (error == 0) error = errno;
+    if (file >= 0) ::close(file);
+    SDL2_wheel_Log("%s : can't be made (%s); the replay is not held", marker.c_str(), std::strerror(error));
+}
+
+void releaseReplay(const std::string& dated) {
+    std::error_code ignored;
+    std::filesystem::remove(unsavedMarker(dated), ignored);
 }
 
 // A replay held from an earlier play goes to its own dated folder before
@@ -105,14 +98,13 @@ bool commitTo(const std::string& dated, std::error_code& error) {
 void saveHeldReplay() {
     const std::string held = heldReplayFolder();
     if (held.empty()) return;
-    std::error_code error;
-    if (commitTo(held, error)) {
+    if (commitTo(held)) {
         SDL2_wheel_Log("replay saved : %s, held since its play", held.c_str());
     } else {
         SDL2_wheel_Log("replay given up : %s could not be saved again; the next play records in %s", held.c_str(),
                        replayTempFolder.c_str());
     }
-    std::filesystem::remove(unsavedMarker(held), error);
+    releaseReplay(held);
 }
 
 }  // namespace
@@ -123,6 +115,7 @@ void replayMakeFolder() {
     char name[256];
     std::snprintf(name, sizeof name, "replay/%04d%02d%02d_%02d%02d%02d", year, month, day, hour, minute, second);
     replayDatedFolder = makeAppRootPath(name);
+    replayWrites = {};
     if (replayTempFolder.empty()) return;
     makeFolder(replayTempFolder);
     saveHeldReplay();
@@ -134,21 +127,28 @@ void replayClearFolder() {
     if (!replayTempFolder.empty() && heldReplayFolder().empty()) removeReplayFiles(replayTempFolder);
 }
 
-// A replay that could not be copied stays in the working folder, marked as
+bool replayHasSomethingToKeep() {
+    return playIsRecorded != 0 && (replayWrites.stages > 0 || replayWrites.failed);
+}
+
+bool replayHeldUnsaved() { return !replayTempFolder.empty() && !heldReplayFolder().empty(); }
+
+// A replay that could not be moved stays in the working folder, marked as
 // held, so the play is not lost with it.
 bool replayCommitFolder() {
     if (!playIsRecorded || replayTempFolder.empty() || replayDatedFolder.empty()) {
         replayClearFolder();
         return true;
     }
-    std::error_code error;
-    if (!commitTo(replayDatedFolder, error)) {
-        std::ofstream marker(unsavedMarker(replayDatedFolder));
-        if (!marker) {
-            SDL2_wheel_Log("%s : can't be made; the replay is not held", unsavedMarker(replayDatedFolder).c_str());
-        }
+    if (replayWrites.failed || replayWrites.stages == 0) {
+        SDL2_wheel_Log("replay save fail : %s, nothing is kept in %s",
+                       replayWrites.failed ? "a file of the play's replay was not written" : "no stage was recorded",
+                       replayDatedFolder.c_str());
         return false;
     }
+    holdReplay(replayDatedFolder);
+    if (!commitTo(replayDatedFolder)) return false;
+    releaseReplay(replayDatedFolder);
     replayClearFolder();
     return true;
 }

@@ -26,7 +26,9 @@ void replayWriteInfo(bool finished) {
     info.creditCounter = facts.creditCounter;
     uint8_t bytes[kReplayInfoBytes] = {};
     encodeRecord(&info, kReplayInfoLayout, bytes);
-    SDL2_wheel_FileWrite(infoPath(replayTempFolder).c_str(), bytes, 1, sizeof bytes);
+    if (SDL2_wheel_FileWrite(infoPath(replayTempFolder).c_str(), bytes, 1, sizeof bytes) < 0) {
+        replayWrites.failed = true;
+    }
 }
 
 bool replayReadInfo(const std::string& folder, ReplayInfo& info) {

@@ -61,11 +61,11 @@ void Cabinet::execute() {
     countCoins();
 }
 
-void Cabinet::keepBookkeeping() const {
-    if (!bookkeepingPath.empty() && !saveBookkeeping(bookkeepingPath, bookkeeping)) {
-        std::fprintf(stderr, "cabinet: %s can't be written; the bookkeeping is kept for this run only\n",
-                     bookkeepingPath.c_str());
-    }
+bool Cabinet::keepBookkeeping() const {
+    if (bookkeepingPath.empty() || saveBookkeeping(bookkeepingPath, bookkeeping)) return true;
+    std::fprintf(stderr, "cabinet: %s can't be written; the bookkeeping is kept for this run only\n",
+                 bookkeepingPath.c_str());
+    return false;
 }
 
 void Cabinet::countCoins() {

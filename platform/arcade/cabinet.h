@@ -71,9 +71,10 @@ public:
     std::vector<SequenceCall> sequenceCalls;
     ApmBookkeeping bookkeeping;
     // Where the bookkeeping is kept across runs ("" nowhere), and its write
-    // after a change (cabinet_bookkeeping.h).
+    // after a change (cabinet_bookkeeping.h): false, said on the standard
+    // error, when it didn't reach the disk.
     std::string bookkeepingPath;
-    void keepBookkeeping() const;
+    bool keepBookkeeping() const;
     ApmCoinInHook coinInHook = nullptr;
     std::vector<bool> coinHookAnswers;
 

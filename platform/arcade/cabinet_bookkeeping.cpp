@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/disk/whole_file.h"
 
@@ -63,6 +65,12 @@ bool saveBookkeeping(const std::string& path, const ApmBookkeeping& counts) {
     text << "# The cabinet's bookkeeping, kept across runs.\n";
     for (const CountKey& count : kCountKeys) text << count.key << " = " << counts.*count.count << "\n";
     const std::string bytes = text.str();
+    // The settings folder is made as the player folder is: a fresh machine
+    // has neither, and the counts must outlive the run.
+    if (const size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0) {
+        std::error_code ignored;  // a folder that can't be made shows as the write's failure
+        std::filesystem::create_directories(path.substr(0, slash), ignored);
+    }
     return platform::replaceFileWhole(path, bytes.data(), bytes.size()).ok();
 }
 

@@ -23,7 +23,7 @@ FolderLock lockFolder(const std::string& folder, const std::string& name) {
     const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
     std::lock_guard lock(heldMutex);
     if (heldPaths.contains(path)) {
-        result.held = true;
+        result.held = result.opened = true;
         return result;
     }
     // Kept open for the process's life: closing any descriptor of the file
@@ -33,11 +33,13 @@ FolderLock lockFolder(const std::string& folder, const std::string& name) {
         result.error = errno;
         return result;
     }
+    result.opened = true;
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     if (::fcntl(file, F_SETLK, &whole) != 0) {
         result.error = errno;
+        result.busy = result.error == EAGAIN || result.error == EACCES;
         struct flock holder {};
         holder.l_type = F_WRLCK;
         holder.l_whence = SEEK_SET;

@@ -13,8 +13,10 @@ namespace platform {
 
 struct FolderLock {
     bool held = false;
-    long holder = 0;   // when not held: the process that holds it, 0 if unknown
-    int error = 0;     // when not held and no holder: why the file can't be locked
+    bool opened = false;  // the file could be opened for writing
+    bool busy = false;    // not held because a live process holds it
+    long holder = 0;      // when busy: that process, 0 if unknown
+    int error = 0;        // when not held: the errno of the open or of the lock
 };
 
 // Locks "<folder>/<name>" (made when missing) for the rest of the process;

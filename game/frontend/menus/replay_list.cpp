@@ -6,13 +6,13 @@
 #include <system_error>
 #include <vector>
 
-#include "game/frontend/replay_folder_count.h"
 #include "game/records/paths.h"
 #include "game/session/replay_layout.h"
 
 std::array<ReplayListSlot, kReplayListSlots> replayList;
 std::string replayChosenFolder;
 int32_t replayChosenFirstStage = 1;
+bool replayChosenUnplayable = false;
 
 namespace {
 
@@ -52,10 +52,22 @@ ReplayInfo replayListInfo(const std::string& path) {
     return info;
 }
 
-void replayListFill(ReplayListSlot& slot, const std::string& name) {
+// A replay plays when its summary is whole and marked, names a mode, and
+// the stage the viewer starts on is there, at least a header long.
+bool replayListPlayable(const std::string& name, const ReplayInfo& info) {
+    const int32_t first = replayFirstStageOfMode(info.category);
+    if (info.alwaysOne != 1 || first == 0) return false;
+    char stage[32];
+    std::snprintf(stage, sizeof stage, "/rep_st%02d.dat", int(first));
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(makeAppRootPath("replay/" + name + stage), missing);
+    return !missing && size >= kReplayHeaderBytes;
+}
+
+void replayListFill(ReplayListSlot& slot, const std::string& name, const ReplayInfo& info) {
     slot.present = 1;
     slot.folder = name.substr(0, kReplayFolderNameMost);
-    slot.info = replayListInfo(makeAppRootPath("replay/" + slot.folder + "/rep_info.dat"));
+    slot.info = info;
     std::snprintf(slot.line, sizeof slot.line, "%s %s", slot.folder.c_str(), replayModeText(slot.info.category));
     std::snprintf(slot.scoreLine, sizeof slot.scoreLine, "            %12llu", (unsigned long long)slot.info.score);
 }
@@ -70,16 +82,16 @@ int32_t replayFirstStageOfMode(int32_t mode) {
     return mode >= 0 && mode < kReplayModes ? kReplayFirstStages[mode] : 0;
 }
 
+// Only the replays that play are listed (a folder a kill or a full disk
+// left short, or one that predates its summary, is not): the newest 100 of
+// them.
 void replayListScan() {
     replayList.fill(ReplayListSlot{});
     for (ReplayListSlot& slot : replayList) slot.info.alwaysOne = 0;
-    const int32_t n = replayFolderCount();
-    const int32_t skip = std::max(n - kReplayListSlots, 0);
-    int32_t slot = std::min(n - 1, kReplayListSlots - 1);
-    int32_t counted = 0;
-    for (const std::string& name : replayListNames()) {
-        if (slot < 0) break;
-        if (counted++ < skip) continue;
-        replayListFill(replayList[size_t(slot--)], name);
+    const std::vector<std::string> names = replayListNames();
+    size_t slot = 0;
+    for (auto name = names.rbegin(); name != names.rend() && slot < replayList.size(); ++name) {
+        const ReplayInfo info = replayListInfo(makeAppRootPath("replay/" + *name + "/rep_info.dat"));
+        if (replayListPlayable(*name, info)) replayListFill(replayList[slot++], *name, info);
     }
 }

@@ -27,10 +27,14 @@ extern std::array<ReplayListSlot, kReplayListSlots> replayList;
 extern std::string replayChosenFolder;
 // The stage the viewer starts on (1..5).
 extern int32_t replayChosenFirstStage;
+// Set by the viewer when a stage of the chosen replay could not be loaded;
+// the list says so when it opens again, and clears it.
+extern bool replayChosenUnplayable;
 
 // The eight-character text of a mode word; eight blanks outside 0..8.
 const char* replayModeText(int32_t mode);
 // The first stage a replay of this mode holds; 0 for a mode outside 0..8.
 int32_t replayFirstStageOfMode(int32_t mode);
-// Rebuilds the list from the folders under "replay" in the application root.
+// Rebuilds the list from the folders under "replay" in the application root:
+// the newest 100 that play.
 void replayListScan();

@@ -136,8 +136,10 @@ void replayMenuSetUp(ObjTask* task) {
     sceneWorkNew(task, 801.0f, replayMenuDraw);
     task->release = sceneWorkFree;
     SDL2_wheel_SoundPlayMusic(kReplayMenuMusic);
-    replayMenu.subState = kReplayMenuList;
-    replayMenu.messageTimer = replayMenu.leftKick = replayMenu.rightKick = replayMenu.fadeCount = 0;
+    replayMenu.subState = replayChosenUnplayable ? kReplayMenuUnplayable : kReplayMenuList;
+    replayMenu.messageTimer = replayChosenUnplayable ? kReplayMenuMessageFrames : 0;
+    replayChosenUnplayable = false;
+    replayMenu.leftKick = replayMenu.rightKick = replayMenu.fadeCount = 0;
     replayListCursor = std::clamp(replayListCursor, 0, kReplayMenuExitRow);
     replayListOffset = std::clamp(replayListOffset, 0, kReplayLastOffset) / kReplayPageRows * kReplayPageRows;
     replayListPage = replayListOffset / kReplayPageRows;

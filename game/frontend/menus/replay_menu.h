@@ -15,7 +15,14 @@ struct ObjWork;
 inline constexpr int32_t kReplayMenuExitRow = 10;
 inline constexpr int32_t kReplayMenuMessageFrames = 180;
 
-enum ReplayMenuSubState : int32_t { kReplayMenuList = 0, kReplayMenuPrompt = 1, kReplayMenuDeleted = 2 };
+// kReplayMenuUnplayable: the message that the viewer could not load the
+// chosen replay, shown as the deleted one is.
+enum ReplayMenuSubState : int32_t {
+    kReplayMenuList = 0,
+    kReplayMenuPrompt = 1,
+    kReplayMenuDeleted = 2,
+    kReplayMenuUnplayable = 3,
+};
 
 struct ReplayMenu {
     ListMenu list;

@@ -95,6 +95,7 @@ void replayMenuDraw(ObjTask* task, ObjWork* work) {
         replayDrawPrompt(work);
     } else {
         replayDrawBox(work);
-        replayDrawCentred(work, "DELETE REPLAY OK!", 112.0f);
+        const bool deleted = replayMenu.subState == kReplayMenuDeleted;
+        replayDrawCentred(work, deleted ? "DELETE REPLAY OK!" : "REPLAY CANNOT BE PLAYED", 112.0f);
     }
 }

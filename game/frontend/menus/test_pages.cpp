@@ -165,17 +165,20 @@ void backupClearSetUp(ObjTask* task) {
 }
 
 // The rankings go back to their defaults in memory and on disk, whatever the
-// platform made of its own backup.
-void backupClearRanking(std::unique_ptr<RankingTable>& table, const char* file) {
+// platform made of its own backup; false when the file was not written.
+bool backupClearRanking(std::unique_ptr<RankingTable>& table, const char* file) {
     if (!table) table = std::make_unique<RankingTable>();
     rankingInitDefaults(*table);
-    rankingWrite(*table, makeAppRootPath(file));
+    return rankingWrite(*table, makeAppRootPath(file));
 }
 
+// COMPLETE only when everything cleared reached the disk: a write that
+// failed would bring the old data back at the next start.
 void backupClearYes() {
-    backupClearCleared = _Sequence_clearBackup() ? 1 : 0;
-    backupClearRanking(rankingTables().all, kRankingAllFile);
-    backupClearRanking(rankingTables().today, kRankingTodayFile);
+    bool cleared = _Sequence_clearBackup();
+    cleared = backupClearRanking(rankingTables().all, kRankingAllFile) && cleared;
+    cleared = backupClearRanking(rankingTables().today, kRankingTodayFile) && cleared;
+    backupClearCleared = cleared ? 1 : 0;
     backupClearStep = 1;
 }
 

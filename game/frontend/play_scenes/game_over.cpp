@@ -74,6 +74,7 @@ void overSetUp(ObjTask* task) {
     freezeByGameOver = 1;
     task->release = overRelease;
     task->actWords[kOverLoopStarted] = 0;
+    task->actWords[kOverReplayHeld] = 0;
     overSteps(task) = 0;
     if (ObjWork* work = sceneWorkNew(task, kOverDepth, gameOverDraw)) {
         scene(work) = SceneFields{};
@@ -119,7 +120,7 @@ void overLoop(ObjTask* task, ObjWork* work) {
     ++fields.frameCounter;
 }
 
-bool overPromptAllowed() { return !arcadeMode && gameSettings.SAVE_REPLAY != 0 && playIsRecorded != 0; }
+bool overPromptAllowed() { return !arcadeMode && gameSettings.SAVE_REPLAY != 0 && replayHasSomethingToKeep(); }
 
 void overAfterEnd(ObjTask* task, ObjWork* work) {
     if (!overLabelDone(work)) return;
@@ -141,14 +142,10 @@ void overAfterEnd(ObjTask* task, ObjWork* work) {
 void overPrompt(ObjTask* task) {
     if ((padPressed & kOverButtonOne) != 0) {
         SDL2_wheel_SoundPlaySE(0, false);
-        // A replay that was not saved says no "SAVE OK!": the prompt ends as
-        // its NO does, and the log says why.
-        if (!replayCommitFolder()) {
-            task->state = kOverFade;
-            return;
-        }
+        // A replay that was not saved says so, never "SAVE OK!"; the log says why.
         overSteps(task) = 0;
-        task->state = kOverKept;
+        task->state = replayCommitFolder() ? kOverKept : kOverNotKept;
+        task->actWords[kOverReplayHeld] = replayHeldUnsaved() ? 1 : 0;
     } else if ((padPressed & kOverButtonTwo) != 0) {
         SDL2_wheel_SoundPlaySE(0, false);
         task->state = kOverFade;
@@ -184,6 +181,7 @@ void overState(ObjTask* task, ObjWork* work) {
         overPrompt(task);
         return;
     case kOverKept:
+    case kOverNotKept:
         if (++steps >= 180) task->state = kOverFade;
         return;
     case kOverNoRoom:
@@ -217,7 +215,7 @@ void overRun(ObjTask* task) {
 
 }  // namespace
 
-void TSKgameOver(ObjTask* task) { sceneAct(task, SceneAct{overSetUp, overRun, kOverLeave}); }
+void TSKgameOver(ObjTask* task) { sceneAct(task, SceneAct{overSetUp, overRun, kOverNotKept}); }
 
 int32_t overPartingVoice(int32_t type, int32_t pick) {
     return kOverPartingVoices[std::clamp(type, 0, 3)][std::clamp(pick, 0, 9)];

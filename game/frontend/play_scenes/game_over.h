@@ -20,8 +20,13 @@ inline constexpr int32_t kOverKept = 104;
 inline constexpr int32_t kOverNoRoom = 105;
 inline constexpr int32_t kOverFade = 106;
 inline constexpr int32_t kOverLeave = 107;
-// Act words: the loop label started, and the frames of the state.
+// "SAVE FAILED!": the answer's replay was not saved (after the leave state,
+// whose number the scene's course keeps).
+inline constexpr int32_t kOverNotKept = 108;
+// Act words: the loop label started, the unsaved replay held for the next
+// play, and the frames of the state.
 inline constexpr int kOverLoopStarted = 0;
+inline constexpr int kOverReplayHeld = 1;
 inline constexpr int kOverSteps = 4;
 inline constexpr int32_t kReplayFolderLimit = 100;
 

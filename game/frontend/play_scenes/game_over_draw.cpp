@@ -82,7 +82,7 @@ void overStrip(ObjWork* work, float first, float last) {
     work->r = work->g = work->b = 255;
 }
 
-void overPromptPanel(ObjWork* work, int32_t state) {
+void overPromptPanel(ObjWork* work, int32_t state, bool held) {
     if (state == kOverPrompt) {
         overStrip(work, 112.0f, 112.0f);
         overStrip(work, 168.0f, 176.0f);
@@ -92,6 +92,10 @@ void overPromptPanel(ObjWork* work, int32_t state) {
     } else if (state == kOverKept) {
         overStrip(work, 128.0f, 128.0f);
         overCentred(work, "SAVE OK!", 128.0f);
+    } else if (state == kOverNotKept) {
+        overStrip(work, 128.0f, 140.0f);
+        overCentred(work, "SAVE FAILED!", 128.0f);
+        overCentred(work, held ? "KEPT FOR THE NEXT PLAY" : "THE REPLAY IS NOT KEPT", 140.0f);
     } else {
         overStrip(work, 102.0f, 112.0f);
         overStrip(work, 168.0f, 168.0f);
@@ -118,7 +122,7 @@ void gameOverDraw(ObjTask* task, ObjWork* work) {
     sceneMotionShown(work->motionSlot0, motion);
     if (motion) {
         drawWorkMotion(task, work);
-    } else if (state <= kOverNoRoom) {
-        overPromptPanel(work, state);
+    } else if (state <= kOverNoRoom || state == kOverNotKept) {
+        overPromptPanel(work, state, task->actWords[kOverReplayHeld] != 0);
     }
 }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -199,6 +200,33 @@ TEST(HalvirProgramTest, ASecondCopyOnThePlayerFolderIsRefusedAndAStaleLockIsNot)
     EXPECT_NE(programReadFile(dir / "second.txt").find(line), std::string::npos) << programReadFile(dir / "second.txt");
     EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find(line), std::string::npos);
     EXPECT_TRUE(WIFEXITED(end) && WEXITSTATUS(end) == 0) << end;
+}
+
+// A lock file that can't be opened (a folder stands in its place here; a
+// file of root's with mode 0600 for another user) is no running copy: one
+// line names the folder and the reason, and the game plays on its files as
+// they are, writing none of them (only its log).
+TEST(HalvirProgramTest, ALockThatCantBeOpenedLeavesThePlayerFolderAsItIs) {
+    TempDir dir;
+    test_resources::write(dir);
+    std::filesystem::create_directories(dir / "xdg/halvir/halvir.lock");
+    const ProgramRun run = runGame(dir, 240);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string line = "The player folder " + dir.str() +
+                             "/xdg/halvir/ can't be locked, its halvir.lock can't be opened (Is a directory): the "
+                             "game plays on reading its files and writes nothing there.\n";
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("in use by another running copy"), std::string::npos);
+    EXPECT_NE(run.cabinetLog.find("exit-game 0"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "xdg/halvir")) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    // "winbackup" is the engine's, made at its start before the game runs.
+    EXPECT_EQ(names, (std::vector<std::string>{"Log.txt", "halvir.lock", "winbackup"}));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "xdg/halvir/winbackup"));
+    EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find(line), std::string::npos);
 }
 
 TEST(HalvirProgramTest, AMissingResourceFolderIsNamedWithHowToBuildIt) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/base/app_switches.h"
+#include "game/base/file_guard.h"
 #include "game/base/game_random.h"
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
@@ -45,6 +46,8 @@ protected:
         replayHeader = ReplayHeader{};
         replayCapacityLimit = kReplayMaxCapacity;
         replayPlayFactsHook = nullptr;
+        replayWrites = {};
+        fileStepFault = nullptr;
         replaySetFighterTypeHook = nullptr;
         gamePhase = 0;
         menuResultCode = 0;

@@ -43,8 +43,11 @@ TEST_F(ReplayTest, KeepingAReplayCopiesOnlyTheSevenNames) {
         folder.dir().write(std::string("root/replay/temp/") + name, name);
     }
     playIsRecorded = 1;
-    replayCommitFolder();
+    replayWrites.stages = 1;
+    EXPECT_TRUE(replayCommitFolder());
     EXPECT_EQ(namesIn(replayDatedFolder), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat", "rep_st06.dat"}));
+    const std::string dated = replayDatedFolder.substr(replayDatedFolder.rfind('/') + 1);
+    EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{dated, "temp"}));  // nothing aside
     EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_st06.dat"), "rep_st06.dat");
     EXPECT_EQ(namesIn(replayTempFolder), (std::vector<std::string>{"notes.txt", "rep_st07.dat"}));
 }
@@ -58,6 +61,9 @@ TEST_F(ReplayTest, AReplayThatCantBeCopiedIsMovedOrKept) {
     folder.dir().write("root/replay/temp/rep_st01.dat", stage);
     folder.dir().write("root/replay/temp/rep_info.dat", "info");
     playIsRecorded = 1;
+    replayWrites.stages = 1;
+    const std::string aside = folder.path("root/replay/.") + replayDatedFolder.substr(replayDatedFolder.rfind('/') + 1) +
+                              ".part";
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -70,8 +76,9 @@ TEST_F(ReplayTest, AReplayThatCantBeCopiedIsMovedOrKept) {
     EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_st01.dat"), stage);
     EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_info.dat"), "info");
     EXPECT_TRUE(std::filesystem::is_empty(replayTempFolder));
-    EXPECT_EQ(folder.logLines().back(), replayTempFolder + "/rep_st01.dat : moved to " + replayDatedFolder +
-                                            "/rep_st01.dat, as it could not be copied");
+    EXPECT_EQ(folder.logLines().back(),
+              replayTempFolder + "/rep_st01.dat : moved to " + aside + "/rep_st01.dat, as it could not be copied");
+    EXPECT_FALSE(std::filesystem::exists(aside));
 
     folder.dir().write("root/replay/temp/rep_st02.dat", stage);
     std::filesystem::remove_all(replayDatedFolder);
@@ -98,7 +105,9 @@ TEST_F(ReplayTest, AReplayNotSavedIsHeldUntilTheNextPlayStartSavesIt) {
         folder.dir().write("root/replay/temp/rep_info.dat", "info");
         folder.dir().write(held.substr(folder.dir().str().size() + 1), "a file in the folder's place");
         playIsRecorded = 1;
+        replayWrites.stages = 1;
         EXPECT_FALSE(replayCommitFolder());
+        EXPECT_TRUE(replayHeldUnsaved());
         replayClearFolder();  // the exit
         EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st01.dat"), "stage");
         if (freed) std::filesystem::remove(held);
@@ -118,7 +127,10 @@ TEST_F(ReplayTest, AReplayNotSavedIsHeldUntilTheNextPlayStartSavesIt) {
                                                     " could not be saved again; the next play records in " +
                                                     replayTempFolder);
         }
+        folder.dir().write("root/replay/temp/rep_st01.dat", "next play");
+        replayWrites.stages = 1;
         EXPECT_TRUE(replayCommitFolder());
+        EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_st01.dat"), "next play");
     }
 }
 

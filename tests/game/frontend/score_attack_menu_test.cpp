@@ -2,6 +2,9 @@
 // the assist's names, GAME START's 90-frame fade and EXIT's slide.
 #include "game/frontend/score_attack_menu.h"
 
+#include <cstdint>
+#include <string>
+
 #include "game/base/play_state.h"
 #include "tests/game/frontend/menus_fixture.h"
 
@@ -26,6 +29,30 @@ TEST_F(ScoreAttackMenuTest, StoredStageOpensWithinOneToFive) {
         openWith(stored);
         EXPECT_EQ(scoreAttackMenu.values[kScoreStageRow], shown);
         OBJtaskReleaseByTag(kMenuTag);
+    }
+}
+
+// A hand-edited "config.txt" may hold any number: every value opens inside
+// its row's range, shows as one of its names, and is saved so.
+TEST_F(ScoreAttackMenuTest, EveryStoredValueOpensWithinItsRow) {
+    struct Case {
+        int32_t stored;
+        int32_t assist, leader, dramatic;
+        const char* leaderName;
+    };
+    for (const Case& c : {Case{INT32_MAX, 1, 3, 1, "TYPE-D"}, Case{INT32_MIN, 0, 0, 0, "TYPE-A"},
+                          Case{2, 1, 2, 0, "TYPE-C"}}) {
+        SCOPED_TRACE(c.stored);
+        gameSettings.SCOREATTACK_AUTOGAMESYSTEM = c.stored == 2 ? 1 : c.stored;
+        gameSettings.SCOREATTACK_LEADERFIGHTERTYPE = c.stored;
+        gameSettings.SCOREATTACK_DRAMATICSELECT = c.stored == 2 ? 0 : c.stored;
+        openWith(3);
+        EXPECT_EQ(scoreAttackMenu.values[2], c.assist);
+        EXPECT_EQ(scoreAttackMenu.values[3], c.leader);
+        EXPECT_EQ(scoreAttackMenu.values[4], c.dramatic);
+        EXPECT_NE(textEntry(c.leaderName), nullptr);
+        OBJtaskReleaseByTag(kMenuTag);
+        EXPECT_TRUE(configHas("SCOREATTACK_LEADERFIGHTERTYPE=" + std::to_string(c.leader)));
     }
 }
 

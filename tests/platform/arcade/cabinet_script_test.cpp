@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -175,6 +176,46 @@ TEST_F(CabinetScriptTest, TheBookkeepingIsKeptAcrossRunsBesideTheSettings) {
     arcade::installCabinet(arcade::cabinetFromEnvironment());
     EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 0);
     EXPECT_EQ(_Sequence_getBookkeeping()->coinCount, 0);
+}
+
+// A fresh machine has no "~/.config/halvir/": the first count makes it, as
+// the player folder is made, and the next run reads the counts back.
+TEST_F(CabinetScriptTest, OnAFreshMachineTheSettingsFolderIsMadeForTheCounts) {
+    ScopedEnv env;
+    env.set("HALVIR_CABINET_SETTINGS", std::nullopt);
+    env.set("HALVIR_CABINET_SCRIPT", std::nullopt);
+    env.set("XDG_CONFIG_HOME", dir / "config");
+    env.set("XDG_DATA_HOME", dir / "data");
+    ApmSequenceResult result;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        arcade::installCabinet(arcade::cabinetFromEnvironment());
+        arcade::cabinet().liveControls = false;
+        EXPECT_TRUE(_Sequence_beginPlay(true, 0, 0, &result, 1));
+        EXPECT_EQ(_Sequence_getBookkeeping()->playCount, run);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "config/halvir/bookkeeping.txt"));
+}
+
+// A clear whose zeros can't be written is no clear: the old counts would
+// come back at the next start, so the operator screen is told it failed.
+TEST_F(CabinetScriptTest, AClearThatCantBeWrittenAnswersNo) {
+    dir.write("cab.txt", "free_play = on\n");
+    ScopedEnv env;
+    env.set("HALVIR_CABINET_SETTINGS", dir / "cab.txt");
+    env.set("HALVIR_CABINET_SCRIPT", std::nullopt);
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    arcade::cabinet().bookkeeping.playCount = 9;
+    std::filesystem::create_directories(dir / "bookkeeping.txt.tmp");  // the write's file beside can't be made
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(_Sequence_clearBackup());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("bookkeeping.txt can't be written"), std::string::npos);
+    EXPECT_EQ(arcade::cabinet().sequenceCalls.back().call, "clear-backup");
+    EXPECT_FALSE(arcade::cabinet().sequenceCalls.back().answer);
+    EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 9);  // what the disk still holds
+    std::filesystem::remove(dir / "bookkeeping.txt.tmp");
+    EXPECT_TRUE(_Sequence_clearBackup());
+    EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 0);
 }
 
 TEST(CabinetBookkeeping, AMissingFileAndBadLinesCountZero) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/temp_dir.h"
@@ -32,6 +33,8 @@ TEST(FolderLockTest, AnotherProcessesLockRefusesUntilItEnds) {
     ASSERT_EQ(byte, 'y');
     const platform::FolderLock refused = platform::lockFolder(dir.str(), "x.lock");
     EXPECT_FALSE(refused.held);
+    EXPECT_TRUE(refused.busy);
+    EXPECT_TRUE(refused.opened);
     EXPECT_EQ(refused.holder, long(child));
     EXPECT_TRUE(refused.error == EAGAIN || refused.error == EACCES) << refused.error;
     ASSERT_EQ(write(done[1], "x", 1), 1);
@@ -50,8 +53,57 @@ TEST(FolderLockTest, AFolderThatIsNotThereSaysWhy) {
     TempDir dir;
     const platform::FolderLock lock = platform::lockFolder(dir / "none", "x.lock");
     EXPECT_FALSE(lock.held);
+    EXPECT_FALSE(lock.busy);
     EXPECT_EQ(lock.holder, 0);
     EXPECT_EQ(lock.error, ENOENT);
+}
+
+// A lock file another user left (mode 0600) or a folder the process can't
+// write is no running copy: the open's reason, not busy. The tests run as
+// root, whom permission bits don't stop, so the try runs as nobody.
+TEST(FolderLockTest, ALockFileThatCantBeOpenedIsNotAnotherCopy) {
+    if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
+    struct Case {
+        const char* name;
+        bool lockFileThere;
+    };
+    for (const Case& c : {Case{"lock file 0600 of root", true}, Case{"read-only folder", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::permissions(dir.str(), std::filesystem::perms::all);
+        if (c.lockFileThere) {
+            dir.write("x.lock", "1\n");
+            std::filesystem::permissions(dir / "x.lock", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write);
+        } else {
+            std::filesystem::permissions(dir.str(), std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::group_exec |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
+        }
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+            const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
+            const int words[4] = {lock.held, lock.busy, lock.opened, lock.error};
+            [[maybe_unused]] const ssize_t n = write(answer[1], words, sizeof words);
+            _exit(0);
+        }
+        int words[4] = {-1, -1, -1, -1};
+        ASSERT_EQ(read(answer[0], words, sizeof words), ssize_t(sizeof words));
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(answer[0]);
+        close(answer[1]);
+        EXPECT_EQ(words[0], 0);
+        EXPECT_EQ(words[1], 0);
+        EXPECT_EQ(words[2], 0);
+        EXPECT_EQ(words[3], EACCES);
+    }
 }
 
 }  // namespace

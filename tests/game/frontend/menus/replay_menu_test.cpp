@@ -27,6 +27,7 @@ protected:
         replayChosenFirstStage = 1;
         trainingStartStage = 0;
         replayList.fill(ReplayListSlot{});
+        replayChosenUnplayable = false;
         MenusFixture::TearDown();
     }
     static std::string name(int i) {
@@ -34,11 +35,18 @@ protected:
         std::snprintf(text, sizeof text, "20260101_%06d", i);
         return text;
     }
-    // A kept replay with its summary (none when mode is -1).
-    std::string keep(const std::string& folderName, int32_t mode, uint64_t score = 1234, int32_t mark = 1) {
+    // A kept replay with its summary (none when mode is -1) and, of the
+    // given size, the stage its mode starts on.
+    std::string keep(const std::string& folderName, int32_t mode, uint64_t score = 1234, int32_t mark = 1,
+                     size_t stageBytes = kReplayHeaderBytes) {
         const std::string dir = folder.path("root/replay/" + folderName);
         std::filesystem::create_directories(dir);
         if (mode < 0) return dir;
+        if (stageBytes > 0 && replayFirstStageOfMode(mode) > 0) {
+            char stage[32];
+            std::snprintf(stage, sizeof stage, "/rep_st%02d.dat", int(replayFirstStageOfMode(mode)));
+            std::ofstream(dir + stage, std::ios::binary) << std::string(stageBytes, '\0');
+        }
         ReplayInfo info;
         info.score = score;
         info.category = mode;
@@ -68,25 +76,43 @@ TEST_F(ReplayListMenuTest, ScanKeepsTheHundredNewestNewestFirstAndOnlyDatedFolde
     EXPECT_STREQ(replayList[0].scoreLine, "                    1104");
 }
 
-TEST_F(ReplayListMenuTest, SummariesMissingOrOutOfRangeAreListedButRefused) {
-    keep(name(1), 2, 5, 0);   // incomplete
-    keep(name(2), -1);        // no summary
-    keep(name(3), 12, 7, 1);  // a mode word outside 0..8
+// A replay that can't play is not listed: a summary missing, short, not
+// marked whole or with a mode outside 0..8, or the first stage's file
+// missing or shorter than a header (a kill or a full disk left it so).
+TEST_F(ReplayListMenuTest, ReplaysThatCantPlayAreNotListed) {
+    keep(name(1), 2, 5, 0);                          // not marked whole
+    keep(name(2), -1);                               // no summary
+    keep(name(3), 12, 7, 1);                         // a mode word outside 0..8
+    keep(name(4), 5, 9, 1, 0);                       // no stage 2 for "SA ST 2"
+    keep(name(5), 1, 9, 1, kReplayHeaderBytes - 1);  // stage 1 cut short
+    keep(name(0), 3, 42);
     openList();
-    EXPECT_STREQ(replayList[0].line, (name(3) + "         ").c_str());
-    EXPECT_STREQ(replayList[1].line, (name(2) + " NOVICE  ").c_str());
-    EXPECT_EQ(replayList[1].info.alwaysOne, 0);
-    for (int row : {1, 2}) {
-        replayMenu.list.cursor = row;
-        pass(kButton1);
-        EXPECT_EQ(played("cancel"), 1) << row;
-        sounds.take();
-        EXPECT_TRUE(menuOpen());
-    }
+    EXPECT_STREQ(replayList[0].line, (name(0) + " EXPERT  ").c_str());
+    EXPECT_EQ(replayList[1].present, 0);
+    replayMenu.list.cursor = 1;
+    pass(kButton1);
+    EXPECT_EQ(played("cancel"), 1);
+    EXPECT_TRUE(menuOpen());
+}
+
+// The viewer could not load the chosen replay: the list opens saying so,
+// then shows its rows.
+TEST_F(ReplayListMenuTest, AReplayThatFailedToLoadIsSaidWhenTheListOpens) {
+    keep(name(1), 0);
+    replayChosenUnplayable = true;
+    openList();
+    EXPECT_FALSE(replayChosenUnplayable);
+    EXPECT_EQ(replayMenu.subState, kReplayMenuUnplayable);
+    EXPECT_NE(textEntry("REPLAY CANNOT BE PLAYED"), nullptr);
+    passes(kReplayMenuMessageFrames);
+    EXPECT_EQ(replayMenu.subState, kReplayMenuList);
+    pass();
+    EXPECT_EQ(textEntry("REPLAY CANNOT BE PLAYED"), nullptr);
+    EXPECT_EQ(replayList[0].present, 1);
 }
 
 // Only the summary's first 40 bytes are read: a longer file reads as its
-// record, a shorter one as none.
+// record, a shorter one as none, and is not listed.
 TEST_F(ReplayListMenuTest, TheSummaryIsItsFirstFortyBytes) {
     const struct {
         const char* tail;
@@ -101,7 +127,7 @@ TEST_F(ReplayListMenuTest, TheSummaryIsItsFirstFortyBytes) {
         std::string bytes = WorkingFolder::read(dir + "/rep_info.dat").substr(0, c.keptBytes) + c.tail;
         std::ofstream(dir + "/rep_info.dat", std::ios::binary | std::ios::trunc) << bytes;
         replayListScan();
-        EXPECT_EQ(replayList[0].present, 1);
+        EXPECT_EQ(replayList[0].present, c.mark);
         EXPECT_EQ(replayList[0].info.alwaysOne, c.mark);
         EXPECT_EQ(replayList[0].info.score, c.score);
     }

@@ -2,6 +2,7 @@
 // step-down switch, the play count, the volumes and the backup clear.
 #include "game/frontend/menus/test_menu.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "game/system/apm_glue.h"
@@ -127,6 +128,25 @@ TEST_F(OperatorMenuTest, SoundSettingTestHeldWrapsTheVolumeAndSavesOnLeaving) {
     EXPECT_TRUE(configHas("SE_VOLUME=0"));
     EXPECT_TRUE(configHas("VOICE_VOLUME=100"));
     EXPECT_TRUE(sounds.take().empty());
+}
+
+// COMPLETE only when everything cleared reached the disk: a ranking that
+// can't be written (a folder stands in the way of its write) is NG.
+TEST_F(OperatorMenuTest, BackupClearSaysNgWhenARankingCantBeWritten) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::remove_all(folder.path("root/ranking_today_100.dat.tmp"));
+        if (blocked) std::filesystem::create_directories(folder.path("root/ranking_today_100.dat.tmp"));
+        openPage(TSKbackupClear);
+        pass(0, kUp);
+        pass(kTest);
+        pass();
+        EXPECT_NE(textEntry(blocked ? "BACKUP DATA CLEAR NG" : "COMPLETE"), nullptr);
+        pass(kButton1);
+        EXPECT_TRUE(runOut());
+    }
+    rankingTables().all.reset();
+    rankingTables().today.reset();
 }
 
 TEST_F(OperatorMenuTest, BackupClearResetsBothRankingsEvenWhenThePlatformFails) {

@@ -49,6 +49,7 @@ protected:
         for (const SettingKey& key : kSettingKeyTable) gameSettings.*key.setting = key.defaultValue;
         arcadeMode = false;
         playIsRecorded = 1;
+        replayWrites = {1, false};
         playFinished = 0;
         gameSettings.SAVE_REPLAY = 1;
         gameSettings.BUTTON_01 = 3;
@@ -59,6 +60,7 @@ protected:
         OBJsetFrameTable({});
         arcadeMode = true;
         playIsRecorded = 0;
+        replayWrites = {};
         freezeByGameOver = 0;
         replayTempFolder.clear();
         replayDatedFolder.clear();
@@ -123,19 +125,24 @@ struct NoPromptCase {
     bool arcade;
     int32_t saveReplay;
     uint8_t recorded;
+    int32_t stagesWritten;
 };
 
-TEST_F(GameOverTest, NoPromptOnTheArcadePlatformWithoutSaveReplayOrForAnUnrecordedPlay) {
+// A play lost in the prologue has no stage to play back (stage 0 is never
+// saved), nor a play on a player folder left as it is: nothing to offer.
+TEST_F(GameOverTest, NoPromptOnTheArcadePlatformWithoutSaveReplayOrForAPlayWithNothingToKeep) {
     const NoPromptCase cases[] = {
-        {"arcade", true, 1, 1},
-        {"SAVE_REPLAY 0", false, 0, 1},
-        {"unrecorded", false, 1, 0},
+        {"arcade", true, 1, 1, 1},
+        {"SAVE_REPLAY 0", false, 0, 1, 1},
+        {"unrecorded", false, 1, 0, 1},
+        {"lost in the prologue", false, 1, 1, 0},
     };
     for (const NoPromptCase& c : cases) {
         SCOPED_TRACE(c.name);
         arcadeMode = c.arcade;
         gameSettings.SAVE_REPLAY = c.saveReplay;
         playIsRecorded = c.recorded;
+        replayWrites.stages = c.stagesWritten;
         start();
         runTo(kOverFade);
         EXPECT_EQ(scene->state, kOverFade);
@@ -200,27 +207,43 @@ std::vector<std::string> drawnTexts(ObjTask* task) {
     return texts;
 }
 
-// A replay that can't be saved (a file stands where its folder goes) shows
-// no "SAVE OK!": the prompt ends as its NO does, the log says why, and the
-// files stay in the working folder.
-TEST_F(GameOverTest, AReplayNotSavedShowsNoSaveOkAndKeepsItsFiles) {
-    replayTempFolder = folder.path("root/replay/temp");
-    std::filesystem::create_directories(replayTempFolder);
-    std::ofstream(replayTempFolder + "/rep_st01.dat") << "stage";
-    replayDatedFolder = folder.path("root/replay/20261211_120000");
-    std::ofstream(replayDatedFolder) << "in the way";
-    start();
-    runTo(kOverPrompt);
-    ASSERT_EQ(scene->state, kOverPrompt);
-    pass(0x10);
-    EXPECT_EQ(scene->state, kOverFade);
-    EXPECT_TRUE(drawnTexts(scene).empty());
-    EXPECT_EQ(folder.read(replayTempFolder + "/rep_st01.dat"), "stage");
-    EXPECT_NE(folder.read(folder.path("Log.txt")).find("replay save fail : not copied to " + replayDatedFolder),
-              std::string::npos);
-    runTo(-2, 300);
-    EXPECT_FALSE(alive());
-    EXPECT_EQ(folder.read(replayTempFolder + "/rep_st01.dat"), "stage");
+// A replay that can't be saved (a file stands where its folder goes) says
+// so, never "SAVE OK!", the log says why, and the files stay in the
+// working folder, held for the next play; one whose stage file was not
+// written is not kept at all.
+TEST_F(GameOverTest, AReplayNotSavedSaysSoAndKeepsItsFiles) {
+    struct Case {
+        const char* name;
+        bool writeFailed;
+        const char* secondLine;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"folder in the way", false, "KEPT FOR THE NEXT PLAY", "replay save fail : not copied to "},
+        {"a write failed", true, "THE REPLAY IS NOT KEPT", "replay save fail : a file of the play's replay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replayTempFolder = folder.path("root/replay/temp");
+        std::filesystem::remove_all(replayTempFolder);
+        std::filesystem::create_directories(replayTempFolder);
+        std::ofstream(replayTempFolder + "/rep_st01.dat") << "stage";
+        replayDatedFolder = folder.path("root/replay/20261211_120000");
+        std::ofstream(replayDatedFolder) << "in the way";
+        replayWrites.failed = c.writeFailed;
+        start();
+        runTo(kOverPrompt);
+        ASSERT_EQ(scene->state, kOverPrompt);
+        pass(0x10);
+        EXPECT_EQ(scene->state, kOverNotKept);
+        EXPECT_EQ(drawnTexts(scene), (std::vector<std::string>{"SAVE FAILED!", c.secondLine}));
+        EXPECT_EQ(folder.read(replayTempFolder + "/rep_st01.dat"), "stage");
+        EXPECT_NE(folder.read(folder.path("Log.txt")).find(c.logged), std::string::npos);
+        EXPECT_GT(runTo(kOverFade), 170);  // shown as long as "SAVE OK!"
+        runTo(-2, 300);
+        EXPECT_FALSE(alive());
+        EXPECT_EQ(folder.read(replayTempFolder + "/rep_st01.dat"), "stage");
+    }
 }
 
 TEST_F(GameOverTest, ThePromptPrintsTheButtonNumbers) {
@@ -316,7 +339,7 @@ TEST_F(GameOverMotionTest, TheMotionShowsOnlyUntilThePrompt) {
     const int32_t slot = over->work->motionSlot0;
     ASSERT_GE(slot, 0);
     for (int32_t state : {kOverWait, kOverShow, kOverEnd, kOverPrompt, kOverKept, kOverNoRoom, kOverFade, kOverLeave,
-                          kOverShow}) {
+                          kOverNotKept, kOverShow}) {
         SCOPED_TRACE(state);
         over->state = state;
         gameOverDraw(over, over->work);

@@ -1,0 +1,28 @@
+#include "game/base/file_guard.h"
+
+#include <cerrno>
+
+FileStepFault fileStepFault = nullptr;
+
+namespace {
+
+std::string& leftFolder() {
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+void leaveFolderAsItIs(const std::string& folder) {
+    leftFolder() = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+bool folderLeftAsItIs(const std::string& path) {
+    const std::string& folder = leftFolder();
+    return !folder.empty() && (path.compare(0, folder.size(), folder) == 0 || path + "/" == folder);
+}
+
+int fileStepRefused(const char* step, const std::string& path) {
+    if (folderLeftAsItIs(path)) return EROFS;
+    return fileStepFault != nullptr ? fileStepFault(step, path) : 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the game may change on the disk: nothing under a folder it was told to
+// leave as it is (the player folder a copy could not lock), and, for the
+// tests, a fault made to order at any step that changes the disk.
+//
+// Threads: main thread only.
+
+#include <string>
+
+// Every change under folder ("" none) is refused from now on: the files are
+// read, never written, made, moved or removed.
+void leaveFolderAsItIs(const std::string& folder);
+// True when path lies under the folder left as it is.
+bool folderLeftAsItIs(const std::string& path);
+
+// The tests' seam: called before each step that changes the disk ("write",
+// "mkdir", "rename", "sync", "remove") with the path it changes; a non-zero
+// errno it gives fails the step as the disk would. Null: no faults.
+using FileStepFault = int (*)(const char* step, const std::string& path);
+extern FileStepFault fileStepFault;
+
+// 0 when the step may go ahead, else the errno it fails with (EROFS under the
+// folder left as it is, else the seam's).
+int fileStepRefused(const char* step, const std::string& path);

@@ -1,0 +1,115 @@
+#include "game/session/replay_commit.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "game/base/file_guard.h"
+#include "game/base/wheel_file.h"
+#include "game/base/wheel_log.h"
+#include "game/session/replay_files.h"
+#include "platform/disk/whole_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asideFolder(const std::string& dated) {
+    const size_t slash = dated.rfind('/') + 1;
+    return dated.substr(0, slash) + "." + dated.substr(slash) + ".part";
+}
+
+// False with errno set when the step failed or the guard refused it.
+bool stepRefused(const char* step, const std::string& path) {
+    const int error = fileStepRefused(step, path);
+    errno = error;
+    return error != 0;
+}
+
+bool makeAsideStep(const std::string& folder) {
+    return !stepRefused("mkdir", folder) && ::mkdir(folder.c_str(), 0755) == 0;
+}
+
+bool moveStep(const std::string& from, const std::string& to) {
+    return !stepRefused("rename", to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool syncStep(const std::string& folder) {
+    return !stepRefused("sync", folder) && platform::syncFolderOf(folder + "/.");
+}
+
+bool copyToAside(const std::string& from, const std::string& to) {
+    long size = 0;
+    uint8_t* bytes = SDL2_wheel_FileReadAlloc(from.c_str(), &size);
+    if (!bytes) return false;
+    const bool copied = SDL2_wheel_FileWrite(to.c_str(), bytes, 1, size_t(size)) >= 0;
+    std::free(bytes);
+    return copied;
+}
+
+// A file moved aside (it could not be copied) goes back to the working
+// folder; everything else there goes, and the folder with it.
+void undoAside(const std::string& aside) {
+    std::error_code ignored;
+    if (!fs::is_directory(aside, ignored)) return;
+    for (const char* name : kReplayFileNameTable) {
+        const std::string back = replayTempFolder + "/" + name;
+        if (!fs::exists(back, ignored)) std::rename((aside + "/" + name).c_str(), back.c_str());
+    }
+    fs::remove_all(aside, ignored);
+    platform::syncFolderOf(replayTempFolder + "/.");
+}
+
+// A kill after the rename left the replay saved and the working folder full.
+bool alreadySaved(const std::string& dated) {
+    std::error_code missing;
+    if (!fs::is_regular_file(replayTempFolder + "/rep_info.dat", missing)) return false;
+    for (const char* name : kReplayFileNameTable) {
+        const std::string held = replayTempFolder + "/" + name;
+        if (!fs::is_regular_file(held, missing)) continue;
+        std::error_code unkept;
+        const uintmax_t kept = fs::file_size(dated + "/" + name, unkept);
+        if (unkept || kept != fs::file_size(held, missing)) return false;
+    }
+    return true;
+}
+
+// Copies each replay file aside; one that can't be copied (a full disk) is
+// moved instead, which needs no room.
+bool fillAside(const std::string& aside) {
+    if (!makeAsideStep(aside)) return false;
+    for (const char* name : kReplayFileNameTable) {
+        const std::string from = replayTempFolder + "/" + name;
+        const std::string to = aside + "/" + name;
+        std::error_code missing;
+        if (!fs::is_regular_file(from, missing) || copyToAside(from, to)) continue;
+        if (!moveStep(from, to)) return false;
+        SDL2_wheel_Log("%s : moved to %s, as it could not be copied", from.c_str(), to.c_str());
+    }
+    return syncStep(aside);
+}
+
+}  // namespace
+
+bool replayCommitTo(const std::string& dated, std::string& why) {
+    const std::string aside = asideFolder(dated);
+    undoAside(aside);
+    if (alreadySaved(dated)) return true;
+    errno = 0;
+    if (fillAside(aside) && moveStep(aside, dated)) {
+        const std::string replay = dated.substr(0, dated.rfind('/'));
+        if (!syncStep(replay)) {
+            SDL2_wheel_Log("%s : saved, but %s can't be synced (%s)", dated.c_str(), replay.c_str(),
+                           std::strerror(errno));
+        }
+        return true;
+    }
+    why = errno != 0 ? std::strerror(errno) : "a file could not be copied";
+    undoAside(aside);
+    return false;
+}

@@ -1,0 +1,194 @@
+// Keeping a play's replay: each of its writes failing in turn and a kill
+// between any two steps of the keep, a play with no stage to keep, and a
+// header the loader would refuse. A saved replay is whole in its dated
+// folder; one that isn't is never half there, and the answer says which.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+#include "tests/game/core/replay_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The one fault of a case: the step and a piece of the path it changes.
+const char* faultStep = "";
+std::string faultPath;
+
+int faultAtStep(const char* step, const std::string& path) {
+    const bool ends = path.size() >= faultPath.size() && path.compare(path.size() - faultPath.size(), std::string::npos,
+                                                                      faultPath) == 0;
+    return std::string(step) == faultStep && ends ? ENOSPC : 0;
+}
+
+// The kill of a case: the process ends, as a kill ends it, before step N.
+int stepsLeft = 0;
+
+int killAtStep(const char*, const std::string&) {
+    if (--stepsLeft == 0) _exit(0);
+    return 0;
+}
+
+class ReplayKeepTest : public ReplayTest {
+protected:
+    // A play of stage 1 recorded, its stage file and summary written.
+    void playStageOne() {
+        platform::LocalTime now;
+        now.year = 2026;
+        now.month = 12;
+        now.day = 13;
+        clock.setLocalTime(now);
+        replayMakeFolder();
+        startRecording(1);
+        for (uint32_t k = 0; k < 30; ++k) replayRecordFrame(k & 0x0F, 0x10, k % 100);
+        replaySave(replayStagePath());
+        replayWriteInfo(false);
+    }
+
+    std::vector<std::string> replayNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path("root/replay"))) {
+            names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string marker() const { return replayTempFolder + "/20261213_000000.unsaved"; }
+};
+
+struct FaultCase {
+    const char* name;
+    const char* step;
+    const char* path;
+    bool saved;
+    bool held;  // else, when not saved, the working folder's files are not kept for later
+};
+
+TEST_F(ReplayKeepTest, EachWriteFailingInTurnIsToldAndLeavesNoHalfFolder) {
+    const FaultCase cases[] = {
+        {"stage file", "write", "temp/rep_st01.dat", false, false},
+        {"summary", "write", "temp/rep_info.dat", false, false},
+        {"marker", "write", ".unsaved", true, false},
+        {"aside folder", "mkdir", ".part", false, true},
+        {"a copy, moved instead", "write", ".part/rep_st01.dat", true, false},
+        {"aside folder's sync", "sync", ".part", false, true},
+        {"rename into place", "rename", "replay/20261213_000000", false, true},
+        {"replay folder's sync", "sync", "root/replay", true, false},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path("root/replay"));
+        fs::create_directories(replayTempFolder);
+        faultStep = c.step;
+        faultPath = c.path;
+        fileStepFault = faultAtStep;
+        playStageOne();
+        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
+        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        EXPECT_TRUE(replayHasSomethingToKeep());
+        EXPECT_EQ(replayCommitFolder(), c.saved);
+        fileStepFault = nullptr;
+        EXPECT_EQ(replayHeldUnsaved(), c.held);
+        EXPECT_EQ(fs::exists(marker()), c.held);
+        if (c.saved) {
+            EXPECT_EQ(replayNames(), (std::vector<std::string>{"20261213_000000", "temp"}));
+            EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_st01.dat"), stage);
+            EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_info.dat"), info);
+            EXPECT_GT(stage.size(), kReplayHeaderBytes);
+            continue;
+        }
+        EXPECT_EQ(replayNames(), std::vector<std::string>{"temp"});  // no dated folder, none aside
+        EXPECT_EQ(folder.logLines().back().rfind("replay save fail : ", 0), 0u) << folder.logLines().back();
+        if (c.held) {
+            EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st01.dat"), stage);
+            EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_info.dat"), info);
+        }
+    }
+}
+
+// The kill lands before each step of the keep in turn (the marker, the
+// folder aside, each copy, its sync, the rename, the sync of "replay"):
+// "replay" never holds a dated folder that isn't whole, and the next play
+// start saves the held replay whole.
+TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
+    int kill = 1;
+    for (;; ++kill) {
+        SCOPED_TRACE(kill);
+        fs::remove_all(folder.path("root/replay"));
+        fs::create_directories(replayTempFolder);
+        playStageOne();
+        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
+        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        const std::string dated = replayDatedFolder;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            stepsLeft = kill;
+            fileStepFault = killAtStep;
+            _exit(replayCommitFolder() ? 1 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 1) break;  // the keep ended before the kill
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        if (kill == 1) {  // before the answer did anything: as if never asked
+            EXPECT_FALSE(fs::exists(dated));
+            continue;
+        }
+        if (fs::exists(dated)) {
+            EXPECT_EQ(WorkingFolder::read(dated + "/rep_st01.dat"), stage);
+            EXPECT_EQ(WorkingFolder::read(dated + "/rep_info.dat"), info);
+        }
+        ASSERT_TRUE(fs::exists(marker()));  // made first, so the kill can't lose the replay
+
+        platform::LocalTime later;
+        later.year = 2027;
+        clock.setLocalTime(later);
+        replayMakeFolder();
+        EXPECT_EQ(WorkingFolder::read(dated + "/rep_st01.dat"), stage);
+        EXPECT_EQ(WorkingFolder::read(dated + "/rep_info.dat"), info);
+        EXPECT_EQ(replayNames(), (std::vector<std::string>{"20261213_000000", "temp"}));
+        EXPECT_TRUE(fs::is_empty(replayTempFolder));
+        ASSERT_LT(kill, 20);
+    }
+    EXPECT_EQ(kill, 8);  // the marker, the folder aside, two copies, its sync, the rename, the sync of "replay"
+}
+
+// Stage 0 is never saved: a play lost in the prologue has nothing to keep,
+// and a keep asked all the same makes no folder.
+TEST_F(ReplayKeepTest, APlayLostInThePrologueHasNothingToKeep) {
+    replayMakeFolder();
+    stageNumber = 0;
+    playIsRecorded = 1;
+    replayWriteInfo(false);
+    EXPECT_TRUE(fs::exists(replayTempFolder + "/rep_info.dat"));
+    EXPECT_FALSE(replayHasSomethingToKeep());
+    EXPECT_FALSE(replayCommitFolder());
+    EXPECT_FALSE(fs::exists(replayDatedFolder));
+    EXPECT_EQ(folder.logLines().back(),
+              "replay save fail : no stage was recorded, nothing is kept in " + replayDatedFolder);
+}
+
+// A leader the loader would refuse (a hand-edited "config.txt") is never
+// written: the stage file is not made, and the play's replay is not kept.
+TEST_F(ReplayKeepTest, AHeaderTheLoaderWouldRefuseIsNeverWritten) {
+    replayMakeFolder();
+    selectedLeaderType = INT_MAX;
+    startRecording(1);
+    replayRecordFrame(0, 0, 0);
+    replaySave(replayStagePath());
+    EXPECT_FALSE(fs::exists(replayStagePath()));
+    EXPECT_TRUE(replayWrites.failed);
+    EXPECT_EQ(folder.logLines().back(),
+              "replay save fail : a header value is out of range (" + replayStagePath() + ").");
+    EXPECT_TRUE(replayHasSomethingToKeep());  // so that the answer says it
+    EXPECT_FALSE(replayCommitFolder());
+    EXPECT_FALSE(fs::exists(replayDatedFolder));
+}
+
+}  // namespace
