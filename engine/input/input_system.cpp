@@ -108,9 +108,9 @@ bool readPad(int place) {
     InputSystem& s = system();
     std::lock_guard lock(s.directInputLock);
     platform::JoyState& state = s.padStates[place];
-    if (s.backend->readJoystick(place, state) == platform::JoyRead::ok) return true;
-    if (s.backend->acquireJoystick(place) &&
-        s.backend->readJoystick(place, state) == platform::JoyRead::ok) {
+    constexpr platform::InputReader engine = platform::InputReader::engine;
+    if (s.backend->readJoystick(engine, place, state) == platform::JoyRead::ok) return true;
+    if (s.backend->acquireJoystick(place) && s.backend->readJoystick(engine, place, state) == platform::JoyRead::ok) {
         return true;
     }
     state = platform::JoyState::resting();
@@ -135,7 +135,7 @@ void pollKeyboard() {
         s.exitRequested = false;
     }
     uint8_t keys[256];
-    if (!s.backend->readKeyboard(keys)) return;
+    if (!s.backend->readKeyboard(platform::InputReader::engine, keys)) return;
     int slot = 0;
     for (std::span<const MInputMapping> table : keyboardTables()) applyMapping(table, keys, s.masks[slot++]);
 }
@@ -260,7 +260,7 @@ int readPadSlot(int slot, platform::XPadState& state) {
     if (!s.active) return kErrorDeviceNotConnected;
     const MPadSlot& entry = s.slots[size_t(slot)];
     if (entry.kind == kPadSlotXInput && s.backend) {
-        s.backend->readXPad(entry.device, state);
+        s.backend->readXPad(platform::InputReader::engine, entry.device, state);
     } else if (entry.kind == kPadSlotDirectInput && s.padPresent[entry.device]) {
         readDirectInputPad(entry.device, state);
     }

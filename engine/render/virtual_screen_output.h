@@ -4,9 +4,10 @@
 // default leaves the picture exactly where its view places it.
 //
 // Size is a fraction of the view's own placement, about the view's centre,
-// along the output's axes; a picture made larger than the output is cut at
-// its edges, as a monitor's overscan cuts it. A turned picture is first made
-// the largest that fits the output whole, then sized.
+// along the output's axes. A turned picture is first made the largest that
+// fits the output whole, then sized. Along each axis the picture is made no
+// larger than the output (for a view centred on it): a menu's rows or a
+// prompt at the picture's edge are never cut, whatever size is asked for.
 //
 // Threads: any (plain values and pure functions).
 

@@ -200,6 +200,7 @@ bool MWinD3DWin::resetDevice() {
             d->isLost = true;
         }
     }
+    ++resets_;
     stage0_.texture = nullptr;
     if (!device_->reset(params_)) return false;
     createDefaultTargets();

@@ -170,6 +170,10 @@ public:
     void watchReach(const platform::Surface* target);
     Reach takeReach();
     MWinD3DTexture* captureTexture() { return captureTexture_; }
+    // How many times the device was reset (a resize, full screen and back, a
+    // lost device): each reset leaves every render-target texture empty, so
+    // a picture kept in one must be drawn again.
+    uint32_t resetCount() const { return resets_; }
     // What a frame's screen is cleared to before its tree draws.
     uint32_t screenClearColour() const { return screenClearColour_; }
     MWinD3DTexture* whiteTexture() { return whiteTexture_; }
@@ -321,6 +325,7 @@ private:
     uint32_t screenClearColour_ = 0xFF000000;
     bool vsyncPaced_ = false;
     bool fullscreen_ = false;
+    uint32_t resets_ = 0;
     int8_t cursorShown_ = -1;  // the visibility last set; -1 none yet
 
     std::mutex recordsMutex_;  // guards the two lists and the byte count

@@ -65,7 +65,9 @@ void GameTask::buildVirtualScreen() {
     virtualScreenLocator->add(virtualScreenView);
     screenRoot->add(layers[0]);
     screenRoot->add(virtualScreenLocator);
-    for (int i = kFirstWindowLayer; i < kLayers; ++i) screenRoot->add(layers[i]);
+    windowLocator = new M2DCameraLocator;
+    for (int i = kFirstWindowLayer; i < kLayers; ++i) windowLocator->add(layers[i]);
+    screenRoot->add(windowLocator);
     getParallelSet().add(virtualScreenDriver);
     getParallelSet().add(screenRoot);
 }

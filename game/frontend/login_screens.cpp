@@ -12,6 +12,7 @@
 #include "game/pool/draw_store.h"
 #include "game/system/game_task.h"
 #include "game/system/screen_effects.h"
+#include "game/system/screen_output.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/obj_work_views.h"
 #include "game/pool/sprite_frames.h"
@@ -76,13 +77,16 @@ void loginLine(const char* text, float x, float y, bool centred, float scale = 1
                        scale);
 }
 
-// The veil stretched over the output, black.
+// The veil stretched over the output, black; turned with the picture, it
+// still covers the whole output.
 void loginVeil(ObjWork* owner) {
     const SpriteFrame& row = OBJframeRow(kSpriteLoginVeil);
     if (row.w == 0 || row.h == 0) return;
+    float coverW = 0.0f, coverH = 0.0f;
+    windowLayersCover(gameSettings, kLoginOutputW, kLoginOutputH, coverW, coverH);
     const int before = OBJdrawStoreCount();
-    loginSprite(owner, kSpriteLoginVeil, kLoginCentreX, kLoginCentreY, 0.7f, kLoginOutputW / float(row.w),
-                kLoginOutputH / float(row.h));
+    loginSprite(owner, kSpriteLoginVeil, kLoginCentreX, kLoginCentreY, 0.7f, coverW / float(row.w),
+                coverH / float(row.h));
     if (OBJdrawStoreCount() == before + 1) {
         DrawObj* entry = OBJdrawStoreEntry(before);
         entry->r = entry->g = entry->b = 0;

@@ -75,7 +75,7 @@ void BackdropLayer::drawPicture(int pass) {
     const platform::Viewport viewport = device.viewport();
     const platform::Rect scissor = device.scissorRect();
     platform::Surface* screen = device.renderTarget();
-    if (!pictureValid_) {
+    if (!pictureValid_ || pictureResets_ != win.resetCount()) {
         // Drawn as onto the screen: over the screen's clear colour, with
         // the screen's view.
         drawingPicture_ = true;
@@ -83,6 +83,7 @@ void BackdropLayer::drawPicture(int pass) {
         drawingPicture_ = false;
         ++pictureDraws_;
         pictureValid_ = true;
+        pictureResets_ = win.resetCount();
     } else {
         sprites_->clearCount();
     }

@@ -5,8 +5,9 @@
 // full size costs a software rasteriser tens of milliseconds a frame at
 // 1920 x 1080. So the layer draws its picture into a texture of the screen
 // target's size only when what it draws changes (its sprites, its place, a
-// sheet gone) and otherwise copies that texture whole onto the screen,
-// which the device does texel for texel.
+// sheet gone) or the device was reset (a resize, full screen and back: the
+// texture comes back empty), and otherwise copies that texture whole onto
+// the screen, which the device does texel for texel.
 //
 // The picture is kept only while the layer holds its sprite layer alone
 // (a motion played on layer 0 changes every frame) and the screen target
@@ -58,6 +59,7 @@ private:
     Content kept_;
     Content current_;
     bool pictureValid_ = false;
+    uint32_t pictureResets_ = 0;  // the device's reset count when the picture was drawn
     bool drawingPicture_ = false;
     int32_t pictureDraws_ = 0;
 };

@@ -165,6 +165,8 @@ public:
     BackdropLayer* backdropLayer = nullptr;
     M2DCameraRoot* virtualRoot = nullptr;
     M2DCameraLocator* virtualScreenLocator = nullptr;
+    // Holds the window layers (1000 and up): turns them with the picture.
+    M2DCameraLocator* windowLocator = nullptr;
     MVirtualScreenDriver* virtualScreenDriver = nullptr;
     MVirtualScreenView* virtualScreenView = nullptr;
     // The virtual screen's scale and turn (degrees) on the window, copied to

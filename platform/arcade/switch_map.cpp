@@ -78,11 +78,11 @@ LiveControls liveControlsFrom(const uint8_t keys[256], const platform::XPadState
 LiveControls readLiveControls() {
     platform::InputBackend& backend = platform::currentInputBackend();
     uint8_t keys[256] = {};
-    if (!backend.readKeyboard(keys)) std::memset(keys, 0, sizeof keys);
+    if (!backend.readKeyboard(platform::InputReader::cabinet, keys)) std::memset(keys, 0, sizeof keys);
     platform::XPadState pads[platform::kXPadUsers];
     int padCount = 0;
     for (int user = 0; user < platform::kXPadUsers; ++user) {
-        if (backend.readXPad(user, pads[padCount])) ++padCount;
+        if (backend.readXPad(platform::InputReader::cabinet, user, pads[padCount])) ++padCount;
     }
     return liveControlsFrom(keys, pads, padCount);
 }

@@ -30,7 +30,7 @@ bool FakeInputBackend::acquireKeyboard() {
     return keyboardAcquired;
 }
 
-bool FakeInputBackend::readKeyboard(uint8_t out[256]) {
+bool FakeInputBackend::readKeyboard(InputReader, uint8_t out[256]) {
     if (!keyboardAcquired) return false;
     std::memcpy(out, keys.data(), keys.size());
     return true;
@@ -41,7 +41,7 @@ bool FakeInputBackend::xpadConnected(int user) {
     return user >= 0 && user < kXPadUsers && connected_[size_t(user)];
 }
 
-bool FakeInputBackend::readXPad(int user, XPadState& state) {
+bool FakeInputBackend::readXPad(InputReader, int user, XPadState& state) {
     if (!xpadConnected(user)) return false;
     state = xpads[size_t(user)];
     return true;
@@ -81,7 +81,7 @@ bool FakeInputBackend::acquireJoystick(int place) {
 
 void FakeInputBackend::unacquireJoystick(int place) { places[size_t(place)].acquired = false; }
 
-JoyRead FakeInputBackend::readJoystick(int place, JoyState& state) {
+JoyRead FakeInputBackend::readJoystick(InputReader, int place, JoyState& state) {
     Place& p = places[size_t(place)];
     if (p.joystick < 0) return JoyRead::failed;
     const Joystick& joystick = joysticks[size_t(p.joystick)];

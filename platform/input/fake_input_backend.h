@@ -59,10 +59,10 @@ public:
     void releaseKeyboard() override;
     bool acquireKeyboard() override;
     void unacquireKeyboard() override { keyboardAcquired = false; }
-    bool readKeyboard(uint8_t out[256]) override;
+    bool readKeyboard(InputReader reader, uint8_t out[256]) override;
 
     bool xpadConnected(int user) override;
-    bool readXPad(int user, XPadState& state) override;
+    bool readXPad(InputReader reader, int user, XPadState& state) override;
     void setXPadVibration(int user, uint16_t leftMotor, uint16_t rightMotor) override;
 
     std::vector<JoyDevice> enumerateJoysticks() override;
@@ -71,7 +71,7 @@ public:
     void setJoyDeadZone(int place, int32_t perTenThousand) override;
     bool acquireJoystick(int place) override;
     void unacquireJoystick(int place) override;
-    JoyRead readJoystick(int place, JoyState& state) override;
+    JoyRead readJoystick(InputReader reader, int place, JoyState& state) override;
 
 private:
     std::array<std::atomic<bool>, kXPadUsers> connected_{};

@@ -85,6 +85,13 @@ struct JoyDevice {
 
 enum class JoyRead { ok, notAcquired, inputLost, failed };
 
+// Who reads the devices: the engine's input system and the cabinet's
+// switches both read the keyboard and the pads every frame, at different
+// points of it. Each reader has press latches of its own, so a press that
+// came and went before one reader's read is still seen by the other.
+enum class InputReader : uint8_t { engine = 0, cabinet = 1 };
+constexpr int kInputReaders = 2;
+
 class InputBackend {
 public:
     virtual ~InputBackend() = default;
@@ -100,12 +107,14 @@ public:
     virtual void releaseKeyboard() = 0;
     virtual bool acquireKeyboard() = 0;
     virtual void unacquireKeyboard() = 0;
-    // False while the keyboard is not acquired.
-    virtual bool readKeyboard(uint8_t keys[256]) = 0;
+    // False while the keyboard is not acquired. A key that went down since
+    // this reader's last read reads as down, even when it is up again.
+    virtual bool readKeyboard(InputReader reader, uint8_t keys[256]) = 0;
 
     virtual bool xpadConnected(int user) = 0;
-    // False (state untouched) when the user has no pad.
-    virtual bool readXPad(int user, XPadState& state) = 0;
+    // False (state untouched) when the user has no pad. Buttons latch per
+    // reader as keys do.
+    virtual bool readXPad(InputReader reader, int user, XPadState& state) = 0;
     virtual void setXPadVibration(int user, uint16_t leftMotor, uint16_t rightMotor) = 0;
 
     virtual std::vector<JoyDevice> enumerateJoysticks() = 0;
@@ -115,7 +124,8 @@ public:
     virtual void setJoyDeadZone(int place, int32_t perTenThousand) = 0;
     virtual bool acquireJoystick(int place) = 0;
     virtual void unacquireJoystick(int place) = 0;
-    virtual JoyRead readJoystick(int place, JoyState& state) = 0;
+    // Buttons latch per reader as keys do.
+    virtual JoyRead readJoystick(InputReader reader, int place, JoyState& state) = 0;
 };
 
 // The installed back end: SDL's unless a test installed another.

@@ -134,7 +134,7 @@ int SDLCALL SdlInputBackend::watchKeys(void* self, SDL_Event* event) {
     std::lock_guard lock(backend->eventsLock_);
     for (int i = 0; i < count; ++i) {
         backend->keys_[codes[i]] = state;
-        backend->keyLatches_[codes[i]] |= state;
+        for (uint8_t(&latches)[256] : backend->keyLatches_) latches[codes[i]] |= state;
     }
     return 0;
 }
@@ -145,27 +145,29 @@ int SDLCALL SdlInputBackend::watchPads(void* self, SDL_Event* event) {
         for (const ButtonBit& b : kButtonBits) {
             if (b.button != event->cbutton.button) continue;
             std::lock_guard lock(backend->eventsLock_);
-            backend->xpadLatches_[event->cbutton.which] |= b.bit;
+            for (uint16_t& latch : backend->xpadLatches_[event->cbutton.which]) latch |= b.bit;
         }
     } else if (event->type == SDL_JOYBUTTONDOWN && event->jbutton.button < kJoyButtons) {
         std::lock_guard lock(backend->eventsLock_);
-        backend->joyLatches_[event->jbutton.which].set(event->jbutton.button);
+        for (std::bitset<kJoyButtons>& latch : backend->joyLatches_[event->jbutton.which]) {
+            latch.set(event->jbutton.button);
+        }
     }
     return 0;
 }
 
-uint16_t SdlInputBackend::takeXPadLatch(SDL_JoystickID id) {
+uint16_t SdlInputBackend::takeXPadLatch(InputReader reader, SDL_JoystickID id) {
     std::lock_guard lock(eventsLock_);
     const auto it = xpadLatches_.find(id);
     if (it == xpadLatches_.end()) return 0;
-    return std::exchange(it->second, uint16_t(0));
+    return std::exchange(it->second[size_t(reader)], uint16_t(0));
 }
 
-std::bitset<kJoyButtons> SdlInputBackend::takeJoyLatch(SDL_JoystickID id) {
+std::bitset<kJoyButtons> SdlInputBackend::takeJoyLatch(InputReader reader, SDL_JoystickID id) {
     std::lock_guard lock(eventsLock_);
     const auto it = joyLatches_.find(id);
     if (it == joyLatches_.end()) return {};
-    return std::exchange(it->second, {});
+    return std::exchange(it->second[size_t(reader)], {});
 }
 
 bool SdlInputBackend::createKeyboard() {
@@ -192,11 +194,12 @@ bool SdlInputBackend::acquireKeyboard() {
 
 void SdlInputBackend::unacquireKeyboard() { keyboardAcquired_ = false; }
 
-bool SdlInputBackend::readKeyboard(uint8_t keys[256]) {
+bool SdlInputBackend::readKeyboard(InputReader reader, uint8_t keys[256]) {
     if (!keyboardAcquired_) return false;
     std::lock_guard lock(eventsLock_);
-    for (size_t code = 0; code < sizeof keys_; ++code) keys[code] = keys_[code] | keyLatches_[code];
-    std::memset(keyLatches_, 0, sizeof keyLatches_);
+    uint8_t(&latches)[256] = keyLatches_[size_t(reader)];
+    for (size_t code = 0; code < sizeof keys_; ++code) keys[code] = keys_[code] | latches[code];
+    std::memset(latches, 0, sizeof latches);
     return true;
 }
 
@@ -206,7 +209,7 @@ bool SdlInputBackend::xpadConnected(int user) {
     return users_[user] && SDL_GameControllerGetAttached(users_[user]);
 }
 
-bool SdlInputBackend::readXPad(int user, XPadState& state) {
+bool SdlInputBackend::readXPad(InputReader reader, int user, XPadState& state) {
     if (!validUser(user)) return false;
     std::lock_guard lock(usersLock_);
     SDL_GameController* pad = users_[user];
@@ -215,7 +218,7 @@ bool SdlInputBackend::readXPad(int user, XPadState& state) {
     for (const ButtonBit& b : kButtonBits) {
         if (SDL_GameControllerGetButton(pad, b.button)) state.buttons |= b.bit;
     }
-    state.buttons |= takeXPadLatch(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)));
+    state.buttons |= takeXPadLatch(reader, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)));
     state.leftTrigger = triggerByte(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
     state.rightTrigger = triggerByte(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
     state.thumbLX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
@@ -274,7 +277,7 @@ void SdlInputBackend::unacquireJoystick(int place) {
     if (validPlace(place)) places_[place].acquired = false;
 }
 
-JoyRead SdlInputBackend::readJoystick(int place, JoyState& state) {
+JoyRead SdlInputBackend::readJoystick(InputReader reader, int place, JoyState& state) {
     if (!validPlace(place) || !places_[place].joystick) return JoyRead::failed;
     Place& p = places_[place];
     if (!SDL_JoystickGetAttached(p.joystick)) {
@@ -289,7 +292,7 @@ JoyRead SdlInputBackend::readJoystick(int place, JoyState& state) {
     const int hats = std::min(SDL_JoystickNumHats(p.joystick), 4);
     for (int hat = 0; hat < hats; ++hat) state.pov[hat] = povFromHat(SDL_JoystickGetHat(p.joystick, hat));
     const int buttons = std::min(SDL_JoystickNumButtons(p.joystick), kJoyButtons);
-    const std::bitset<kJoyButtons> latched = takeJoyLatch(SDL_JoystickInstanceID(p.joystick));
+    const std::bitset<kJoyButtons> latched = takeJoyLatch(reader, SDL_JoystickInstanceID(p.joystick));
     for (int b = 0; b < buttons; ++b) {
         state.buttons[b] = SDL_JoystickGetButton(p.joystick, b) || latched.test(size_t(b)) ? 0x80 : 0;
     }

@@ -5,9 +5,9 @@
 // "DirectInput" pad, opened into a place at enumeration. The keyboard array is
 // kept from key events seen by an event watch, so keys pushed by tests and
 // keys from the window read the same (pushed keys never reach SDL's own
-// keyboard state). A key or pad button that goes down stays down for the
-// next read even when it came up again before it, so a tap shorter than a
-// frame is still seen.
+// keyboard state). A key or pad button that goes down stays down for each
+// reader's next read even when it came up again before it, so a tap shorter
+// than a frame is still seen, by every reader.
 //
 // Threads: xpadConnected may run on any thread; it and update() share
 // usersLock_. The event watches run on whichever thread pushes or pumps
@@ -16,6 +16,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <bitset>
 #include <map>
 #include <mutex>
@@ -34,10 +35,10 @@ public:
     void releaseKeyboard() override;
     bool acquireKeyboard() override;
     void unacquireKeyboard() override;
-    bool readKeyboard(uint8_t keys[256]) override;
+    bool readKeyboard(InputReader reader, uint8_t keys[256]) override;
 
     bool xpadConnected(int user) override;
-    bool readXPad(int user, XPadState& state) override;
+    bool readXPad(InputReader reader, int user, XPadState& state) override;
     void setXPadVibration(int user, uint16_t leftMotor, uint16_t rightMotor) override;
 
     std::vector<JoyDevice> enumerateJoysticks() override;
@@ -46,7 +47,7 @@ public:
     void setJoyDeadZone(int place, int32_t perTenThousand) override;
     bool acquireJoystick(int place) override;
     void unacquireJoystick(int place) override;
-    JoyRead readJoystick(int place, JoyState& state) override;
+    JoyRead readJoystick(InputReader reader, int place, JoyState& state) override;
 
 private:
     struct Place {
@@ -57,9 +58,9 @@ private:
 
     static int SDLCALL watchKeys(void* self, SDL_Event* event);
     static int SDLCALL watchPads(void* self, SDL_Event* event);
-    // Takes the buttons that went down since the last read.
-    uint16_t takeXPadLatch(SDL_JoystickID id);
-    std::bitset<kJoyButtons> takeJoyLatch(SDL_JoystickID id);
+    // Takes the buttons that went down since the reader's last read.
+    uint16_t takeXPadLatch(InputReader reader, SDL_JoystickID id);
+    std::bitset<kJoyButtons> takeJoyLatch(InputReader reader, SDL_JoystickID id);
     void bindNewControllers();
     bool controllerBound(SDL_JoystickID id) const;
     static bool validUser(int user) { return user >= 0 && user < kXPadUsers; }
@@ -72,9 +73,10 @@ private:
 
     std::mutex eventsLock_;
     uint8_t keys_[256] = {};
-    uint8_t keyLatches_[256] = {};
-    std::map<SDL_JoystickID, uint16_t> xpadLatches_;  // XInput bits
-    std::map<SDL_JoystickID, std::bitset<kJoyButtons>> joyLatches_;
+    // Per reader: what went down since that reader's last read.
+    uint8_t keyLatches_[kInputReaders][256] = {};
+    std::map<SDL_JoystickID, std::array<uint16_t, kInputReaders>> xpadLatches_;  // XInput bits
+    std::map<SDL_JoystickID, std::array<std::bitset<kJoyButtons>, kInputReaders>> joyLatches_;
     bool keyboard_ = false;
     bool keyboardAcquired_ = false;
 };

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "engine/base/win_app_settings.h"
@@ -417,7 +416,8 @@ TEST_F(VirtualScreenGlTest, TheDefaultOutputKeepsEveryPixel) {
 
 // The picture's corners and a known texel land where the size and the turn
 // put them; the output round a smaller picture keeps the screen's own
-// picture, and a larger one is cut at the screen's edge.
+// picture, and one asked larger than the screen is held to the screen's
+// size, never cut.
 TEST_F(VirtualScreenGlTest, TheOutputSizesAndTurnsThePictureAboutTheScreensCentre) {
     // Turned, the 864 x 672 picture at three times fits the 672 x 864
     // screen at 672 / 864 of its size.
@@ -430,7 +430,7 @@ TEST_F(VirtualScreenGlTest, TheOutputSizesAndTurnsThePictureAboutTheScreensCentr
     const Case cases[] = {
         {"half as wide", {0.5f, 1.0f, MScreenRotation::None, false, false}, 1.5f, 3.0f},
         {"shorter", {1.0f, 0.75f, MScreenRotation::None, false, false}, 3.0f, 2.25f},
-        {"larger than the screen", {1.75f, 1.75f, MScreenRotation::None, false, false}, 5.25f, 5.25f},
+        {"larger than the screen: held to it", {1.75f, 1.75f, MScreenRotation::None, false, false}, 3.0f, 3.0f},
         {"turned left", {1.0f, 1.0f, MScreenRotation::Left, false, false}, turnedFit, turnedFit},
         {"turned right", {1.0f, 1.0f, MScreenRotation::Right, false, false}, turnedFit, turnedFit},
         {"turned left, half as tall", {1.0f, 0.5f, MScreenRotation::Left, false, false}, turnedFit, turnedFit / 2},
@@ -446,7 +446,7 @@ TEST_F(VirtualScreenGlTest, TheOutputSizesAndTurnsThePictureAboutTheScreensCentr
             ++landed;
             EXPECT_EQ(screenAt(screen, p.x, p.y), patternAt(t[0], t[1])) << c.what << ": texel " << t[0] << "," << t[1];
         }
-        EXPECT_GE(landed, c.what == std::string("larger than the screen") ? 1 : 5) << c.what;
+        EXPECT_EQ(landed, 5) << c.what;
         // Half a texel beyond the top-left corner texel, outward.
         const Landing outside = landing(-1, -1, c.kx, c.ky, c.output.rotation);
         if (onScreen(outside)) {

@@ -18,10 +18,18 @@ TEST(VirtualScreenOutputTest, EachSizeAndTurnMapsTheViewAboutItsCentre) {
     };
     const Case cases[] = {
         {"own size", {}, 1, 0, 0, 1},
-        {"sized", {0.5f, 1.75f, MScreenRotation::None, true, true}, 0.5f, 0, 0, 1.75f},
+        {"sized", {0.5f, 1.25f, MScreenRotation::None, true, true}, 0.5f, 0, 0, 1.25f},
+        // 864 pixels high fit 1080 at 1.25 at most.
+        {"taller than the output: held to its height", {0.5f, 1.75f, MScreenRotation::None, true, true}, 0.5f, 0,
+         0, 1.25f},
         {"left", {1.0f, 1.0f, MScreenRotation::Left, false, false}, 0, fit, -fit, 0},
         {"right", {1.0f, 1.0f, MScreenRotation::Right, false, false}, 0, -fit, fit, 0},
-        {"right, sized", {1.5f, 0.5f, MScreenRotation::Right, false, false}, 0, -1.5f * fit, 0.5f * fit, 0},
+        {"right, sized", {1.2f, 0.5f, MScreenRotation::Right, false, false}, 0, -1.2f * fit, 0.5f * fit, 0},
+        // Turned, 864 pixels wide fit 1920 at 1920 / 864 at most.
+        {"right, wider than the output: held to its width", {1.5f, 0.5f, MScreenRotation::Right, false, false}, 0,
+         -1920.0f / 864.0f, 0.5f * fit, 0},
+        {"left, taller than the output: held to its height", {1.0f, 1.5f, MScreenRotation::Left, false, false}, 0,
+         fit, -fit, 0},
     };
     for (const Case& c : cases) {
         const MScreenOutputMap map = screenOutputMap(c.output, kView, 3.0f, 3.0f, 1920.0f, 1080.0f);

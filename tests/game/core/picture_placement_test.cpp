@@ -86,12 +86,16 @@ protected:
     }
 
     // One frame of the root task's tree, as the application driver draws it.
-    static std::vector<uint32_t> drawFrame(GameTask& task) {
-        MWinD3DWin& win = *display_->d3dWin();
+    static void drawScreen(GameTask& task) {
         display_->onPreLoop();
-        win.drawTaskToTarget(&task.getParallelSet(), nullptr, true, kBlack);
-        return win.device()->readSurface(win.device()->backBuffer(), {0, 0, kPictureWidth, kPictureHeight});
+        window().drawTaskToTarget(&task.getParallelSet(), nullptr, true, kBlack);
     }
+    static std::vector<uint32_t> drawFrame(GameTask& task) {
+        drawScreen(task);
+        platform::Device& device = *window().device();
+        return device.readSurface(device.backBuffer(), {0, 0, kPictureWidth, kPictureHeight});
+    }
+    static MWinD3DWin& window() { return *display_->d3dWin(); }
 
     WorkingFolder folder;
 
@@ -156,7 +160,9 @@ TEST_F(PicturePlacementTest, TheDisplaySettingsPlaceThePlayfield) {
         {"half as wide", 100, 200, 0, 0, 0, 797, 119, kWhite},
         {"half as wide", 100, 200, 0, 0, 0, 798, 119, kBlack},
         {"half as wide", 100, 200, 0, 0, 0, 791, 108, kBlack},
-        {"taller, cut at the top", 200, 350, 0, 0, 0, 624, 0, kBlack},
+        {"taller, held to the output's height", 200, 350, 0, 0, 0, 624, 0, kWhite},
+        {"taller, held to the output's height", 200, 350, 0, 0, 0, 623, 0, kBlack},
+        {"taller, held to the output's height", 200, 350, 0, 0, 0, 624, 15, kBlack},
         {"left", 200, 200, 1, 0, 0, 267, 1078, kWhite},
         {"left", 200, 200, 1, 0, 0, 284, 1062, kWhite},
         {"left", 200, 200, 1, 0, 0, 264, 1078, kBlack},
@@ -203,6 +209,41 @@ TEST_F(PicturePlacementTest, TheDisplaySettingsPlaceThePlayfield) {
     gameSettings = kept;
 }
 
+// What is drawn in window pixels (layers 1000 and up) turns with the picture
+// about the output's centre, made the largest that fits the output whole
+// (1080 / 1920 of its size); unturned it stays exactly where it is drawn. A
+// white 4 x 4 sprite 100 pixels right of the centre.
+TEST_F(PicturePlacementTest, WindowLayersTurnWithThePicture) {
+    struct Case {
+        const char* what;
+        int32_t rotation;
+        int x, y;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {"unturned", 0, 1060, 540, kWhite}, {"unturned", 0, 1063, 543, kWhite}, {"unturned", 0, 1064, 543, kBlack},
+        {"unturned", 0, 1063, 544, kBlack}, {"left", 1, 960, 482, kWhite},    {"left", 1, 961, 483, kWhite},
+        {"left", 1, 960, 484, kBlack},      {"left", 1, 963, 482, kBlack},    {"left", 1, 1060, 540, kBlack},
+        {"right", 2, 958, 596, kWhite},     {"right", 2, 959, 597, kWhite},   {"right", 2, 960, 597, kBlack},
+        {"right", 2, 957, 596, kBlack},     {"right", 2, 1060, 540, kBlack},
+    };
+    GameTask task;
+    task.OBJgameInitDrawObj();
+    SDL2_wheel_ScreenInit(kPictureWidth, kPictureHeight, 224, 288);
+    MRawTex* sheet = whiteSheet();
+    const GameSettings kept = gameSettings;
+    for (const Case& c : cases) {
+        gameSettings.DISP_ROTATION = c.rotation;
+        applyScreenOutput(task);
+        for (SpriteDrawTask* layer : task.spriteLayers) layer->clearCount();
+        selectSpriteLayer(1000);
+        SDL2_wheel_TextureDraw(sheet, {0, 0, 4, 4}, {1060, 540, 4, 4}, 0, 0.0f);
+        const std::vector<uint32_t> picture = drawFrame(task);
+        EXPECT_EQ(pictureAt(picture, c.x, c.y), c.colour) << c.what << " at " << c.x << "," << c.y;
+    }
+    gameSettings = kept;
+}
+
 // Layer 0 draws its picture into a texture only when what it draws changes
 // (its sprites, a sheet gone and loaded again) and copies it onto the screen
 // otherwise; every frame reads as if drawn.
@@ -243,6 +284,46 @@ TEST_F(PicturePlacementTest, TheBackdropIsRedrawnOnlyWhenItChanges) {
             EXPECT_EQ(pictureAt(picture, x + 4, 103), kBlack) << c.what << " at " << x;
         }
     }
+}
+
+// A resize, or full screen and back, resets the device, which leaves every
+// render-target texture empty: the kept backdrop is drawn again at the next
+// frame, and the screen (read before it is fitted to the window) shows it.
+TEST_F(PicturePlacementTest, TheBackdropSurvivesEveryResizeAndDeviceReset) {
+    GameTask task;
+    task.OBJgameInitDrawObj();
+    SDL2_wheel_ScreenInit(kPictureWidth, kPictureHeight, 224, 288);
+    MWinD3DWin& win = window();
+    struct Case {
+        const char* what;
+        int width, height;  // the window's new client size; 0: the device is reset as it is
+    };
+    const Case cases[] = {
+        {"smaller", 1600, 900}, {"back", 1920, 1080}, {"taller", 1080, 1920}, {"back again", 1920, 1080},
+        {"full screen and back", 0, 0},
+    };
+    MRawTex* sheet = whiteSheet();
+    for (const Case& c : cases) {
+        selectSpriteLayer(0);
+        SDL2_wheel_TextureDraw(sheet, {0, 0, 4, 4}, {100, 100, 4, 4}, 0, 0.0f);
+        drawScreen(task);
+        if (c.width != 0) {
+            win.setScreenSize(c.width, c.height);
+        } else {
+            ASSERT_TRUE(win.resetDevice());
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            selectSpriteLayer(0);
+            SDL2_wheel_TextureDraw(sheet, {0, 0, 4, 4}, {100, 100, 4, 4}, 0, 0.0f);
+            drawScreen(task);
+            const std::vector<uint32_t> screen =
+                win.device()->readSurface(win.captureTexture()->surface, {0, 0, kPictureWidth, kPictureHeight});
+            EXPECT_EQ(pictureAt(screen, 100, 100), kWhite) << c.what << ", frame " << frame;
+            EXPECT_EQ(pictureAt(screen, 103, 103), kWhite) << c.what << ", frame " << frame;
+            EXPECT_EQ(pictureAt(screen, 104, 103), kBlack) << c.what << ", frame " << frame;
+        }
+    }
+    EXPECT_EQ(task.backdropLayer->pictureDraws(), 1 + int32_t(std::size(cases)));
 }
 
 }  // namespace

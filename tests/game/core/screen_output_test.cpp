@@ -40,4 +40,32 @@ TEST(ScreenOutputTest, OnlyTheDefaultsLeaveThePictureWhereItWas) {
     EXPECT_TRUE(screenOutputOf(settings).movesPicture());
 }
 
+// The window layers turn with the picture, at the largest size their 1920 x
+// 1080 layout fits the output turned; a rectangle covering the output is
+// then 1920 / (1080 / 1920) high.
+TEST(ScreenOutputTest, TheWindowLayersTurnWithThePictureAndStillFit) {
+    struct Case {
+        int32_t rotation;
+        float angle, scale, coverW, coverH;
+    };
+    constexpr float kQuarter = 1.5707964f, kFit = 1080.0f / 1920.0f;
+    const Case cases[] = {
+        {0, 0.0f, 1.0f, 1920.0f, 1080.0f},
+        {1, -kQuarter, kFit, 1920.0f, 1920.0f / kFit},
+        {2, kQuarter, kFit, 1920.0f, 1920.0f / kFit},
+        {3, 0.0f, 1.0f, 1920.0f, 1080.0f},
+    };
+    for (const Case& c : cases) {
+        GameSettings settings{};
+        settings.DISP_ROTATION = c.rotation;
+        const WindowLayersPlace place = windowLayersPlace(settings, 1920.0f, 1080.0f);
+        EXPECT_EQ(place.angle, c.angle) << c.rotation;
+        EXPECT_FLOAT_EQ(place.scale, c.scale) << c.rotation;
+        float coverW = 0.0f, coverH = 0.0f;
+        windowLayersCover(settings, 1920.0f, 1080.0f, coverW, coverH);
+        EXPECT_FLOAT_EQ(coverW, c.coverW) << c.rotation;
+        EXPECT_FLOAT_EQ(coverH, c.coverH) << c.rotation;
+    }
+}
+
 }  // namespace

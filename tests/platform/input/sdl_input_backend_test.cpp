@@ -6,9 +6,13 @@
 
 namespace {
 
+using platform::InputReader;
 using platform::JoyRead;
 using platform::JoyState;
 using platform::XPadState;
+
+constexpr InputReader kEngine = InputReader::engine;
+constexpr InputReader kCabinet = InputReader::cabinet;
 
 struct Rumble {
     Uint16 low;
@@ -80,39 +84,48 @@ TEST_F(SdlInputBackendTest, KeysFromEventsReachTheKeyArrayWhileAcquired) {
     pushKey(SDL_SCANCODE_Z, true);
     pushKey(SDL_SCANCODE_LEFTBRACKET, true);
     uint8_t keys[256];
-    ASSERT_TRUE(backend.readKeyboard(keys));
+    ASSERT_TRUE(backend.readKeyboard(kEngine, keys));
     EXPECT_EQ(keys[0x2C], 0x80);
     EXPECT_EQ(keys[0x1A], 0x80);
     EXPECT_EQ(keys[0x91], 0x80);
     EXPECT_EQ(keys[0x2D], 0);
 
     pushKey(SDL_SCANCODE_Z, false);
-    ASSERT_TRUE(backend.readKeyboard(keys));
+    ASSERT_TRUE(backend.readKeyboard(kEngine, keys));
     EXPECT_EQ(keys[0x2C], 0);
 
     backend.unacquireKeyboard();
-    EXPECT_FALSE(backend.readKeyboard(keys));
+    EXPECT_FALSE(backend.readKeyboard(kEngine, keys));
 }
 
-// A tap shorter than a frame: down and up again between two reads.
-TEST_F(SdlInputBackendTest, AKeyTappedBetweenTwoReadsIsDownForTheNextReadOnly) {
+// A tap shorter than a frame: down and up again between two reads. Each
+// reader reads it once, whichever of them reads first.
+TEST_F(SdlInputBackendTest, AKeyTappedBetweenTwoReadsIsDownForEachReadersNextReadOnly) {
     ASSERT_TRUE(backend.createKeyboard());
     ASSERT_TRUE(backend.acquireKeyboard());
-    uint8_t keys[256];
-    ASSERT_TRUE(backend.readKeyboard(keys));
-    pushKey(SDL_SCANCODE_5, true);
-    pushKey(SDL_SCANCODE_5, false);
-    pushKey(SDL_SCANCODE_ESCAPE, true);
-    pushKey(SDL_SCANCODE_ESCAPE, false);
-    ASSERT_TRUE(backend.readKeyboard(keys));
-    EXPECT_EQ(keys[0x06], 0x80);
-    EXPECT_EQ(keys[0x01], 0x80);
-    ASSERT_TRUE(backend.readKeyboard(keys));
-    EXPECT_EQ(keys[0x06], 0);
-    EXPECT_EQ(keys[0x01], 0);
+    for (const InputReader first : {kEngine, kCabinet}) {
+        const InputReader second = first == kEngine ? kCabinet : kEngine;
+        uint8_t keys[256];
+        ASSERT_TRUE(backend.readKeyboard(first, keys));
+        ASSERT_TRUE(backend.readKeyboard(second, keys));
+        pushKey(SDL_SCANCODE_5, true);
+        pushKey(SDL_SCANCODE_5, false);
+        pushKey(SDL_SCANCODE_ESCAPE, true);
+        pushKey(SDL_SCANCODE_ESCAPE, false);
+        for (const InputReader reader : {first, second}) {
+            ASSERT_TRUE(backend.readKeyboard(reader, keys));
+            EXPECT_EQ(keys[0x06], 0x80) << int(reader);
+            EXPECT_EQ(keys[0x01], 0x80) << int(reader);
+        }
+        for (const InputReader reader : {first, second}) {
+            ASSERT_TRUE(backend.readKeyboard(reader, keys));
+            EXPECT_EQ(keys[0x06], 0) << int(reader);
+            EXPECT_EQ(keys[0x01], 0) << int(reader);
+        }
+    }
 }
 
-TEST_F(SdlInputBackendTest, APadButtonTappedBetweenTwoReadsIsDownForTheNextReadOnly) {
+TEST_F(SdlInputBackendTest, APadButtonTappedBetweenTwoReadsIsDownForEachReadersNextReadOnly) {
     VirtualPad pad(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0x045e, 0x028e, nullptr);
     VirtualPad stick(SDL_JOYSTICK_TYPE_ARCADE_STICK, 0x0ca3, 0x0024, nullptr);
     backend.update();
@@ -123,8 +136,10 @@ TEST_F(SdlInputBackendTest, APadButtonTappedBetweenTwoReadsIsDownForTheNextReadO
     ASSERT_TRUE(backend.acquireJoystick(0));
     XPadState xpad;
     JoyState joy;
-    ASSERT_TRUE(backend.readXPad(0, xpad));
-    ASSERT_EQ(backend.readJoystick(0, joy), JoyRead::ok);
+    for (const InputReader reader : {kEngine, kCabinet}) {
+        ASSERT_TRUE(backend.readXPad(reader, 0, xpad));
+        ASSERT_EQ(backend.readJoystick(reader, 0, joy), JoyRead::ok);
+    }
 
     pad.button(SDL_CONTROLLER_BUTTON_START, true);
     stick.button(5, true);
@@ -132,16 +147,20 @@ TEST_F(SdlInputBackendTest, APadButtonTappedBetweenTwoReadsIsDownForTheNextReadO
     pad.button(SDL_CONTROLLER_BUTTON_START, false);
     stick.button(5, false);
     backend.update();
-    ASSERT_TRUE(backend.readXPad(0, xpad));
-    EXPECT_EQ(xpad.buttons, platform::kXPadStart);
-    ASSERT_EQ(backend.readJoystick(0, joy), JoyRead::ok);
-    EXPECT_EQ(joy.buttons[5], 0x80);
+    for (const InputReader reader : {kEngine, kCabinet}) {
+        ASSERT_TRUE(backend.readXPad(reader, 0, xpad));
+        EXPECT_EQ(xpad.buttons, platform::kXPadStart) << int(reader);
+        ASSERT_EQ(backend.readJoystick(reader, 0, joy), JoyRead::ok);
+        EXPECT_EQ(joy.buttons[5], 0x80) << int(reader);
+    }
 
     backend.update();
-    ASSERT_TRUE(backend.readXPad(0, xpad));
-    EXPECT_EQ(xpad.buttons, 0);
-    ASSERT_EQ(backend.readJoystick(0, joy), JoyRead::ok);
-    EXPECT_EQ(joy.buttons[5], 0);
+    for (const InputReader reader : {kEngine, kCabinet}) {
+        ASSERT_TRUE(backend.readXPad(reader, 0, xpad));
+        EXPECT_EQ(xpad.buttons, 0) << int(reader);
+        ASSERT_EQ(backend.readJoystick(reader, 0, joy), JoyRead::ok);
+        EXPECT_EQ(joy.buttons[5], 0) << int(reader);
+    }
 }
 
 TEST_F(SdlInputBackendTest, GameControllersAreXInputUsersWithXInputReadings) {
@@ -165,14 +184,14 @@ TEST_F(SdlInputBackendTest, GameControllersAreXInputUsersWithXInputReadings) {
     backend.update();
 
     XPadState state;
-    ASSERT_TRUE(backend.readXPad(0, state));
+    ASSERT_TRUE(backend.readXPad(kEngine, 0, state));
     EXPECT_EQ(state.buttons, platform::kXPadA | platform::kXPadLeftShoulder | platform::kXPadDpadDown);
     EXPECT_EQ(state.leftTrigger, 255);
     EXPECT_EQ(state.rightTrigger, 30);
     EXPECT_EQ(state.thumbLX, 32767);
     EXPECT_EQ(state.thumbLY, 32767);  // pushed up
     EXPECT_EQ(state.thumbRY, -32767);
-    EXPECT_FALSE(backend.readXPad(1, state));
+    EXPECT_FALSE(backend.readXPad(kEngine, 1, state));
 
     backend.setXPadVibration(0, 0x8000, 0x8000);
     backend.setXPadVibration(0, 0, 0);
@@ -210,7 +229,7 @@ TEST_F(SdlInputBackendTest, PlainJoysticksReadAsDirectInputPads) {
     ASSERT_TRUE(backend.openJoystick(0, devices[0]));
     backend.setJoyDeadZone(0, 2000);
     JoyState state;
-    EXPECT_EQ(backend.readJoystick(0, state), JoyRead::notAcquired);
+    EXPECT_EQ(backend.readJoystick(kEngine, 0, state), JoyRead::notAcquired);
     ASSERT_TRUE(backend.acquireJoystick(0));
 
     stick.axis(0, 32767);
@@ -219,7 +238,7 @@ TEST_F(SdlInputBackendTest, PlainJoysticksReadAsDirectInputPads) {
     stick.hat(SDL_HAT_RIGHT);
     stick.button(3, true);
     backend.update();
-    ASSERT_EQ(backend.readJoystick(0, state), JoyRead::ok);
+    ASSERT_EQ(backend.readJoystick(kEngine, 0, state), JoyRead::ok);
     EXPECT_EQ(state.x, 65535);
     EXPECT_EQ(state.y, 32767);  // inside the dead zone
     EXPECT_EQ(state.z, 0);      // no dead zone on Z
@@ -230,16 +249,16 @@ TEST_F(SdlInputBackendTest, PlainJoysticksReadAsDirectInputPads) {
 
     stick.hat(SDL_HAT_CENTERED);
     backend.update();
-    ASSERT_EQ(backend.readJoystick(0, state), JoyRead::ok);
+    ASSERT_EQ(backend.readJoystick(kEngine, 0, state), JoyRead::ok);
     EXPECT_EQ(state.pov[0], platform::kJoyPovCentred);
 
     backend.unacquireJoystick(0);
-    EXPECT_EQ(backend.readJoystick(0, state), JoyRead::notAcquired);
+    EXPECT_EQ(backend.readJoystick(kEngine, 0, state), JoyRead::notAcquired);
     stick.detach();
     backend.update();
-    EXPECT_EQ(backend.readJoystick(0, state), JoyRead::inputLost);
+    EXPECT_EQ(backend.readJoystick(kEngine, 0, state), JoyRead::inputLost);
     EXPECT_FALSE(backend.acquireJoystick(0));
-    EXPECT_EQ(backend.readJoystick(1, state), JoyRead::failed);
+    EXPECT_EQ(backend.readJoystick(kEngine, 1, state), JoyRead::failed);
 }
 
 TEST_F(SdlInputBackendTest, GameControllersAreNotOpenedAsDirectInputPads) {
