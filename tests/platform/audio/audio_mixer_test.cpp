@@ -51,6 +51,15 @@ std::vector<uint8_t> ramp(int frames) {
     return pcm16(samples);
 }
 
+// A mono voice looping frames at 0.5, started.
+AudioVoice* startSteadyVoice(AudioMixer& mixer, EndCounter& ends) {
+    static const std::vector<uint8_t> steady = pcm16({16384, 16384});
+    AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
+    voice->submitBuffer({.data = steady, .loopCount = kAudioLoopInfinite});
+    voice->start(kAudioCommitNow);
+    return voice;
+}
+
 std::vector<float> pull(AudioMixer& mixer, size_t frames) {
     std::vector<float> out(frames * mixer.outputChannels());
     mixer.mixSum(out.data(), frames);
@@ -252,10 +261,7 @@ TEST(AudioMixer, AVoiceStoppedOrCutFadesOverTheStopRamp) {
     for (const Cut cut : {Cut::Stop, Cut::Flush, Cut::Destroy}) {
         EndCounter ends;
         AudioMixer mixer(kRate, 1);
-        const auto data = pcm16({16384, 16384});
-        AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
-        voice->submitBuffer({.data = data, .loopCount = kAudioLoopInfinite});
-        voice->start(kAudioCommitNow);
+        AudioVoice* voice = startSteadyVoice(mixer, ends);
         ASSERT_EQ(pull(mixer, 3)[2], 0.5f);
         if (cut == Cut::Stop) voice->stop(kAudioCommitNow);
         if (cut == Cut::Flush) voice->flushSourceBuffers();
@@ -280,10 +286,7 @@ TEST(AudioMixer, AVoiceStoppedOrCutFadesOverTheStopRamp) {
 TEST(AudioMixer, ASoundingVoiceRampsToANewLevel) {
     EndCounter ends;
     AudioMixer mixer(kRate, 1);
-    const auto data = pcm16({16384, 16384});
-    AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
-    voice->submitBuffer({.data = data, .loopCount = kAudioLoopInfinite});
-    voice->start(kAudioCommitNow);
+    AudioVoice* voice = startSteadyVoice(mixer, ends);
     ASSERT_EQ(pull(mixer, 2)[1], 0.5f);
     const float half = 0.5f, full = 1.0f;
     voice->setOutputMatrix(1, 1, &half, kAudioCommitNow);
