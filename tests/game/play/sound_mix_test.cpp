@@ -245,7 +245,9 @@ protected:
                  p.playFrames + kSceneFrameLimit);
         beforeFlush = nullptr;
         EXPECT_EQ(played, p.playFrames) << "the play ended early";
-        if (p.pauseAt != 0) EXPECT_GE(paused, kPausedFrames) << "the pause menu never opened";
+        if (p.pauseAt != 0) {
+            EXPECT_GE(paused, kPausedFrames) << "the pause menu never opened";
+        }
         EXPECT_EQ(int(gamePaused), 0) << "the play stayed paused";
     }
 
@@ -304,9 +306,13 @@ TEST_P(SoundMixTest, TheMixStaysInFullScaleMakesNoStepAndKeepsTheMusicHeard) {
     printSteps("stops", steps.stops);
     EXPECT_LE(f.peak, 1.0f);
     EXPECT_GT(steps.starts.count, 0);
-    if (p.levelsChange) EXPECT_GT(steps.levels.count, 0);
+    if (p.levelsChange) {
+        EXPECT_GT(steps.levels.count, 0);
+    }
     EXPECT_GT(steps.stops.count, 0);
-    if (p.pauseAt != 0) EXPECT_GT(steps.resumes.count, 0);
+    if (p.pauseAt != 0) {
+        EXPECT_GT(steps.resumes.count, 0);
+    }
     expectNoStep("starts", steps.starts);
     expectNoStep("resumes", steps.resumes);
     expectNoStep("level changes", steps.levels);
