@@ -7,7 +7,8 @@
 //
 // Threads: every call is made from one thread (the engine's main thread). The
 // implementation's own mixing thread calls AudioVoiceCallback::onBufferEnd;
-// flushSourceBuffers and destroyVoice call it at once on the calling thread.
+// flushSourceBuffers, destroyVoice and a stop whose fade plays a buffer to
+// its end call it at once on the thread that makes or commits them.
 
 #include <cstddef>
 #include <cstdint>

@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kTunes = "music/tunes.txt";
 constexpr double kAttack = 0.003;
 constexpr double kRelease = 0.015;  // after the note's last step
+// How far into the loop its loop point lies: past the release of the notes
+// before it, with 5 ms to spare.
+constexpr size_t kLoopPointFrames = size_t((kRelease + 0.005) * kMusicRate);
 constexpr int kHighHit = 84, kLowHit = 60;
 
 struct Pattern {
@@ -109,6 +112,12 @@ void playNote(std::vector<float>& out, const ScoreVoice& voice, Wave wave, const
     }
 }
 
+// A noise hit's own seed: the same note in every pass of the loop.
+uint32_t noteSeed(int arrangement, size_t voice, int step) {
+    return 0x5EED0000u + uint32_t(arrangement) * 0x9E3779B1u + uint32_t(voice) * 0x85EBCA77u +
+           uint32_t(step) * 0xC2B2AE3Du;
+}
+
 bool voiceSounds(Layer voice, Layer tune) {
     return tune == Layer::Both || voice == Layer::Both || voice == tune;
 }
@@ -193,25 +202,29 @@ RenderedMusic renderTune(const Score& score, const Tune& tune, int arrangement) 
     const double stepFrames = std::round(kMusicRate * 60.0 / (score.tempo * tune.tempoPercent / 100.0 * 4));
     const auto introFrames = size_t(score.introSteps * stepFrames);
     const auto loopFrames = size_t(score.loopSteps * stepFrames);
-    // Intro, then the loop twice; the second pass carries the first's tails.
-    std::vector<float> played(introFrames + 2 * loopFrames, 0.0f);
-    NoiseSource noise(0x5EED0000u + uint32_t(arrangement));
+    // Played straight on: the intro, the loop, and the loop's start again
+    // while the notes before it ring out. The loop point lies that far into
+    // the loop, where nothing rings on from before, so the tune starts from
+    // silence and the loop's end leads into the loop point as the frames
+    // before it do. A noise hit draws the same noise each pass.
+    std::vector<float> played(introFrames + loopFrames + kLoopPointFrames, 0.0f);
+    const int passes = 1 + int((kLoopPointFrames + loopFrames - 1) / loopFrames);
     for (size_t v = 0; v < score.voices.size(); ++v) {
         const ScoreVoice& voice = score.voices[v];
         if (!voiceSounds(voice.layer, tune.layer)) continue;
         const Wave wave = voice.waves[std::clamp(arrangement, 0, 2)];
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < passes; ++pass) {
             for (ScoreNote note : score.notes[v]) {
-                if (pass == 1 && note.step < score.introSteps) continue;
+                if (pass > 0 && note.step < score.introSteps) continue;
+                NoiseSource noise(noteSeed(arrangement, v, note.step));
                 note.step += pass * score.loopSteps;
                 playNote(played, voice, wave, note, stepFrames, tune.transpose, noise);
             }
         }
     }
     RenderedMusic music;
-    music.loopBegin = uint32_t(introFrames);
-    music.samples.assign(played.begin(), played.begin() + std::ptrdiff_t(introFrames));
-    music.samples.insert(music.samples.end(), played.begin() + std::ptrdiff_t(introFrames + loopFrames), played.end());
+    music.loopBegin = uint32_t(introFrames + kLoopPointFrames);
+    music.samples = std::move(played);
     levelMusic(music);
     return music;
 }

@@ -3,9 +3,11 @@
 // the top of each score) played by a few voices of simple waves and noise,
 // one step a sixteenth note. A score plays its intro patterns once and then
 // its loop patterns for ever: the rendering holds the intro and one pass of
-// the loop, whose start is the loop point; the loop pass is the second one
-// played, so the notes still sounding at its end ring on at its start and
-// the seam cannot be heard.
+// the loop played straight on, from silence, and then the loop's first few
+// milliseconds again, with the last notes of the pass ringing into them. The
+// loop point is those milliseconds into the first pass, where nothing rings
+// on from before: the loop's end leads into it just as the frames before it
+// do, and the seam cannot be heard.
 //
 // "music/tunes.txt" gives each music name its score, key, tempo and which
 // boss layer it is, and marks the tunes played for a whole stage; the

@@ -108,11 +108,16 @@ void holdPeak(std::vector<float>& samples) {
     for (float& s : samples) s *= ceiling / peak;
 }
 
-// Trailing silence is dropped; a short fade keeps the end clean.
+// Trailing silence is dropped; a short fade at each end keeps the line
+// clean: it comes in from silence and goes back to it, however eSpeak's
+// first and last samples fall.
 void trimSilence(std::vector<float>& samples) {
     while (!samples.empty() && std::abs(samples.back()) < 1.0f / 4096) samples.pop_back();
     const size_t fade = std::min<size_t>(samples.size(), kVoiceRate / 200);
-    for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= float(i) / float(fade);
+    for (size_t i = 0; i < fade; ++i) {
+        samples[i] *= float(i) / float(fade);
+        samples[samples.size() - 1 - i] *= float(i) / float(fade);
+    }
 }
 
 const std::string& phraseOf(const std::map<std::string, std::vector<std::string>>& phrases, const NameParts& parts,

@@ -10,7 +10,7 @@ namespace platform {
 AudioMixer::AudioMixer(uint32_t sampleRate, uint32_t channels)
     : sampleRate_(sampleRate),
       channels_(channels),
-      stopRampFrames_(std::max<uint32_t>(1, uint32_t(std::lround(sampleRate * kStopRampSeconds)))),
+      rampFrames_(std::max<uint32_t>(1, uint32_t(std::lround(sampleRate * kRampSeconds)))),
       limiter_(sampleRate, channels) {}
 
 AudioMixer::~AudioMixer() {

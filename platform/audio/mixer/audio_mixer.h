@@ -2,9 +2,11 @@
 // The AudioEngine of our own: source voices mixed in 32-bit float at the
 // output's rate and channel count. Nothing here talks to a device: whoever
 // owns the output pulls frames with mix() (the SDL device's callback, or a
-// test directly). A voice that stops or is cut while it sounds leaves a
-// short faded tail behind instead of a step, and the sum goes through a
-// look-ahead peak limiter, so the output never passes its ceiling.
+// test directly). Nothing a voice is told makes a step in its sound: a
+// voice that stops or is cut while it sounds leaves a short faded tail
+// behind, one resumed fades in from where it stopped, and a new level is
+// reached by a short ramp. The sum goes through a look-ahead peak limiter,
+// so the output never passes its ceiling.
 //
 // Threads: the AudioEngine and AudioVoice calls come from one thread (the
 // engine's), mix() from the output's thread; mutex_ guards every voice, its
@@ -45,15 +47,16 @@ public:
     // The same sum, neither limited nor delayed: a voice's exact samples.
     void mixSum(float* out, size_t frames);
 
-    // How long the fade of a stopped or cut voice lasts.
-    static constexpr double kStopRampSeconds = 0.005;
+    // How long the fade of a stopped, cut or resumed voice lasts, and the
+    // ramp to a new level: well within a frame of the game.
+    static constexpr double kRampSeconds = 0.005;
 
 private:
     friend class MixerVoice;
     void sumVoices(float* out, size_t frames);
     // With the lock held: frames a stopped voice still plays, fading out.
     void addTail(std::vector<float> tail);
-    uint32_t stopRampFrames() const { return stopRampFrames_; }
+    uint32_t rampFrames() const { return rampFrames_; }
     // Runs `apply` under the lock now, or at the commit of its operation set.
     void change(MixerVoice* voice, uint32_t operationSet, std::function<void()> apply);
 
@@ -70,7 +73,7 @@ private:
 
     const uint32_t sampleRate_;
     const uint32_t channels_;
-    const uint32_t stopRampFrames_;
+    const uint32_t rampFrames_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<MixerVoice>> voices_;
     std::vector<PendingChange> pending_;

@@ -32,6 +32,7 @@ MixerVoice::MixerVoice(AudioMixer& mixer, const SampleSource& source, uint32_t s
         const uint32_t c = channels == 1 && o < 2 ? 0 : o;
         if (c < channels) matrix_[size_t(channels) * o + c] = 1.0f;
     }
+    target_ = matrix_;
 }
 
 void MixerVoice::submitBuffer(const AudioBuffer& buffer) {
@@ -52,13 +53,31 @@ MixerVoice::Playback MixerVoice::playbackOf(const AudioBuffer& buffer) const {
 }
 
 void MixerVoice::start(uint32_t operationSet) {
-    mixer_.change(this, operationSet, [this] { running_ = true; });
+    mixer_.change(this, operationSet, [this] { resume(); });
 }
 
+// A voice stopped while it sounded comes back from silence to its levels
+// over the ramp; a voice not heard yet starts at them.
+void MixerVoice::resume() {
+    if (running_) return;
+    if (resumable_) {
+        std::fill(matrix_.begin(), matrix_.end(), 0.0f);
+        rampLeft_ = mixer_.rampFrames();
+    }
+    resumable_ = false;
+    running_ = true;
+}
+
+// Kept where its fade left it: a resume goes on from there. A level change
+// while it is stopped is not heard until then.
 void MixerVoice::stop(uint32_t operationSet) {
     mixer_.change(this, operationSet, [this] {
+        if (!running_) return;
         fadeOut();
+        resumable_ = !buffers_.empty();
         running_ = false;
+        matrix_ = target_;
+        rampLeft_ = 0;
     });
 }
 
@@ -77,36 +96,41 @@ void MixerVoice::setOutputMatrix(uint32_t sourceChannels, uint32_t outputs, cons
     for (uint32_t o = 0; o < std::min(outputs, outputs_); ++o)
         for (uint32_t c = 0; c < std::min(sourceChannels, channels); ++c)
             matrix[size_t(channels) * o + c] = levels[size_t(sourceChannels) * o + c];
-    mixer_.change(this, operationSet, [this, matrix = std::move(matrix)] { matrix_ = matrix; });
+    mixer_.change(this, operationSet, [this, matrix = std::move(matrix)] { setLevels(matrix); });
+}
+
+// Heard at once but ramped to, from wherever a ramp under way has got.
+void MixerVoice::setLevels(const std::vector<float>& matrix) {
+    target_ = matrix;
+    if (running_) {
+        rampLeft_ = mixer_.rampFrames();
+    } else {
+        matrix_ = matrix;
+        rampLeft_ = 0;
+    }
 }
 
 void MixerVoice::flushSourceBuffers() {
     std::lock_guard lock(mixer_.mutex_);
     fadeOut();
     dropBuffers();
+    resumable_ = false;
 }
 
-// Rendered at once from a copy of the queue: the buffers' bytes are the
-// caller's only until their ends are reported, which a flush does next.
+// The frames are played now, ahead of the mix: the voice moves on through
+// them and reports the ends of the buffers it finishes.
 void MixerVoice::fadeOut() {
     if (!running_ || buffers_.empty()) return;
-    std::deque<Playback> queue = buffers_;
-    const uint32_t frames = mixer_.stopRampFrames();
+    const uint32_t frames = mixer_.rampFrames();
     std::vector<float> tail(size_t(frames) * outputs_, 0.0f);
     for (uint32_t i = 0; i < frames; ++i) {
-        skipEnded(queue);
-        if (queue.empty()) break;
         float* out = tail.data() + size_t(i) * outputs_;
-        mixFrame(queue.front(), out);
+        if (!playFrame(out)) break;
         const float level = float(frames - i) / float(frames + 1);
         for (uint32_t o = 0; o < outputs_; ++o) out[o] *= level;
-        advance(queue.front());
     }
+    dropEndedBuffers();
     mixer_.addTail(std::move(tail));
-}
-
-void MixerVoice::skipEnded(std::deque<Playback>& queue) {
-    while (!queue.empty() && wholeFrames(queue.front().position) >= queue.front().frames) queue.pop_front();
 }
 
 void MixerVoice::dropBuffers() {
@@ -118,12 +142,27 @@ void MixerVoice::dropBuffers() {
 
 void MixerVoice::render(float* out, size_t frames) {
     for (size_t i = 0; i < frames && running_; ++i) {
-        dropEndedBuffers();
-        if (buffers_.empty()) return;
-        mixFrame(buffers_.front(), out + i * outputs_);
-        advance(buffers_.front());
+        if (!playFrame(out + i * outputs_)) return;
     }
     if (running_) dropEndedBuffers();
+}
+
+// Adds the voice's next frame into `out`; false when it has no buffer left.
+bool MixerVoice::playFrame(float* out) {
+    dropEndedBuffers();
+    if (buffers_.empty()) return false;
+    stepLevels();
+    mixFrame(buffers_.front(), out);
+    advance(buffers_.front());
+    return true;
+}
+
+// One frame along the ramp: the levels cover what is left of the way in
+// the frames left, and land on the target exactly.
+void MixerVoice::stepLevels() {
+    if (rampLeft_ == 0) return;
+    for (size_t k = 0; k < matrix_.size(); ++k) matrix_[k] += (target_[k] - matrix_[k]) / float(rampLeft_);
+    if (--rampLeft_ == 0) matrix_ = target_;
 }
 
 void MixerVoice::dropEndedBuffers() {

@@ -2,7 +2,10 @@
 // One source voice of the AudioMixer: a queue of buffers played through our
 // own linear-interpolating resampler (source rate x frequency ratio against
 // the output rate, in 32.32 fixed point, so loop points and lengths are exact)
-// and spread over the output channels by its level matrix.
+// and spread over the output channels by its level matrix. While the voice
+// sounds, a new matrix is reached by a ramp over the mixer's ramp time; a
+// stop fades the voice out over that time, playing on as it fades, and the
+// start that resumes it fades it in again from there.
 //
 // Threads: the AudioVoice calls come from the engine's thread and take the
 // mixer's lock (or queue a pending change); every other member is called by
@@ -36,8 +39,9 @@ public:
     void render(float* out, size_t frames);
     // With the mixer locked: drops every buffer, reporting each end.
     void dropBuffers();
-    // With the mixer locked: when the voice sounds, hands the mixer the next
-    // stop ramp's frames of it, fading to silence, so a stop or cut is no step.
+    // With the mixer locked: when the voice sounds, plays the next ramp's
+    // frames of it into a tail for the mixer, fading to silence, so a stop or
+    // cut is no step.
     void fadeOut();
 
 private:
@@ -51,8 +55,11 @@ private:
     };
 
     Playback playbackOf(const AudioBuffer& buffer) const;
+    void setLevels(const std::vector<float>& matrix);
+    void resume();
+    bool playFrame(float* out);
+    void stepLevels();
     void dropEndedBuffers();
-    static void skipEnded(std::deque<Playback>& queue);
     void mixFrame(const Playback& p, float* out) const;
     uint32_t nextFrame(const Playback& p, uint32_t frame) const;
     void advance(Playback& p) const;
@@ -66,8 +73,11 @@ private:
     uint32_t outputs_;
     uint32_t outputRate_;
     bool running_ = false;
+    bool resumable_ = false;  // stopped while it sounded, its buffers kept
     float ratio_ = 1.0f;
-    std::vector<float> matrix_;  // matrix_[channels * output + source]
+    std::vector<float> matrix_;  // matrix_[channels * output + source]: the levels it plays at
+    std::vector<float> target_;  // the levels its ramp moves to
+    uint32_t rampLeft_ = 0;      // frames
     std::deque<Playback> buffers_;
 };
 

@@ -1,6 +1,7 @@
 // MSound over our real mixer, its output pulled directly: the request's
 // volume, pan and pitch reach the samples; a paused group falls silent once
-// its stop ramp has faded; a looped sound plays until its group is stopped.
+// the mixer's ramp has faded it and comes back over the same ramp; a looped
+// sound plays until its group is stopped.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 
 // Mono 16-bit PCM at 1000 Hz; every frame at half scale.
 const uint8_t kFormat[] = {1, 0, 1, 0, 0xE8, 3, 0, 0, 0xD0, 7, 0, 0, 2, 0, 16, 0, 0, 0};
-constexpr size_t kStopRampFrames = 5;  // at 1000 Hz
+constexpr size_t kRampFrames = 5;  // the mixer's, at 1000 Hz
 const std::vector<uint8_t> kHalf = [] {
     std::vector<uint8_t> bytes;
     for (int i = 0; i < 8; ++i) bytes.insert(bytes.end(), {0x00, 0x40});
@@ -66,13 +67,15 @@ TEST_F(SoundMixerTest, APausedGroupIsSilentAndAStoppedLoopEnds) {
     sound_.play("se", "loop", nullptr);
     EXPECT_EQ(pull(20)[38], 0.5f);
     sound_.pauseGroup("CH00");
-    pull(kStopRampFrames);
+    pull(kRampFrames);
     EXPECT_EQ(pull(1), (std::vector<float>{0, 0}));
     sound_.resumeGroup("CH00");
-    EXPECT_EQ(pull(1), (std::vector<float>{0.5f, 0.5f}));
+    const auto back = pull(kRampFrames);
+    EXPECT_FLOAT_EQ(back[0], 0.5f / kRampFrames);
+    EXPECT_EQ(back[2 * kRampFrames - 1], 0.5f);
     sound_.stopGroup("CH00");
     EXPECT_EQ(sound_.findSound("se", "loop"), -1);
-    pull(kStopRampFrames);
+    pull(kRampFrames);
     EXPECT_EQ(pull(1), (std::vector<float>{0, 0}));
 }
 

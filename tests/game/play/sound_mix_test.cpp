@@ -1,12 +1,13 @@
 // The game's sound as a player's device gets it, rendered headless: fixed
 // stretches of play on the generated content, the pilot at the controls and
 // firing all the time, every sound request of the game on MSound over our
-// mixer, 800 frames of 48 kHz stereo pulled after each game frame (the
-// stem engine of sound_stems.h). Each play must keep every output sample
-// within full scale, fade every voice it stops or cuts (the voice steps away
-// from its own course by less than 0.01 at the stop), and keep the music
-// audible under fire: in the second with the most effects while music
-// plays, the effects at most 3 dB above the music (RMS).
+// mixer, 800 frames of 48 kHz stereo pulled each game frame (the stem
+// engine of sound_stems.h). Each play must keep every output sample
+// within full scale, make no step in any voice (every start and resume
+// comes in from silence, every level change and every first stop or cut
+// of a voice moves it less than 0.01 from its course at that frame), and
+// keep the music audible under fire: in the second with the most effects
+// while music plays, the effects at most 3 dB above the music (RMS).
 //
 // A play prints its figures. HALVIR_SOUND_MIX_DUMP=folder writes each
 // play's output and stems there as raw 32-bit float stereo at 48 kHz
@@ -37,28 +38,36 @@ namespace {
 
 struct SoundPlay {
     const char* name;
-    int32_t menu;  // the selection the sequence goes to; kStory: from the main menu, as a player
+    // The selection the sequence goes to; kStory: GAME START on the main
+    // menu, kScoreAttackMenu: START on the score attack menu, as a player.
+    int32_t menu;
     int32_t stage;
     int32_t point;  // training only: the start point
     int playFrames;
     bool invulnerable;
+    int pauseAt;  // the play frame START opens the pause menu on (RESUME after a second); 0: none
+    bool levelsChange;  // a playing sound's level changes: a fade, the boss tune's layers
 };
 
 void PrintTo(const SoundPlay& play, std::ostream* out) { *out << play.name; }
 
 constexpr int32_t kStory = -1;
-constexpr int32_t kScoreAttack = 2;
+constexpr int32_t kScoreAttackMenu = 1;
 constexpr int32_t kTraining = 8;
 constexpr int32_t kBossPoint = 3;
 
 // GAME START through the menus, the prologue and the leader's choice into
-// stage 1 (the menus' voices, the tunes cut between them); a minute of
-// stage 1 under fire; a minute of its boss fight (the WARNING, the boss's
-// tune).
+// stage 1 (the menus' voices, the tunes started and cut between them; stage
+// 1's tune starts silent under the leader screen's finished fade and comes
+// up at the sound system's next step); the score attack menu's START into a
+// minute of stage 1 under fire (the menu's tune, then the stage's), paused
+// and resumed from the pause menu on the way (the music paused, the
+// countdown's beeps, the music resumed); a minute of its boss fight (the
+// WARNING, the boss's tune and its layers' mix).
 constexpr SoundPlay kSoundPlays[] = {
-    {"story_start", kStory, 1, 0, 1200, false},
-    {"stage1", kScoreAttack, 1, 0, 3600, false},
-    {"stage1_boss", kTraining, 1, kBossPoint, 3600, true},
+    {"story_start", kStory, 1, 0, 1200, false, 0, true},
+    {"stage1", kScoreAttackMenu, 1, 0, 3600, false, 1500, false},
+    {"stage1_boss", kTraining, 1, kBossPoint, 3600, true, 0, true},
 };
 
 constexpr const char* kSoundDocument = "soundfile_duz3/sound.psb";
@@ -67,7 +76,8 @@ constexpr size_t kFramesPerGameFrame = StemEngine::kRate / 60;
 constexpr int kSceneFrameLimit = 2000;
 constexpr double kMostEffectsOverMusicDb = 3.0;
 constexpr double kMusicHeardDb = -45.0;  // a second with music quieter than this has none
-constexpr float kStopStepSlack = 0.01f;
+constexpr float kStepSlack = 0.01f;
+constexpr int kPausedFrames = 60;  // the menu shown before RESUME
 
 double decibels(double level) { return 20.0 * std::log10(std::max(level, 1e-10)); }
 
@@ -199,13 +209,19 @@ protected:
     void play(const SoundPlay& p, StemFrames& frames) {
         FlowRun run;
         run.hashed = false;
+        // The device pulls whenever it needs to: half the frame's sound comes
+        // between the game's update and the sound system's post-loop step
+        // (its fades), half after.
         beforeFlush = [&frames] {
+            rig->engine->pull(kFramesPerGameFrame / 2, frames);
             runTask(&rig->looper.getPostLoopPhase());
-            rig->engine->pull(kFramesPerGameFrame, frames);
+            rig->engine->pull(kFramesPerGameFrame - kFramesPerGameFrame / 2, frames);
         };
-        rig->engine->resetStopSteps();
+        rig->engine->resetSteps();
         if (p.menu == kStory) {
             storyToStage1(run);
+        } else if (p.menu == kScoreAttackMenu) {
+            scoreAttackFromItsMenu(run, p.stage);
         } else {
             freshStart(run);
             gameSettings.SAVE_REPLAY = 0;
@@ -216,40 +232,91 @@ protected:
             seqGoToSelected();
         }
         Pilot pilot;
-        int played = 0;
+        int played = 0, paused = 0;
         runWhile([&] { return played < p.playFrames && sequence->state != kGameOverState; },
                  [&]() -> uint16_t {
+                     // Paused: the menu, RESUME, and its countdown.
+                     if (gamePaused != 0) return ++paused == kPausedFrames ? kButton1Switch : uint16_t(0);
                      if (!inPlay()) return 0;
-                     ++played;
+                     if (++played == p.pauseAt) return kStartSwitch;
                      if (p.invulnerable) fighterSetInvincible(60);
                      return switchesOfWord(pilotInputWord(pilot));
                  },
                  p.playFrames + kSceneFrameLimit);
         beforeFlush = nullptr;
         EXPECT_EQ(played, p.playFrames) << "the play ended early";
+        if (p.pauseAt != 0) {
+            EXPECT_GE(paused, kPausedFrames) << "the pause menu never opened";
+        }
+        EXPECT_EQ(int(gamePaused), 0) << "the play stayed paused";
+    }
+
+    // The score attack menu as the main menu opens it, the stage set, its
+    // START taken.
+    void scoreAttackFromItsMenu(FlowRun& run, int32_t stage) {
+        freshStart(run);
+        gameSettings.SAVE_REPLAY = 0;
+        gameSettings.SCOREATTACK_STAGE = stage;
+        menuResultCode = kScoreAttackMenu;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kScoreAttackMenuWait, 120)) << "no score attack menu";
+        idle(12);
+        tap(kButton1Switch);
+        ASSERT_TRUE(runTo(kPlaying, 300));
+        ASSERT_EQ(stageNumber, stage);
     }
 
     static inline std::unique_ptr<SoundRig> rig;
     static inline bool loaded = false;
 };
 
-TEST_P(SoundMixTest, TheMixStaysInFullScaleFadesItsStopsAndKeepsTheMusicHeard) {
+double secondsAt(int64_t frame) { return double(frame) / StemEngine::kRate; }
+
+void printSteps(const char* kind, const StepFigures& steps) {
+    std::printf("  %d %s", steps.count, kind);
+    if (steps.count == 0) {
+        std::printf("\n");
+        return;
+    }
+    std::printf(", worst step %.4f (at %.3f s, %s)\n", double(steps.worst), secondsAt(steps.worstAt),
+                steps.worstMusic ? "music" : "effect or speech");
+}
+
+void expectNoStep(const char* kind, const StepFigures& steps) {
+    EXPECT_LE(steps.worst, kStepSlack) << "a step at one of the " << kind << ", at " << secondsAt(steps.worstAt)
+                                       << " s";
+}
+
+TEST_P(SoundMixTest, TheMixStaysInFullScaleMakesNoStepAndKeepsTheMusicHeard) {
     const SoundPlay& p = GetParam();
     StemFrames frames;
     play(p, frames);
     if (HasFatalFailure()) return;
     dump(p.name, frames);
     const MixFigures f = measure(frames);
-    const StopSteps& stops = rig->engine->stopSteps();
+    const VoiceSteps& steps = rig->engine->steps();
     std::printf("%s: %.1f s; output peak %.2f dBFS; unlimited sum peak %.2f dBFS, %d frames over full scale; "
-                "densest second %d: effects %.1f dBFS, music %.1f dBFS RMS; %d stops, loudest cut %.3f, "
-                "worst step a stop made %.4f\n",
+                "densest second %d: effects %.1f dBFS, music %.1f dBFS RMS; loudest cut %.3f\n",
                 p.name, double(frames.output.size()) / StemEngine::kChannels / StemEngine::kRate,
                 decibels(f.peak), f.rawPeakDb, f.rawOverFullScale, f.densestSecond, f.effectsDb, f.musicDb,
-                stops.count, double(stops.loudestCut), double(stops.worstStep));
+                double(steps.loudestCut));
+    printSteps("starts", steps.starts);
+    printSteps("resumes", steps.resumes);
+    printSteps("level changes", steps.levels);
+    printSteps("stops", steps.stops);
     EXPECT_LE(f.peak, 1.0f);
-    EXPECT_GT(stops.count, 0);
-    EXPECT_LE(stops.worstStep, kStopStepSlack);
+    EXPECT_GT(steps.starts.count, 0);
+    if (p.levelsChange) {
+        EXPECT_GT(steps.levels.count, 0);
+    }
+    EXPECT_GT(steps.stops.count, 0);
+    if (p.pauseAt != 0) {
+        EXPECT_GT(steps.resumes.count, 0);
+    }
+    expectNoStep("starts", steps.starts);
+    expectNoStep("resumes", steps.resumes);
+    expectNoStep("level changes", steps.levels);
+    expectNoStep("stops", steps.stops);
     ASSERT_GE(f.densestSecond, 0) << "no second with music";
     EXPECT_LE(f.effectsDb - f.musicDb, kMostEffectsOverMusicDb) << "second " << f.densestSecond;
 }

@@ -3,12 +3,22 @@
 // for listening with numbers: an AudioEngine whose every voice plays at once
 // on the real output mixer (mix(): the sum through the limiter), on a stem
 // mixer of its kind (music, at the tunes' 32,000 Hz, or everything else:
-// effects and speech), and alone on two mixers of its own: one follows every
-// call, the other, its shadow, every call but its first stop, flush or
-// destroy, so the two part at that moment by exactly the step the stop
-// adds (it may read a buffer past its reported end: the bank stays loaded
-// for the whole test). Only the output mixer's voices report their buffers'
-// ends to the engine; the others follow the same calls in step.
+// effects and speech), and alone on mixers of its own, to tell the steps
+// the voice's starts, resumes, level changes and stops make, each measured
+// at the voice's first frame after it:
+// - the solo copy follows every call: what the voice plays;
+// - the unit copy follows every call but the level changes: the voice's own
+//   signal at full level, with its starts, stops and fades, so the solo
+//   copy after a level change is compared with that signal at the levels it
+//   had before (the voice's level matrix is followed call by call, as the
+//   operation sets commit it);
+// - a start or resume comes from silence: its first frame is its step;
+// - the shadow follows every call but the first stop, flush or destroy, so
+//   the solo copy and the shadow part at that moment by exactly the step the
+//   stop adds (it may read a buffer past its reported end: the bank stays
+//   loaded for the whole test).
+// Only the output mixer's voices report their buffers' ends to the engine;
+// the others follow the same calls in step.
 //
 // Threads: one thread calls everything, the engine's calls and pull() in
 // turn (no device).
@@ -26,12 +36,28 @@ struct StemFrames {
     std::vector<float> effects;
 };
 
-// What the stops and cuts of voices did, each measured on the voice alone
-// at its first frame after the stop: how far it stepped from what it would
-// have played had it gone on.
-struct StopSteps {
+// The steps of one kind a stretch's voices made: how many, the largest, the
+// frame of output it came at (since the steps were reset) and its voice's
+// kind.
+struct StepFigures {
     int count = 0;
-    float worstStep = 0.0f;
+    float worst = 0.0f;
+    int64_t worstAt = -1;
+    bool worstMusic = false;  // else an effect or a spoken line
+    void add(float step, int64_t at, bool music) {
+        ++count;
+        if (worstAt >= 0 && step <= worst) return;
+        worst = step;
+        worstAt = at;
+        worstMusic = music;
+    }
+};
+
+struct VoiceSteps {
+    StepFigures starts;   // from silence, a voice never heard before
+    StepFigures resumes;  // from silence, a voice started before (a pause's end)
+    StepFigures levels;   // a sounding voice's level matrix changed
+    StepFigures stops;    // its first stop, flush or destroy, against its own continuation
     float loudestCut = 0.0f;  // the largest level a stop met: the step a cut without a fade makes
 };
 
@@ -53,15 +79,18 @@ public:
 
     // The next `frames` frames of every mixer, appended.
     void pull(size_t frames, StemFrames& into);
-    const StopSteps& stopSteps() const { return stops_; }
-    void resetStopSteps() { stops_ = {}; }
+    const VoiceSteps& steps() const { return steps_; }
+    // Steps counted afresh, frames from 0.
+    void resetSteps() {
+        steps_ = {};
+        pulled_ = 0;
+    }
 
 private:
     class StemVoice;
     struct Silent final : platform::AudioVoiceCallback {
         void onBufferEnd() override {}
     };
-
 
     platform::AudioMixer output_{kRate, kChannels};
     platform::AudioMixer music_{kRate, kChannels};
@@ -70,5 +99,6 @@ private:
     std::vector<std::unique_ptr<StemVoice>> voices_;
     std::vector<std::unique_ptr<StemVoice>> destroyed_;  // pulled once more: their fades
     std::vector<float> scratch_;
-    StopSteps stops_;
+    VoiceSteps steps_;
+    int64_t pulled_ = 0;  // frames since the steps were reset
 };

@@ -1,6 +1,7 @@
 // The mixer's output for known input: sample layouts, the level matrix, our
-// resampler, loop regions, operation sets, the end-of-buffer notices and the
-// fade of a voice stopped or cut while it sounds. The voices' exact samples
+// resampler, loop regions, operation sets, the end-of-buffer notices, the
+// fade of a voice stopped or cut while it sounds, the fade-in of a resumed
+// one and the ramp to a new level. The voices' exact samples
 // are read from the sum before the limiter (peak_limiter_test.cpp).
 #include "platform/audio/mixer/audio_mixer.h"
 
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 constexpr uint32_t kRate = 1000;
-constexpr size_t kRampFrames = 5;  // the stop ramp at kRate
+constexpr size_t kRampFrames = 5;  // the mixer's ramp at kRate
 
 struct EndCounter final : AudioVoiceCallback {
     std::atomic<int> ends{0};
@@ -48,6 +49,15 @@ std::vector<uint8_t> ramp(int frames) {
     std::vector<int16_t> samples;
     for (int i = 0; i < frames; ++i) samples.push_back(int16_t(i));
     return pcm16(samples);
+}
+
+// A mono voice looping frames at 0.5, started.
+AudioVoice* startSteadyVoice(AudioMixer& mixer, EndCounter& ends) {
+    static const std::vector<uint8_t> steady = pcm16({16384, 16384});
+    AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
+    voice->submitBuffer({.data = steady, .loopCount = kAudioLoopInfinite});
+    voice->start(kAudioCommitNow);
+    return voice;
 }
 
 std::vector<float> pull(AudioMixer& mixer, size_t frames) {
@@ -251,10 +261,7 @@ TEST(AudioMixer, AVoiceStoppedOrCutFadesOverTheStopRamp) {
     for (const Cut cut : {Cut::Stop, Cut::Flush, Cut::Destroy}) {
         EndCounter ends;
         AudioMixer mixer(kRate, 1);
-        const auto data = pcm16({16384, 16384});
-        AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
-        voice->submitBuffer({.data = data, .loopCount = kAudioLoopInfinite});
-        voice->start(kAudioCommitNow);
+        AudioVoice* voice = startSteadyVoice(mixer, ends);
         ASSERT_EQ(pull(mixer, 3)[2], 0.5f);
         if (cut == Cut::Stop) voice->stop(kAudioCommitNow);
         if (cut == Cut::Flush) voice->flushSourceBuffers();
@@ -272,6 +279,59 @@ TEST(AudioMixer, AVoiceStoppedOrCutFadesOverTheStopRamp) {
             EXPECT_EQ(pull(mixer, 1)[0], 0.0f);
         }
     }
+}
+
+// A steady voice at 0.5 given a new level moves to it in even steps over the
+// ramp; a second change midway sets out from where the first had got.
+TEST(AudioMixer, ASoundingVoiceRampsToANewLevel) {
+    EndCounter ends;
+    AudioMixer mixer(kRate, 1);
+    AudioVoice* voice = startSteadyVoice(mixer, ends);
+    ASSERT_EQ(pull(mixer, 2)[1], 0.5f);
+    const float half = 0.5f, full = 1.0f;
+    voice->setOutputMatrix(1, 1, &half, kAudioCommitNow);
+    const auto down = pull(mixer, kRampFrames + 1);
+    for (size_t i = 0; i < kRampFrames; ++i) {
+        EXPECT_NEAR(down[i], 0.5f - 0.25f * float(i + 1) / kRampFrames, 1e-6f) << i;
+    }
+    EXPECT_EQ(down[kRampFrames], 0.25f);
+    voice->setOutputMatrix(1, 1, &full, kAudioCommitNow);
+    const auto partway = pull(mixer, 2);
+    EXPECT_NEAR(partway[1], 0.25f + 0.25f * 2 / kRampFrames, 1e-6f);
+    voice->setOutputMatrix(1, 1, &half, kAudioCommitNow);
+    const auto back = pull(mixer, kRampFrames + 1);
+    EXPECT_NEAR(back[0], partway[1] - (partway[1] - 0.25f) / kRampFrames, 1e-6f);
+    EXPECT_EQ(back[kRampFrames], 0.25f);
+}
+
+// A voice paused midway (a stop, then a start) fades out over the ramp,
+// playing on as it fades, and fades back in from the frame its fade
+// reached: nothing replayed, nothing skipped, no step at full level. A
+// level given while it was stopped is where the fade-in leads.
+TEST(AudioMixer, AResumedVoiceFadesInFromWhereItsStopLeftIt) {
+    EndCounter ends;
+    AudioMixer mixer(kRate, 1);
+    const auto data = ramp(100);
+    AudioVoice* voice = mixer.createSourceVoice(format(kAudioFormatPcm, 1, 16), 2.0f, &ends);
+    voice->submitBuffer({.data = data});
+    voice->start(kAudioCommitNow);
+    pull(mixer, 10);
+    voice->stop(kAudioCommitNow);
+    const auto fade = leftSteps(pull(mixer, kRampFrames + 3), 1);
+    for (size_t i = 0; i < kRampFrames; ++i) {
+        EXPECT_NEAR(fade[i], float(10 + i) * float(kRampFrames - i) / float(kRampFrames + 1), 1e-3f) << i;
+    }
+    EXPECT_EQ(fade[kRampFrames + 2], 0.0f);
+    const float half = 0.5f;
+    voice->setOutputMatrix(1, 1, &half, kAudioCommitNow);
+    voice->start(kAudioCommitNow);
+    const auto back = leftSteps(pull(mixer, kRampFrames + 2), 1);
+    for (size_t i = 0; i < kRampFrames; ++i) {
+        EXPECT_NEAR(back[i], float(15 + i) * 0.5f * float(i + 1) / kRampFrames, 1e-3f) << i;
+    }
+    EXPECT_EQ(back[kRampFrames], 10.0f);
+    EXPECT_EQ(back[kRampFrames + 1], 10.5f);
+    EXPECT_EQ(ends.ends, 0);
 }
 
 TEST(AudioMixer, PlaysWmaAsSilenceOfItsDecodedLength) {

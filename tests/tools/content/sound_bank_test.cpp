@@ -1,8 +1,8 @@
 // The sound bank the build made, loaded by the engine from the resource
 // folder: every named sound id and music number in the archive of its group,
 // with its channel as play group, its pool and its sample format; music
-// loops inside its samples; and one sound of each archive plays on our
-// mixer.
+// loops inside its samples and without a seam; every sound starts from
+// silence; and one sound of each archive plays on our mixer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,13 +118,56 @@ TEST_F(SoundBankTest, EveryMusicNumberLoopsInsideItsSamples) {
     }
 }
 
+int16_t sampleAt(const MSoundSampleData& sample, size_t frame) {
+    return int16_t(uint16_t(sample.data[2 * frame]) | uint16_t(sample.data[2 * frame + 1]) << 8);
+}
+
+// Every effect, spoken line and tune comes in from silence: its first
+// sample within 0.01 of zero, so starting it makes no step.
+TEST_F(SoundBankTest, EverySoundStartsFromSilence) {
+    ASSERT_NO_FATAL_FAILURE(loadAll());
+    constexpr int kStartMost = 327;  // 0.01 of full scale
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const content::SoundName& sound : content::readSoundNames(context_)) sounds.emplace_back(sound.group, sound.name);
+    for (const content::MusicName& m : content::readMusicNames(context_)) sounds.emplace_back(m.group, m.name);
+    for (const auto& [group, name] : sounds) {
+        const MSoundSampleData& sample = voice(group, name)->channels.at(0).sampleData;
+        EXPECT_LE(std::abs(int(sampleAt(sample, 0))), kStartMost) << group << "/" << name;
+    }
+    EXPECT_EQ(sounds.size(), 942u + 67u);
+}
+
+// A tune's loop end leads into its loop point as the frames before the loop
+// point do: the last frames of the loop are the frames that come before its
+// start, so playing on over the seam sounds as playing into the loop the
+// first time.
+TEST_F(SoundBankTest, EveryTuneLoopsWithoutASeam) {
+    ASSERT_NO_FATAL_FAILURE(loadAll());
+    constexpr size_t kSeamFrames = 128;
+    for (const content::MusicName& m : content::readMusicNames(context_)) {
+        const MSoundSampleData& sample = voice(m.group, m.name)->channels.at(0).sampleData;
+        ASSERT_TRUE(sample.loop.has_value()) << m.name;
+        const size_t frames = sample.data.size() / 2;
+        const size_t begin = sample.loop->begin, end = sample.loop->length ? begin + sample.loop->length : frames;
+        if (begin < kSeamFrames || end - begin < kSeamFrames) {
+            ADD_FAILURE() << m.name << ": nothing leads into the loop point to compare its end with";
+            continue;
+        }
+        int worst = 0;
+        for (size_t back = 1; back <= kSeamFrames; ++back) {
+            worst = std::max(worst, std::abs(int(sampleAt(sample, end - back)) - int(sampleAt(sample, begin - back))));
+        }
+        EXPECT_LE(worst, 1) << m.name << ": the loop's end differs from what leads into its start";
+    }
+}
+
 // The loop's RMS in dB full scale, and its length in frames.
 std::pair<double, size_t> loopLevel(const MSoundSampleData& sample) {
     const size_t frames = sample.data.size() / 2;
     const size_t begin = sample.loop->begin, end = sample.loop->length ? begin + sample.loop->length : frames;
     double sum = 0;
     for (size_t i = begin; i < end; ++i) {
-        const auto v = int16_t(uint16_t(sample.data[2 * i]) | uint16_t(sample.data[2 * i + 1]) << 8);
+        const int16_t v = sampleAt(sample, i);
         sum += double(v) * v;
     }
     return {20 * std::log10(std::sqrt(sum / double(end - begin)) / 32768.0), end - begin};
