@@ -19,10 +19,10 @@
 // - rider: a ground enemy moved more than a tenth of the screen in one frame,
 //   or a piece left on the ground (the ground item, kind 13; the ground
 //   effects, 71 and 105-111) did so from a place on the field;
-// - buried: a piece that rides a background layer (a ground enemy, the
-//   ground item, the ground effects, wreckage) drew under that layer, or a
-//   piece lying on it (all but the rising ground smoke, 71) over the next
-//   layer up: a player would not see it, or see it through what covers it;
+// - buried: a piece left on a background layer (the ground item, the ground
+//   effects, wreckage) drew under that layer, or one lying on it (all but
+//   the rising ground smoke, 71) over the next layer up: a player would not
+//   see it, or see it through what covers it;
 // - cover: the tiles of the background layers the frame draws leave a part of
 //   the field bare (tiles placed as the stage layers place them, a grid of
 //   8-pixel cells, a cell bare when no tile covers its middle; a frame that
@@ -184,10 +184,9 @@ private:
         });
     }
 
-    // The layer 1..4 the object rides, 0 when it rides none.
+    // The layer 1..4 the piece rides, 0 when it rides none.
     static int32_t riddenLayer(const ObjWork* work, int32_t group) {
         ObjWork* w = const_cast<ObjWork*>(work);
-        if (group == kEnemies) return enemy(w).followedLayer;
         if (group == kItemGroup) return w->kind == kGroundItem ? item(w).layer : 0;
         if (group == kEffectGroup) return groundPiece(group, w->kind) ? effect(w).layer : 0;
         return group == kWreckGroup ? wreck(w).layer : 0;
