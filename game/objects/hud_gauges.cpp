@@ -84,7 +84,9 @@ void hudGauge(ObjWork* work, int32_t frame, HudPlace at, int32_t value, int32_t 
     const float fill = std::clamp(float(value) / float(std::max(full, 1)), 0.0f, 1.0f);
     const FrameRect rect = OBJgetFrameRect(frame);
     const float halfW = float(rect.w) * 0.5f, halfH = float(rect.h) * scaleY * 0.5f;
-    hudBacking(work, at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH, alpha);
+    // Fading out ahead of the gauge, so that no dark box stands empty once
+    // the dimmed back is too faint to see.
+    hudBacking(work, at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH, alpha * alpha);
     OBJdrawSprite(work, frame, at.x, at.y, kHudLayer, 1.0f, scaleY, 0.0f, alpha * kHudGaugeBackAlpha, kHudBlendAlpha);
     const float width = float(OBJgetFrameRect(frame).w);
     OBJdrawSprite(work, frame, at.x - width * 0.5f * (1.0f - fill), at.y, kHudLayer + 1, fill, scaleY, 0.0f, alpha,
