@@ -257,7 +257,9 @@ TEST_F(ItemTest, TheGroundItemIsDrawnJustAboveTheLayerItRides) {
         const std::vector<DrawObj> drawn = drawnBy(t);
         ASSERT_EQ(drawn.size(), 1u) << "layer " << layer;
         EXPECT_EQ(drawn[0].layer, kFieldLayerDepths[size_t(layer - 1)] + 4) << "layer " << layer;
-        if (layer < 4) EXPECT_LT(drawn[0].layer, kFieldLayerDepths[size_t(layer)]) << "layer " << layer;
+        if (layer < 4) {
+            EXPECT_LT(drawn[0].layer, kFieldLayerDepths[size_t(layer)]) << "layer " << layer;
+        }
         OBJtaskRelease(t);
     }
 }
