@@ -63,7 +63,6 @@ void effectApplyKind(ObjWork* work, const EffectKindRow& row, int32_t param1, in
     const int32_t kind = work->kind;
     if (row.pieces > 0) work->animFrame = randRange(row.pieces);
     if (kind == 77 && param1 > 0) work->depth = float(param1);
-    if (kind >= 109 && kind <= 111 && param1 > 0) work->depth = float(param1);
     if (kind == 80) work->spriteBase = param1 != 0 ? 22 : 11;
     if (kind == 127) work->spriteBase = row.base + 4 * (stageNumber - 1);
     if (kind >= 129 && kind <= 132) {
@@ -142,6 +141,9 @@ void effectCreate(int32_t kind, int32_t angle, float speed, int32_t param1, int3
     effectApplyKind(work, row, param1, param2);
     work->animCounter = work->animStep;
     if (row.depthFromSecond != 0 && param2 != 0) work->depth = float(param2);
+    // A wreck picture lies on the ground its maker stood on: over that
+    // layer, under the next one up.
+    if (effectIsGround(kind)) work->depth = float(fieldLayerRiderDepth(layer, 1));
     TSKeffectAct(task);
 }
 

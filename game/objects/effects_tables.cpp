@@ -160,9 +160,9 @@ constexpr void fillDebris(Rows& rows) {
 
 constexpr void fillPictures(Rows& rows) {
     constexpr int32_t kGround[7] = {4854, 5292, 5310, 5384, 5492, 5503, 5514};
+    // Their depth comes with the layer they lie on (effects.cpp).
     for (int i = 0; i < 7; ++i) {
-        EffectKindRow row = effectRow(kGround[i], 1, 1, i < 2 ? 201 : 101, EffectStep::Ground);
-        row.depthFromSecond = 1;
+        EffectKindRow row = effectRow(kGround[i], 1, 1, 101, EffectStep::Ground);
         rows[size_t(105 + i)] = row;
     }
     for (int kind = 112; kind <= 116; ++kind) rows[size_t(kind)] = effectRow(0, 1, 1, 604, EffectStep::MotionEnd);

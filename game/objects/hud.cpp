@@ -37,10 +37,10 @@ constexpr const char* kHudElementNames[kHudElements] = {
     "score",        "high score",   "mode line",    "mode name",    "lives",          "multiplier",
     "energy gauge", "bonus counter", "team gauge A", "team gauge B", "team gauge C",  "team gauge D",
     "boss gauge 1", "boss gauge 2", "target gauge", "message window", "give-up countdown", "DEMONSTRATION",
-    "viewer lines"};
+    "viewer lines", "viewer input"};
 
-// The viewer's input display and help lines stand low in the field, over
-// the message window.
+// The viewer's input display stands low in the field, over the message
+// window.
 constexpr HudPlace kHudInputDirection = {24.0f, 220.0f};
 constexpr float kHudInputButtonX = 48.0f;
 constexpr float kHudInputButtonStep = 18.0f;
@@ -50,8 +50,17 @@ constexpr int32_t kHudInputButtons = 2674;
 // up; -1 none or opposed.
 constexpr int32_t kHudInputSteps[16] = {-1, 0, 4, -1, 6, 7, 5, -1, 2, 1, 3, -1, -1, -1, -1, -1};
 constexpr float kHudDemoY = 150.0f;
-constexpr float kHudViewerY[2] = {230.0f, 239.0f};
+// The viewer's help stands high in the field, over no fighter nor its input
+// display, while the replay starts: whole for its first 180 frames, then
+// fading out over 60.
+constexpr float kHudViewerY[2] = {100.0f, 109.0f};
 constexpr const char* kHudViewerLines[2] = {"LEFT or RIGHT to       ", "           SPEED CHANGE"};
+constexpr int32_t kHudViewerHold = 180;
+constexpr int32_t kHudViewerFade = 60;
+constexpr int32_t kHudBackingSprite = 2687;  // the plain square
+constexpr float kHudBackingAlpha = 0.6f;
+constexpr float kHudGlyphHeight = 8.0f;
+constexpr float kHudHighGap = 8.0f;  // a glyph's width between the score and HI
 // The give-up hold's countdown over the fighter's dark veil, its label at
 // the left of the seconds.
 constexpr HudPlace kHudGiveUpText = {151.0f, 143.0f};
@@ -99,26 +108,45 @@ void hudStepTypes() {
     }
 }
 
-void hudText(ObjWork* work, const std::string& text, HudPlace at) {
-    if (!text.empty()) OBJdrawText(work, text.c_str(), at.x, at.y, kHudLayer);
+// A text on its backing: the glyph cells of its inked part (leading and
+// trailing spaces draw nothing), whose blank first column and last row
+// frame the letters.
+void hudTextAt(ObjWork* work, const std::string& text, float x, float y, float alpha = 1.0f) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos || alpha <= 0.0f) return;
+    const size_t last = text.find_last_not_of(' ');
+    const float left = x + float(SDL2_wheel_TextWidth(text.substr(0, first).c_str()));
+    const float right = left + float(SDL2_wheel_TextWidth(text.substr(first, last - first + 1).c_str()));
+    hudBacking(work, left, y, right, y + kHudGlyphHeight, alpha);
+    OBJdrawTextFaded(work, text.c_str(), x, y, kHudLayer, alpha);
 }
 
+void hudText(ObjWork* work, const std::string& text, HudPlace at) { hudTextAt(work, text, at.x, at.y); }
+
 // A text whose right edge stands at x.
-void hudRight(ObjWork* work, const char* text, float x, float y) {
-    OBJdrawText(work, text, x - float(SDL2_wheel_TextWidth(text)), y, kHudLayer);
+void hudRight(ObjWork* work, const std::string& text, float x, float y) {
+    hudTextAt(work, text, x - float(SDL2_wheel_TextWidth(text.c_str())), y);
 }
 
 void hudCentred(ObjWork* work, const char* text, float y) {
-    OBJdrawText(work, text, kHudScreenCentreX - float(SDL2_wheel_TextWidth(text) / 2), y, kHudLayer);
+    hudTextAt(work, text, kHudScreenCentreX - float(SDL2_wheel_TextWidth(text) / 2), y);
+}
+
+// HI stands beside the score while both fit the top row (scores of 12
+// digits); past that on a row of its own, right-aligned.
+HudPlace hudHighPlace(const std::string& score, const std::string& high) {
+    const float scoreRight = kHudScore.x + float(SDL2_wheel_TextWidth(score.c_str()));
+    const float highLeft = kHudRightEdge - float(SDL2_wheel_TextWidth(high.c_str()));
+    if (std::min(kHudHigh.x, highLeft) >= scoreRight + kHudHighGap) return {std::min(kHudHigh.x, highLeft), kHudHigh.y};
+    return {highLeft, kHudHighLowY};
 }
 
 void hudDrawTexts(ObjWork* work) {
     const uint64_t score = fighterGetScore();
-    hudElement(kHudElementScore, [&] { hudText(work, hudScoreText(score), kHudScore); });
-    // A score past 12 digits moves HI left, so it stays on the screen.
+    const std::string scoreText = hudScoreText(score);
+    hudElement(kHudElementScore, [&] { hudText(work, scoreText, kHudScore); });
     const std::string high = hudHighText(std::max(score, hudHighScore()));
-    const float highX = std::min(kHudHigh.x, kHudRightEdge - float(SDL2_wheel_TextWidth(high.c_str())));
-    hudElement(kHudElementHigh, [&] { hudText(work, high, {highX, kHudHigh.y}); });
+    hudElement(kHudElementHigh, [&] { hudText(work, high, hudHighPlace(scoreText, high)); });
     const int32_t mode = std::clamp(gameMode, 0, 3);
     hudElement(kHudElementModeLine,
                [&] { hudText(work, hudModeLine(mode, fighterGetCombo(), rankCounter), kHudMode); });
@@ -127,7 +155,7 @@ void hudDrawTexts(ObjWork* work) {
     std::snprintf(lives, sizeof lives, "x%d", fighterGetLives());
     hudElement(kHudElementLives, [&] { hudText(work, lives, kHudLives); });
     const std::string rate = hudRateText(mode, enemyScoreRate());
-    if (!rate.empty()) hudElement(kHudElementRate, [&] { hudRight(work, rate.c_str(), kHudRate.x, kHudRate.y); });
+    if (!rate.empty()) hudElement(kHudElementRate, [&] { hudRight(work, rate, kHudRate.x, kHudRate.y); });
 }
 
 // While the give-up hold counts: the seconds left, whole frames / 60 plus
@@ -146,6 +174,24 @@ void hudDrawGiveUp(ObjWork* work) {
 
 HudState& hudState() { return hudDisplay; }
 
+float hudViewerLinesAlpha(int32_t frames) {
+    return std::clamp(float(kHudViewerHold + kHudViewerFade - frames) / float(kHudViewerFade), 0.0f, 1.0f);
+}
+
+void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha) {
+    const FrameRect square = OBJgetFrameRect(kHudBackingSprite);
+    if (square.w <= 0 || square.h <= 0 || x1 <= x0 || y1 <= y0 || alpha <= 0.0f) return;
+    const uint8_t r = work->r, g = work->g, b = work->b;
+    work->r = work->g = work->b = 0;
+    // Half a pixel over, so that the draw's truncation keeps the whole box.
+    OBJdrawSprite(work, kHudBackingSprite, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f, kHudBackingLayer,
+                  (x1 - x0 + 0.5f) / float(square.w), (y1 - y0 + 0.5f) / float(square.h), 0.0f,
+                  alpha * kHudBackingAlpha, kHudBlendAlpha);
+    work->r = r;
+    work->g = g;
+    work->b = b;
+}
+
 const char* hudElementName(int32_t element) {
     return element >= 0 && element < kHudElements ? kHudElementNames[element] : "?";
 }
@@ -162,6 +208,7 @@ void hudStateReset() {
 }
 
 void hudStep() {
+    hudDisplay.frames = std::min(hudDisplay.frames + 1, kHudViewerHold + kHudViewerFade);
     hudStepPanels();
     --hudDisplay.flashCountdown;
     hudStepAlpha();
@@ -245,9 +292,10 @@ void TSKinfoDraw(ObjTask*, ObjWork* work) {
     }
     if (menuResultCode == kHudPlayKindViewer) {
         hudElement(kHudElementViewer, [&] {
-            for (int i = 0; i < 2; ++i) OBJdrawText(work, kHudViewerLines[i], 20.0f, kHudViewerY[i], kHudLayer);
-            if (gameSettings.REPLAYINPUT_DISP != 0) TSKinfoDrawInput(work);
+            const float alpha = hudViewerLinesAlpha(hudDisplay.frames);
+            for (int i = 0; i < 2; ++i) hudTextAt(work, kHudViewerLines[i], 20.0f, kHudViewerY[i], alpha);
         });
+        if (gameSettings.REPLAYINPUT_DISP != 0) hudElement(kHudElementViewerInput, [&] { TSKinfoDrawInput(work); });
     }
 }
 

@@ -25,6 +25,9 @@ struct HudPlace {
 };
 
 inline constexpr int32_t kHudLayer = 850;
+// The dark backing under every text and gauge, so each reads over any
+// fight: under the panel (kHudLayer - 1) and the gauges.
+inline constexpr int32_t kHudBackingLayer = kHudLayer - 2;
 // The draws that fade use the alpha blend: the plain blend word draws whole.
 inline constexpr int32_t kHudBlendAlpha = 0;
 inline constexpr float kHudRightEdge = 222.0f;
@@ -33,6 +36,9 @@ inline constexpr int32_t kHudGaugeFull = 100000;  // a team gauge's full value
 
 inline constexpr HudPlace kHudScore = {2.0f, 1.0f};
 inline constexpr HudPlace kHudHigh = {106.0f, 1.0f};
+// Where HI goes when a score of 13 digits or more leaves it no room beside
+// the score: right-aligned on a row of its own under the target gauge.
+inline constexpr float kHudHighLowY = 53.0f;
 inline constexpr HudPlace kHudMode = {2.0f, 15.0f};
 inline constexpr float kHudModeNameY = 15.0f;
 inline constexpr HudPlace kHudLives = {88.0f, 15.0f};
@@ -41,9 +47,9 @@ inline constexpr HudPlace kHudRate = {150.0f, kEffectEnergyTipY - 4.0f};
 inline constexpr HudPlace kHudEnergy = {kEffectEnergyTipX0 + kEffectEnergyWidth / 2.0f, kEffectEnergyTipY};
 inline constexpr HudPlace kHudBonus = {kEffectBonusPointX, kEffectBonusPointY};
 inline constexpr float kHudGaugeRowY = kEffectGaugeRowY;
-// The panel behind the one full team gauge: as tall as the gauge, between
-// the score and the mode rows, and 2 pixels wider at each end, short of the
-// next gauge.
+// The panel of the one full team gauge: as tall as the gauge, between the
+// score and the mode rows, and 2 pixels wider at each end, short of the
+// next gauge; laid over the gauge as light, so the full gauge glows.
 inline constexpr float kHudPanelWidth = 52.0f;
 inline constexpr float kHudPanelHeight = 6.0f;
 // The energy gauge's 2500 mark stands 10 pixels tall over it, clear of the
@@ -52,6 +58,10 @@ inline constexpr float kHudEnergyMarkHeight = 10.0f;
 inline constexpr HudPlace kHudBoss[2] = {{60.0f, 40.0f}, {164.0f, 40.0f}};
 inline constexpr HudPlace kHudTarget = {112.0f, 48.0f};
 inline constexpr float kHudTargetHeight = 4.0f;
+
+// A dark translucent box over the rectangle (x0, y0) to (x1, y1), under the
+// display's texts and gauges; `alpha` fades it with what it backs.
+void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha = 1.0f);
 
 // Draws one element, keeping the draw-store entries it queued.
 void hudElementBegin(int32_t element);

@@ -18,7 +18,9 @@ constexpr float kHudGaugeBackAlpha = 0.3f;
 constexpr float kHudPanelFull = 100.0f;
 // The 2500 mark: a quarter along the energy gauge, a power-up's threshold.
 constexpr int32_t kHudEnergyMark = 2500;
-constexpr float kHudPanelAlpha = 0.6f;
+constexpr float kHudPanelAlpha = 0.8f;
+constexpr int32_t kHudPanelLayer = kHudLayer + 2;  // over the gauge's fill
+constexpr int32_t kHudBlendAdd = 1;
 constexpr int32_t kHudTargetParts = 10;
 constexpr float kHudTargetMarkScaleX = 0.67f;
 
@@ -36,22 +38,24 @@ void hudDrawEnergy(ObjWork* work, float shown) {
                   (energy >= kHudEnergyMark ? 1.0f : 0.5f) * shown, kHudBlendAlpha);
 }
 
-// The panel shows behind the gauge of the one fighter still ready, faded
-// in and out by the panel alpha the act steps.
+// The panel shows with the gauge of the one fighter still ready, faded in
+// and out by the panel alpha the act steps. The full gauge is opaque and
+// almost as wide, so the panel is laid over it as light: its trim rings the
+// gauge and its body brightens it.
 void hudDrawPanel(ObjWork* work, int32_t type, float shown) {
     const float alpha = hudState().panelAlpha * shown * kHudPanelAlpha;
     if (alpha <= 0.0f || fighterCountReady() != 1 || fighterGetGauge(type) < kHudGaugeFull) return;
     const FrameRect panel = OBJgetFrameRect(kSpriteHudPanel + type);
     if (panel.w <= 0 || panel.h <= 0) return;
-    OBJdrawSprite(work, kSpriteHudPanel + type, kEffectGaugeX[size_t(type)], kHudGaugeRowY, kHudLayer - 1,
-                  kHudPanelWidth / float(panel.w), kHudPanelHeight / float(panel.h), 0.0f, alpha, kHudBlendAlpha);
+    OBJdrawSprite(work, kSpriteHudPanel + type, kEffectGaugeX[size_t(type)], kHudGaugeRowY, kHudPanelLayer,
+                  kHudPanelWidth / float(panel.w), kHudPanelHeight / float(panel.h), 0.0f, alpha, kHudBlendAdd);
 }
 
 void hudDrawTeamGauge(ObjWork* work, int32_t type, float shown) {
-    hudDrawPanel(work, type, shown);
     const float lit = (hudState().typeFlash[type] & 2) == 0 ? 1.0f : 0.5f;
     hudGauge(work, kSpriteHudGaugeFighter + type, {kEffectGaugeX[size_t(type)], kHudGaugeRowY}, fighterGetGauge(type),
              kHudGaugeFull, lit * shown);
+    hudDrawPanel(work, type, shown);
 }
 
 // The target gauge: the last enemy's life over its maximum, a thin bar,
@@ -78,6 +82,11 @@ void hudDrawTarget(ObjWork* work) {
 
 void hudGauge(ObjWork* work, int32_t frame, HudPlace at, int32_t value, int32_t full, float alpha, float scaleY) {
     const float fill = std::clamp(float(value) / float(std::max(full, 1)), 0.0f, 1.0f);
+    const FrameRect rect = OBJgetFrameRect(frame);
+    const float halfW = float(rect.w) * 0.5f, halfH = float(rect.h) * scaleY * 0.5f;
+    // Fading out ahead of the gauge, so that no dark box stands empty once
+    // the dimmed back is too faint to see.
+    hudBacking(work, at.x - halfW, at.y - halfH, at.x + halfW, at.y + halfH, alpha * alpha);
     OBJdrawSprite(work, frame, at.x, at.y, kHudLayer, 1.0f, scaleY, 0.0f, alpha * kHudGaugeBackAlpha, kHudBlendAlpha);
     const float width = float(OBJgetFrameRect(frame).w);
     OBJdrawSprite(work, frame, at.x - width * 0.5f * (1.0f - fill), at.y, kHudLayer + 1, fill, scaleY, 0.0f, alpha,

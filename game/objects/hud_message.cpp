@@ -25,7 +25,12 @@ constexpr float kHudMessageY = 266.0f;  // 248 to 284
 constexpr HudPlace kHudWindow = {112.0f, kHudMessageY};
 constexpr float kHudWindowScaleY = 0.75f;  // 36 pixels of its 48, the subtitle's height and a margin
 constexpr float kHudWindowAlpha = 0.45f;
-constexpr HudPlace kHudPortrait = {30.0f, kHudMessageY};
+// The window's picture (200 x 48) frames a square slot for the portrait
+// at its left: 40 pixels a side, its middle 24 pixels in from the edge and
+// halfway down; the portrait stands in the middle of it.
+constexpr float kHudWindowWidth = 200.0f;
+constexpr float kHudWindowSlotMiddle = 24.0f;
+constexpr HudPlace kHudPortrait = {kHudWindow.x - kHudWindowWidth / 2.0f + kHudWindowSlotMiddle, kHudMessageY};
 constexpr float kHudPortraitScale = 0.75f;
 constexpr HudPlace kHudSubtitle = {136.0f, kHudMessageY};
 constexpr float kHudSubtitleAlpha = 0.9f;

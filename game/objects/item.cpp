@@ -31,13 +31,17 @@ struct ItemKindRow {
 constexpr ItemKindRow kItemKindRows[kItemKinds] = {
     {4690, 12, 2, 503}, {4690, 12, 2, 502}, {4678, 12, 2, 502}, {4666, 12, 2, 502}, {4702, 12, 2, 502},
     {4640, 1, 2, 502},  {4650, 1, 2, 502},  {4658, 7, 2, 503},  {4658, 7, 2, 502},  {4651, 7, 2, 502},
-    {4641, 1, 180, 502}, {5527, 4, 4, 502}, {4665, 1, 2, 502},  {4665, 1, 2, 104},
+    {4641, 1, 180, 502}, {5527, 4, 4, 502}, {4665, 1, 2, 502},  {4665, 1, 2, 0},
 };
 constexpr int32_t kItemSecretSprites[5] = {5527, 5531, 5535, 5539, 5543};
 constexpr int32_t kItemChangeSprite = 4641;
 constexpr HitBox kItemBoxLarge = {0.0f, 0.0f, 24.0f, 24.0f};
 constexpr HitBox kItemBoxSmall = {0.0f, 0.0f, 10.0f, 10.0f};
 constexpr int32_t kItemDepth = 502;
+// The ground item lies on its layer's ground, under the next layer up, as
+// the ground enemies stand there.
+constexpr int32_t kItemGroundKind = 13;
+constexpr int32_t kItemGroundAbove = 4;
 constexpr float kItemFieldCentreX = 112.0f;
 constexpr float kItemFieldCentreY = 144.0f;
 constexpr int32_t kItemLifeTurns = 9;
@@ -236,6 +240,7 @@ void itemFillKind(ObjWork* work, int32_t kind) {
     work->animCount = row.cells;
     work->animStep = row.framesPerCell;
     work->depth = float(row.depth);
+    if (kind == kItemGroundKind) work->depth = float(fieldLayerRiderDepth(it.layer, kItemGroundAbove));
     if (kind <= 4) it.fallCounter = -1000;
     if (kind == 5 || kind >= 10) it.anchor = {work->x, work->y};
     if (kind == 5 || kind == 10 || kind == 11 || kind == 12) work->heading = 512, work->speed = 0.0f;
@@ -263,7 +268,7 @@ void itemSetColour(ObjWork* work, const uint8_t (&colour)[3]) {
 // where its layer is offset.
 ObjPoint itemDrawPoint(const ObjWork* work) {
     ObjPoint at{work->x + float(quakeOffsetX), work->y + float(quakeOffsetY)};
-    if (work->kind == 13) {
+    if (work->kind == kItemGroundKind) {
         const ObjPoint offset = fieldLayerOffsetOf(work->family.item.layer);
         at.x += offset.x;
         at.y += offset.y;

@@ -66,7 +66,6 @@ void TSKzangCreate(int32_t kind, int32_t speed, int32_t layer, float x, float y)
     ObjTask* task = OBJtaskCreateSetUp(TSKzangAct, kWreckGroup, kWreckTag);
     if (task == nullptr) return;
     ObjWork* work = task->work;
-    constexpr float kLayerDepth[4] = {11.0f, 101.0f, 201.0f, 301.0f};
     const WreckRow& row = kWreckRows[kind];
     const int32_t variant = row.random ? randRange(3) : 0;
     work->kind = kind;
@@ -75,7 +74,7 @@ void TSKzangCreate(int32_t kind, int32_t speed, int32_t layer, float x, float y)
     work->speed = float(speed) / 100.0f;
     work->heading = 0;
     wreck(work).layer = layer;
-    work->depth = kLayerDepth[layer - 1];
+    work->depth = float(fieldLayerRiderDepth(layer, 1));
     work->spriteBase = row.bases[variant];
     work->animCount = wreckEightFrames(work->spriteBase) ? 8 : 4;
     work->animCounter = kWreckFramesPerCell;

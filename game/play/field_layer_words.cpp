@@ -19,3 +19,8 @@ ObjPoint fieldLayerOffsetOf(int32_t slot) {
     if (slot < 1 || slot > 4) return {0.0f, 0.0f};
     return fieldLayerOffset[size_t(slot - 1)];
 }
+
+int32_t fieldLayerRiderDepth(int32_t slot, int32_t above) {
+    const int32_t layer = slot < 1 || slot > 4 ? 2 : slot;
+    return kFieldLayerDepths[size_t(layer - 1)] + above;
+}

@@ -32,6 +32,14 @@ extern FieldLayerTint fieldLayerSharedTint;
 extern uint8_t st03WaveFlag;
 extern uint8_t st05bossDarken;
 
+// The depth each background layer draws at, back to front (layer 1 the
+// deepest ground, layer 4 the high clouds).
+inline constexpr std::array<int32_t, 4> kFieldLayerDepths{10, 100, 200, 300};
+// What rides follow slot 1..4 draws just above that layer and under the next:
+// `above` (1 to 99) over its depth. Slot 0 or any other: the depth of
+// layer 2, where a ground piece without a maker's layer lies.
+int32_t fieldLayerRiderDepth(int32_t slot, int32_t above);
+
 // The shift of follow slot 1..4; (0, 0) for any other slot.
 ObjPoint fieldLayerShiftOf(int32_t slot);
 // The draw offset of follow slot 1..4; (0, 0) for any other slot.

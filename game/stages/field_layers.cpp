@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kFieldLayerGroupFirst = 2;
 constexpr int32_t kFieldLayerMaxTiles = 1128;
-constexpr float kFieldLayerDepth[4] = {10.0f, 100.0f, 200.0f, 300.0f};
 constexpr int32_t kFieldScreenW = 224;
 constexpr int32_t kFieldScreenH = 288;
 
@@ -132,7 +131,7 @@ void fieldLayerStart(ObjTask* task, int32_t stage, int32_t index) {
     work->draw = fieldLayerDraw;
     LayerFields& l = bgLayer(work);
     l.base = {p.baseX[index], p.baseY[index]};
-    l.baseDepth = kFieldLayerDepth[index];
+    l.baseDepth = float(kFieldLayerDepths[size_t(index)]);
     work->angle = 0.0f;
     work->kind = index;
     work->x = l.base.x;

@@ -30,6 +30,9 @@ constexpr Rgba kShotRim{0.03f, 0.01f, 0.03f, 1};
 // The width of the dark outline of shots and the fighter, in pixels: two,
 // so a whole ring of the sprite is dark whatever its edge's smoothing.
 constexpr float kOutline = 2.2f;
+// A turned drop is narrow: its glow keeps some white to its edge, so that
+// the drop stays lighter than dark ground under the power-up's red.
+constexpr float kDropGlow = 0.6f;
 
 // Fighter trims, enemy-shot classes, item kinds.
 constexpr std::array<Rgba, 4> kTrims{{{0.2f, 0.6f, 1.0f, 1}, {1.0f, 0.35f, 0.3f, 1}, {0.3f, 0.9f, 0.4f, 1},
@@ -93,7 +96,7 @@ void drawEnemyShot(Cell& c, const PlacedSprite& s) {
         c.paint([&](Point p) { return ellipseDistance(p, m, rx, ry); },
                 [&](Point p) {
                     const float t = std::hypot((p.x - m.x) * ry / rx, p.y - m.y) / ry;
-                    return t < 0.5f ? kWhite : mix(kWhite, hot, std::min(1.0f, (t - 0.5f) / 0.35f));
+                    return t < 0.5f ? kWhite : mix(kWhite, hot, std::min(kDropGlow, (t - 0.5f) / 0.35f));
                 });
         return;
     }

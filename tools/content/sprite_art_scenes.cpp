@@ -11,6 +11,7 @@ namespace {
 constexpr float kScenesPi = 3.14159265f;
 constexpr Rgba kScenesWhite{1, 1, 1, 1};
 constexpr Rgba kScenesInk{0.05f, 0.06f, 0.09f, 1};
+constexpr float kBlockOutline = 4.0f;
 constexpr Rgba kScenesEdge{0.30f, 0.85f, 1.0f, 1};
 constexpr Rgba kScenesSteel{0.62f, 0.66f, 0.72f, 1};
 constexpr Rgba kScenesSteelDark{0.26f, 0.29f, 0.35f, 1};
@@ -192,20 +193,24 @@ void drawDoor(Cell& c, const PlacedSprite& s) {
     c.fill([&](Point p) { return std::abs(boxDistance(p, m, (x1 - x0) * 0.5f, h * 0.5f - 2)) - 0.6f; }, kScenesInk);
 }
 
+// The falling block; enemy shots throw it at a third of its size, so its
+// dark outline is thick enough to stay a pixel wide there, round a light
+// body and a hot core that read apart from it.
 void drawBlock(Cell& c, const PlacedSprite& s) {
     const Point m = scenesCentre(c);
-    const float r = std::min(c.width(), c.height()) * 0.32f;
+    // Turned to any angle, its corners and outline stay inside the cell.
+    const float r = std::min(c.width(), c.height()) * 0.26f;
     const float a = float(s.index) * kScenesPi / 12;
     std::array<Point, 4> box;
     for (size_t i = 0; i < box.size(); ++i) box[i] = turned({m.x + (i == 1 || i == 2 ? r : -r), m.y + (i >= 2 ? r : -r)}, m, a);
-    c.fill([&](Point p) { return polygonDistance(p, box) - 2.0f; }, kScenesInk);
+    c.fill([&](Point p) { return polygonDistance(p, box) - kBlockOutline; }, kScenesInk);
     c.paint([&](Point p) { return polygonDistance(p, box); },
-            [&](Point p) { return mix({0.75f, 0.62f, 0.45f, 1}, {0.35f, 0.28f, 0.22f, 1}, std::clamp((p.y - m.y + r) / (2 * r), 0.f, 1.f)); });
+            [&](Point p) { return mix({0.98f, 0.9f, 0.7f, 1}, {0.85f, 0.72f, 0.5f, 1}, std::clamp((p.y - m.y + r) / (2 * r), 0.f, 1.f)); });
     for (const Point& corner : box) {
-        const Point rivet{m.x + (corner.x - m.x) * 0.7f, m.y + (corner.y - m.y) * 0.7f};
+        const Point rivet{m.x + (corner.x - m.x) * 0.75f, m.y + (corner.y - m.y) * 0.75f};
         c.fill([&](Point p) { return circleDistance(p, rivet, 1.2f); }, kScenesInk);
     }
-    c.fill([&](Point p) { return circleDistance(p, m, r * 0.3f); }, {1.0f, 0.35f, 0.15f, 1});
+    c.fill([&](Point p) { return circleDistance(p, m, r * 0.5f); }, {0.85f, 0.12f, 0.05f, 1});
 }
 
 void drawSatellite(Cell& c, const PlacedSprite&) {

@@ -94,10 +94,17 @@ void readLine(SpriteContent& c, const LineReader& r) {
         r.need(2, 2);
         c.checks.push_back({kind, r.fields[1], 0});
     } else if (kind == "readable" || kind == "apart") {
-        r.need(3, 5);
+        r.need(3, kind == "readable" ? 7 : 5);
         LookCheckSpec a{kind, r.fields[1], r.real(2)};
-        if (r.fields.size() == 4) throw ContentError(where(r.file, r.line, "an id span needs a first and a last id"));
-        if (r.fields.size() == 5) a.first = r.number(3), a.last = r.number(4);
+        // A readable line may end in "scale S": the cells as drawn at S.
+        size_t spanEnd = r.fields.size();
+        if (kind == "readable" && spanEnd >= 5 && r.fields[spanEnd - 2] == "scale") {
+            a.scale = r.real(spanEnd - 1);
+            if (!(a.scale > 0.0 && a.scale <= 1.0)) throw ContentError(where(r.file, r.line, "a scale lies in (0, 1]"));
+            spanEnd -= 2;
+        }
+        if (spanEnd == 4 || spanEnd > 5) throw ContentError(where(r.file, r.line, "an id span needs a first and a last id"));
+        if (spanEnd == 5) a.first = r.number(3), a.last = r.number(4);
         c.checks.push_back(a);
     } else {
         throw ContentError(where(r.file, r.line, "unknown line: " + kind));

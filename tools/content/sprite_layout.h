@@ -77,6 +77,7 @@ struct LookCheckSpec {
     std::string kind, group;
     double minimum = 0;
     int32_t first = 0, last = -1;  // the ids checked; last < first: all
+    double scale = 1.0;            // readable: the cells as drawn at this scale
 };
 struct ExtraSpec {
     std::string name;

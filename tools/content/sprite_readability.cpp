@@ -75,9 +75,11 @@ double deltaE2000(const Lab& one, const Lab& other) {
 
 // The tints the field's layers take on: plain, the fighter's power-up, the
 // hit flash's dimming and the darkest of the stages' darkenings.
-constexpr std::array<SrgbColour, 4> kFieldTints{
+constexpr size_t kTints = 4;
+constexpr std::array<SrgbColour, kTints> kFieldTints{
     {{1, 1, 1}, {220 / 255.0, 150 / 255.0, 150 / 255.0}, {128 / 255.0, 128 / 255.0, 128 / 255.0},
      {120 / 255.0, 80 / 255.0, 80 / 255.0}}};
+constexpr std::array<const char*, kTints> kTintNames{"plain", "power-up", "hit flash", "darkening"};
 
 // A background colour, counted by how many of the stage's pixels show it.
 struct Weighted {
@@ -149,20 +151,26 @@ std::map<int32_t, StageLayers> stagesOf(const SpriteContent& content) {
 
 int32_t bucketOf(double v) { return int32_t(std::lround(std::clamp(v, 0.0, 1.0) * 31)); }
 
-// The stage's composed colours under every tint, counted by 5-bit colour.
-std::vector<Weighted> stageBackground(const StageLayers& stage, const SpriteLayout& layout,
-                                      const std::map<int32_t, Image>& sheets) {
-    std::vector<double> counts(size_t(1) << 15, 0.0);
+// The stage's composed colours under each tint, counted by 5-bit colour:
+// a tint covers the whole field while it lasts, so each is a ground of its own.
+using TintedGrounds = std::array<std::vector<Weighted>, kTints>;
+TintedGrounds stageBackgrounds(const StageLayers& stage, const SpriteLayout& layout,
+                               const std::map<int32_t, Image>& sheets) {
+    std::array<std::vector<double>, kTints> counts;
+    for (std::vector<double>& c : counts) c.assign(size_t(1) << 15, 0.0);
     eachComposed(stage, layout, sheets, [&](const SrgbColour&, const SrgbColour& c) {
-        for (const SrgbColour& t : kFieldTints) {
-            counts[size_t((bucketOf(c.r * t.r) << 10) | (bucketOf(c.g * t.g) << 5) | bucketOf(c.b * t.b))] += 1;
+        for (size_t i = 0; i < kTints; ++i) {
+            const SrgbColour& t = kFieldTints[i];
+            counts[i][size_t((bucketOf(c.r * t.r) << 10) | (bucketOf(c.g * t.g) << 5) | bucketOf(c.b * t.b))] += 1;
         }
     });
-    std::vector<Weighted> out;
-    for (int32_t key = 0; key < int32_t(counts.size()); ++key) {
-        if (counts[size_t(key)] == 0) continue;
-        const SrgbColour c{(key >> 10) / 31.0, ((key >> 5) & 31) / 31.0, (key & 31) / 31.0};
-        out.push_back({c, labOf(c), counts[size_t(key)]});
+    TintedGrounds out;
+    for (size_t i = 0; i < kTints; ++i) {
+        for (int32_t key = 0; key < int32_t(counts[i].size()); ++key) {
+            if (counts[i][size_t(key)] == 0) continue;
+            const SrgbColour c{(key >> 10) / 31.0, ((key >> 5) & 31) / 31.0, (key & 31) / 31.0};
+            out[i].push_back({c, labOf(c), counts[i][size_t(key)]});
+        }
     }
     return out;
 }
@@ -247,6 +255,42 @@ CellZones zonesOf(const Image& sheet, const FrameRow& row) {
     return z;
 }
 
+// The cell as the game draws it at `scale`: each drawn pixel the mean of
+// the picture's pixels whose middles fall in it (colours weighted by their
+// cover), so that a thin outline thins into the colours beside it.
+Image scaledCell(const Image& sheet, const FrameRow& row, double scale) {
+    const int32_t w = row[kW], h = row[kH];
+    const int32_t sw = std::max(1, int32_t(std::lround(w * scale))), sh = std::max(1, int32_t(std::lround(h * scale)));
+    std::vector<std::array<double, 5>> sums(size_t(sw) * size_t(sh), {0, 0, 0, 0, 0});
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t tx = std::min(sw - 1, int32_t((x + 0.5) * sw / w));
+            const int32_t ty = std::min(sh - 1, int32_t((y + 0.5) * sh / h));
+            const uint8_t* p = sheet.pixel(row[kX] + x, row[kY] + y);
+            std::array<double, 5>& s = sums[size_t(ty * sw + tx)];
+            const double a = p[3] / 255.0;
+            s[0] += a * p[0], s[1] += a * p[1], s[2] += a * p[2], s[3] += a, s[4] += 1;
+        }
+    }
+    Image out(sw, sh);
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const std::array<double, 5>& s = sums[i];
+        if (s[4] == 0 || s[3] == 0) continue;
+        uint8_t* p = out.rgba.data() + i * 4;
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::lround(std::clamp(s[size_t(c)] / s[3], 0.0, 255.0)));
+        p[3] = uint8_t(std::lround(std::clamp(255.0 * s[3] / s[4], 0.0, 255.0)));
+    }
+    return out;
+}
+
+CellZones zonesAtScale(const Image& sheet, const FrameRow& row, double scale) {
+    if (scale >= 1.0) return zonesOf(sheet, row);
+    const Image cell = scaledCell(sheet, row, scale);
+    FrameRow at = row;
+    at[kX] = 0, at[kY] = 0, at[kW] = cell.width, at[kH] = cell.height;
+    return zonesOf(cell, at);
+}
+
 double distance(const SrgbColour& a, const Lab& b) { return deltaE2000(labOf(a), b); }
 
 // The distance below which the cell's weakest 1 % of background pixels
@@ -321,7 +365,7 @@ std::string checkReadable(const LookCheckSpec& check, const SpriteContent& conte
     std::map<int32_t, CellZones> zones;
     for (int32_t id : cellsOf(check, layout)) {
         const FrameRow& row = layout.rows[size_t(id)];
-        zones[id] = zonesOf(sheets.at(row[kSheet]), row);
+        zones[id] = zonesAtScale(sheets.at(row[kSheet]), row, check.scale);
     }
     // Animation cells often repeat a zone's colours: each is measured once.
     std::map<std::array<int32_t, 12>, int32_t> distinct;
@@ -329,26 +373,36 @@ std::string checkReadable(const LookCheckSpec& check, const SpriteContent& conte
         if (z.whole.pixels > 0) distinct.emplace(keyOf(z), id);
     }
     std::map<int32_t, StageLayers> stages = stagesOf(content);
-    std::map<int32_t, std::pair<double, int32_t>> weakest;
-    for (const auto& [stage, layers] : stages) weakest[stage] = {1e9, 0};
+    // Per stage and tint: the weakest distance and its sprite.
+    std::map<int32_t, std::array<std::pair<double, int32_t>, kTints>> weakest;
+    for (const auto& [stage, layers] : stages) weakest[stage].fill({1e9, 0});
     perStage(stages, [&](int32_t stage, const StageLayers& layers) {
-        const std::vector<Weighted> back = stageBackground(layers, layout, sheets);
-        auto& worst = weakest.at(stage);
-        for (const auto& [key, id] : distinct) {
-            const double d = weakestPercent(zones.at(id), back);
-            if (d < worst.first) worst = {d, id};
+        const TintedGrounds backs = stageBackgrounds(layers, layout, sheets);
+        for (size_t tint = 0; tint < kTints; ++tint) {
+            auto& worst = weakest.at(stage)[tint];
+            for (const auto& [key, id] : distinct) {
+                const double d = weakestPercent(zones.at(id), backs[tint]);
+                if (d < worst.first) worst = {d, id};
+            }
         }
     });
-    std::string report = "readable " + check.group + ": outline or body apart from 99 % of each stage's ground (" +
+    char scale[48] = "";
+    if (check.scale < 1.0) std::snprintf(scale, sizeof scale, " drawn at scale %.2f", check.scale);
+    std::string report = "readable " + check.group + scale +
+                         ": outline or body apart from 99 % of each stage's ground under each tint (" +
                          std::to_string(distinct.size()) + " distinct of " + std::to_string(zones.size()) + " cells)\n";
-    for (const auto& [stage, worst] : weakest) {
-        char line[160];
-        std::snprintf(line, sizeof line, "  stage %d: weakest sprite %d at %.1f (at least %.1f)\n", stage,
-                      worst.second, worst.first, check.minimum);
-        report += line;
-        if (worst.first < check.minimum) {
-            throw ContentError(fault(file, check, worst.second, "blends into stage " + std::to_string(stage) + ": " +
-                                                                    std::string(line).substr(2)));
+    for (const auto& [stage, tints] : weakest) {
+        for (size_t tint = 0; tint < kTints; ++tint) {
+            const auto& worst = tints[tint];
+            char line[160];
+            std::snprintf(line, sizeof line, "  stage %d, %s: weakest sprite %d at %.1f (at least %.1f)\n", stage,
+                          kTintNames[tint], worst.second, worst.first, check.minimum);
+            report += line;
+            if (worst.first < check.minimum) {
+                throw ContentError(fault(file, check, worst.second, std::string("blends into stage ") +
+                                                                        std::to_string(stage) + scale + ": " +
+                                                                        std::string(line).substr(2)));
+            }
         }
     }
     for (const auto& [id, z] : zones) {

@@ -7,9 +7,12 @@
 // Each stage's background is composed from its tile layers as the field
 // draws them (layer 1 at the back, the clouds of layers 3 and 4 over it),
 // under each tint the field takes on (plain, the fighter's power-up, the
-// stage's darkening, the dimming of the hit flash), and counted by colour.
+// stage's darkening, the dimming of the hit flash), and counted by colour,
+// a ground of its own for each tint: a tint covers the whole field while it
+// lasts, so a cell must read under each one.
 //
-// Readable: a cell splits into rings of covered pixels from the outside in:
+// Readable: a cell (shrunk first to the scale its line names, each drawn
+// pixel the mean of the picture's pixels that fall in it) splits into rings of covered pixels from the outside in:
 // its outline (next to an uncovered pixel), its rim (the ring inside that),
 // its body (all further in) and its core (its deepest two rings). Laid over
 // a background colour, the cell stands apart when its outline, its rim or

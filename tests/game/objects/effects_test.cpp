@@ -6,6 +6,7 @@
 #include "game/objects/obj_hit_end.h"
 #include "game/objects/popups.h"
 #include "game/objects/wreckage.h"
+#include "game/play/field_layer_words.h"
 #include "game/pool/sprite_frame_table.h"
 #include "tests/game/objects/effects_fixture.h"
 
@@ -160,6 +161,27 @@ TEST_F(EffectTest, GroundEffectsFollowTheGroundLayer) {
     ObjWork* work = only();
     EXPECT_FLOAT_EQ(work->x, 110.0f);
     EXPECT_FLOAT_EQ(work->y, 147.0f);
+}
+
+// A wreck picture and wreckage lie on the layer their maker rode: drawn
+// over its ground and under the next layer up (a layer-1 pillbox's wreck
+// under layer 2, a layer-3 one over layer 3).
+TEST_F(EffectTest, GroundPiecesAreDrawnJustAboveTheLayerTheyRide) {
+    useEightByEightFrames();
+    for (int32_t layer = 1; layer <= 4; ++layer) {
+        for (const int32_t kind : {105, 108, 110, 111}) TSKeffectCreateOnLayer(kind, layer, 0, 100.0f, 100.0f);
+        TSKzangCreate(4, 0, layer, 100.0f, 100.0f);
+        std::vector<ObjTask*> pieces = tasksOf(kEffectGroup);
+        for (ObjTask* wreck : tasksOf(kWreckGroup)) pieces.push_back(wreck);
+        ASSERT_EQ(pieces.size(), 5u);
+        for (ObjTask* piece : pieces) {
+            const std::vector<DrawObj> drawn = drawnBy(piece);
+            ASSERT_EQ(drawn.size(), 1u);
+            EXPECT_EQ(drawn[0].layer, kFieldLayerDepths[size_t(layer - 1)] + 1)
+                << "kind " << piece->work->kind << " on layer " << layer;
+            OBJtaskRelease(piece);
+        }
+    }
 }
 
 TEST_F(EffectTest, TheSecretItemFliesToTheGaugesAndBurstsAtEachThatIsNotFull) {

@@ -1,4 +1,5 @@
 // The head-up display: its texts, where the draw puts them, and its timers.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/objects/effects_tables.h"
 #include "game/objects/voice_message.h"
 #include "game/objects/hud.h"
+#include "game/objects/hud_draw.h"
 #include "game/stages/enemies/boss_library.h"
 #include "game/stages/rank_carriers.h"
 
@@ -174,11 +176,16 @@ TEST_F(HudTest, TheResultPanelFadesTheGaugesOut) {
         TSKinfoDraw(hud, hud->work);
         int sprites = 0, texts = 0;
         for (int k = 0; k < OBJdrawStoreCount(); ++k) {
-            const DrawObj* e = OBJdrawStoreEntry(k);
-            if (e->type == kDrawBitmapText) ++texts;
-            if (e->type != kDrawSprite) continue;
-            ++sprites;
-            EXPECT_LE(e->alpha, c.alpha + 1e-6f) << "level " << c.level;
+            if (OBJdrawStoreEntry(k)->type == kDrawBitmapText) ++texts;
+        }
+        // The bottom gauges' sprites, their backings with them.
+        for (int32_t element = kHudElementEnergy; element < kHudElementFighterGauge + 4; ++element) {
+            for (int32_t k = hudDrawnElements()[element].first; k < hudDrawnElements()[element].end; ++k) {
+                const DrawObj* e = OBJdrawStoreEntry(k);
+                if (e->type != kDrawSprite) continue;
+                ++sprites;
+                EXPECT_LE(e->alpha, c.alpha + 1e-6f) << "level " << c.level;
+            }
         }
         EXPECT_EQ(sprites > 0, c.alpha > 0.0f) << "level " << c.level;
         EXPECT_GE(texts, 4) << "level " << c.level;
@@ -426,7 +433,7 @@ TEST_F(HudWidestTest, NoElementMeetsAnotherInAnyMode) {
                 // NOVICE has neither mode line nor multiplier.
                 bool shown = mode != 0 || (e != kHudElementModeLine && e != kHudElementRate);
                 if (e == kHudElementGiveUp) shown = ownPlay;
-                if (e == kHudElementDemo || e == kHudElementViewer) shown = !ownPlay;
+                if (e == kHudElementDemo || e == kHudElementViewer || e == kHudElementViewerInput) shown = !ownPlay;
                 EXPECT_EQ(!boxes[size_t(e)].empty(), shown) << screen << ": " << hudElementName(e);
             }
             for (const auto& [a, b] : hudcheck::meetings(boxes)) {
@@ -447,11 +454,12 @@ TEST_F(HudWidestTest, TheEffectsAimInsideTheElementsTheyFeed) {
         const hudcheck::Boxes boxes = boxesNow();
         const float tipX = kEffectEnergyTipX0 + float(energy * 50 / 10000);
         EXPECT_TRUE(hudcheck::flightTarget(120, boxes).box.holds(tipX, kEffectEnergyTipY)) << energy;
-        // The fill, drawn after the dimmed back from an energy above 0, ends at the tip.
+        // The fill, drawn after the backing and the dimmed back from an
+        // energy above 0, ends at the tip.
         const std::vector<const DrawObj*> energyDraws = entriesOf(kHudElementEnergy);
-        ASSERT_GE(energyDraws.size(), 2u);
+        ASSERT_GE(energyDraws.size(), 3u);
         if (energy > 0) {
-            EXPECT_NEAR(float(energyDraws[1]->dstX + energyDraws[1]->dstW), tipX, 1.0f) << energy;
+            EXPECT_NEAR(float(energyDraws[2]->dstX + energyDraws[2]->dstW), tipX, 1.0f) << energy;
         }
     }
     const hudcheck::Boxes boxes = boxesNow();
@@ -466,7 +474,7 @@ TEST_F(HudWidestTest, TheEffectsAimInsideTheElementsTheyFeed) {
 // counting its timer down; a mark stands at each form's end but the last.
 TEST_F(HudWidestTest, TheTargetGaugeShowsForItsTimeWithItsFormsMarks) {
     boxesNow();
-    EXPECT_EQ(entriesOf(kHudElementTarget).size(), 4u);  // the back, the fill, two marks
+    EXPECT_EQ(entriesOf(kHudElementTarget).size(), 5u);  // the backing, the back, the fill, two marks
     for (int i = 0; i < 179; ++i) hud->act(hud);
     EXPECT_EQ(enemyTargetGauge.showTimer, 1);
     EXPECT_FALSE(boxesNow()[kHudElementTarget].empty());
@@ -477,9 +485,9 @@ TEST_F(HudWidestTest, TheTargetGaugeShowsForItsTimeWithItsFormsMarks) {
     EXPECT_EQ(enemyTargetGauge.showTimer, 0);
 }
 
-// The panel stands behind the gauge of the one fighter still ready, as
-// the panel alpha shows it; with two ready there is none.
-TEST_F(HudWidestTest, ThePanelShowsBehindTheOneFullGauge) {
+// The panel stands with the gauge of the one fighter still ready, as the
+// panel alpha shows it; with two ready there is none.
+TEST_F(HudWidestTest, ThePanelShowsWithTheOneFullGauge) {
     const auto gaugeWidths = [this] {
         const hudcheck::Boxes boxes = boxesNow();
         std::vector<float> widths;
@@ -512,6 +520,133 @@ TEST_F(HudWidestTest, TheMessageWindowLetsTheFightShowThrough) {
     const hudcheck::Box& box = boxes[kHudElementMessage];
     EXPECT_GE(box.y0, 288.0f - 40.0f);
     EXPECT_LE(box.y1, 288.0f);
+}
+
+// The full gauge is opaque and almost as wide as its panel: the panel is
+// laid over the whole gauge as light, strong enough to see, so a full gauge
+// with its panel does not look like one at 99 %.
+TEST_F(HudWidestTest, ThePanelIsLaidOverTheWholeFullGaugeAsLight) {
+    for (int i = 0; i < 100; ++i) hud->act(hud);
+    ASSERT_FLOAT_EQ(hudState().panelAlpha, 1.0f);
+    boxesNow();
+    const std::vector<const DrawObj*> gauge = entriesOf(kHudElementFighterGauge);
+    const auto fill = std::find_if(gauge.begin(), gauge.end(),
+                                   [](const DrawObj* e) { return e->type == kDrawSprite && e->layer == kHudLayer + 1; });
+    const auto panel = std::find_if(gauge.begin(), gauge.end(),
+                                    [](const DrawObj* e) { return e->type == kDrawSprite && e->layer > kHudLayer + 1; });
+    ASSERT_NE(fill, gauge.end());
+    ASSERT_NE(panel, gauge.end());
+    EXPECT_GT((*panel)->layer, (*fill)->layer);
+    EXPECT_EQ((*panel)->blend, 1) << "additive";
+    EXPECT_GE((*panel)->alpha, 0.5f);
+    EXPECT_LE((*panel)->dstX, (*fill)->dstX);
+    EXPECT_GE((*panel)->dstX + (*panel)->dstW, (*fill)->dstX + (*fill)->dstW);
+    EXPECT_LE((*panel)->dstY, (*fill)->dstY);
+    EXPECT_GE((*panel)->dstY + (*panel)->dstH, (*fill)->dstY + (*fill)->dstH);
+}
+
+// Every text and every gauge of the display stands on a dark box drawn
+// under it that covers it whole, so it reads over a white explosion or the
+// fighter at the top edge; the boxes are of the elements they back, which
+// still meet no other element.
+TEST_F(HudWidestTest, EveryTextAndGaugeStandsOnADarkBacking) {
+    const auto backed = [](const drawcheck::Drawn& d, const std::vector<drawcheck::Drawn>& all) {
+        return std::any_of(all.begin(), all.end(), [&](const drawcheck::Drawn& b) {
+            const DrawObj* e = OBJdrawStoreEntry(b.order);
+            return !b.text && e->frameId == 2687 && e->r == 0 && e->g == 0 && e->b == 0 && e->alpha >= 0.5f &&
+                   b.layer < d.layer && b.x <= d.x && b.y <= d.y && b.x + b.w >= d.x + d.w && b.y + b.h >= d.y + d.h;
+        });
+    };
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        setGameMode(mode);
+        boxesNow();
+        const std::vector<drawcheck::Drawn> all = drawcheck::drawnNow();
+        int texts = 0, gauges = 0;
+        for (const drawcheck::Drawn& d : all) {
+            const DrawObj* e = OBJdrawStoreEntry(d.order);
+            // A gauge's dimmed back, at its full length.
+            const bool gauge = !d.text && e->layer == kHudLayer && e->alpha < 0.5f;
+            if (!d.text && !gauge) continue;
+            (d.text ? texts : gauges) += 1;
+            EXPECT_TRUE(backed(d, all)) << "mode " << mode << ": " << drawcheck::describe(d);
+        }
+        EXPECT_GE(texts, mode == 0 ? 6 : 8) << "mode " << mode;
+        EXPECT_EQ(gauges, 9) << "mode " << mode;  // energy, bonus, four team, two boss, target
+        EXPECT_TRUE(hudcheck::meetings(hudcheck::elementBoxes(hud->work)).empty()) << "mode " << mode;
+    }
+}
+
+// The score may reach 16 digits: HI stays beside it while both fit the top
+// row, and takes a row of its own once they would meet; either way every
+// element stands apart and on the screen.
+TEST_F(HudWidestTest, TheScoreAndHiStandApartAtAnyScoreTheGameHolds) {
+    const struct {
+        uint64_t score;
+        float highY;
+    } cases[] = {{0, 1.0f},
+                 {999999999999ull, 1.0f},
+                 {1000000000000ull, kHudHighLowY},
+                 {123456789012345ull, kHudHighLowY},
+                 {kFighterScoreMax, kHudHighLowY}};
+    for (const auto& c : cases) {
+        f().score = c.score;
+        const hudcheck::Boxes boxes = boxesNow();
+        const hudcheck::Box& score = boxes[kHudElementScore];
+        const hudcheck::Box& high = boxes[kHudElementHigh];
+        ASSERT_FALSE(score.empty());
+        ASSERT_FALSE(high.empty());
+        EXPECT_EQ(high.y0, c.highY) << c.score;
+        EXPECT_LE(high.x1, 224.0f) << c.score;
+        for (const auto& [a, b] : hudcheck::meetings(boxes)) {
+            ADD_FAILURE() << c.score << ": " << hudElementName(a) << " meets " << hudElementName(b);
+        }
+        const std::vector<std::string> found = drawcheck::faultsNow("score " + std::to_string(c.score));
+        EXPECT_TRUE(found.empty()) << drawcheck::joined(found);
+    }
+}
+
+// The portrait stands in the middle of the window's slot for it: the slot
+// is 40 pixels a side in the 200 x 48 window picture, 4 pixels in from its
+// left and top edges, and the window is drawn three quarters tall.
+TEST_F(HudWidestTest, TheMessagePortraitStandsInTheMiddleOfItsSlot) {
+    for (int i = 0; i < 30; ++i) hud->act(hud);
+    boxesNow();
+    const std::vector<const DrawObj*> message = entriesOf(kHudElementMessage);
+    ASSERT_EQ(message.size(), 3u);
+    const DrawObj* window = message[0];
+    const DrawObj* portrait = message[1];
+    const float slotX0 = float(window->dstX) + 4.0f, slotX1 = slotX0 + 40.0f;
+    const float slotY0 = float(window->dstY) + 4.0f * 0.75f, slotY1 = slotY0 + 40.0f * 0.75f;
+    EXPECT_NEAR(float(portrait->dstX) + float(portrait->dstW) / 2.0f, (slotX0 + slotX1) / 2.0f, 0.5f);
+    EXPECT_NEAR(float(portrait->dstY) + float(portrait->dstH) / 2.0f, (slotY0 + slotY1) / 2.0f, 0.5f);
+    EXPECT_GE(float(portrait->dstX), slotX0);
+    EXPECT_LE(float(portrait->dstX + portrait->dstW), slotX1);
+    EXPECT_GE(float(portrait->dstY), slotY0);
+    EXPECT_LE(float(portrait->dstY + portrait->dstH), slotY1);
+}
+
+// The viewer's help stands high in the field, clear of the input display and
+// of where the fighter starts, and goes once the replay is under way.
+TEST_F(HudWidestTest, TheViewersHelpStandsClearAndGoesOnceTheReplayRuns) {
+    const struct {
+        int32_t frames;
+        float alpha;
+    } cases[] = {{0, 1.0f}, {180, 1.0f}, {210, 0.5f}, {240, 0.0f}, {100000, 0.0f}};
+    for (const auto& c : cases) {
+        hudState().frames = c.frames;
+        boxesNow();
+        int lines = 0;
+        for (const DrawObj* e : entriesOf(kHudElementViewer)) {
+            if (e->type != kDrawBitmapText) continue;
+            ++lines;
+            EXPECT_NEAR(e->alpha, c.alpha, 1e-5f) << c.frames;
+            EXPECT_LE(e->y + 8.0f, 144.0f) << "over the fighter's start, " << c.frames;
+        }
+        EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0) << c.frames;
+    }
+    EXPECT_FLOAT_EQ(hudViewerLinesAlpha(0), 1.0f);
+    for (int i = 0; i < 1000; ++i) hud->act(hud);
+    EXPECT_FLOAT_EQ(hudViewerLinesAlpha(hudState().frames), 0.0f) << "the act counts the frames";
 }
 
 TEST(DrawListCheckTest, NamesTheScreenTheTextAndTheRectangleOfEachFault) {

@@ -252,6 +252,24 @@ TEST_F(ItemTest, TheGroundItemScrollsWithTheGroundLayer) {
     OBJtaskRelease(t);
 }
 
+// The ground item lies on its maker's layer: drawn over that layer's ground
+// and under the next layer up, whichever layer it is (stage 3's hidden
+// targets ride layer 3).
+TEST_F(ItemTest, TheGroundItemIsDrawnJustAboveTheLayerItRides) {
+    for (int32_t layer = 1; layer <= 4; ++layer) {
+        TSKitemCreateOnLayer(13, layer, 100.0f, 100.0f);
+        ObjTask* t = lastItem();
+        pass(t);
+        const std::vector<DrawObj> drawn = drawnBy(t);
+        ASSERT_EQ(drawn.size(), 1u) << "layer " << layer;
+        EXPECT_EQ(drawn[0].layer, kFieldLayerDepths[size_t(layer - 1)] + 4) << "layer " << layer;
+        if (layer < 4) {
+            EXPECT_LT(drawn[0].layer, kFieldLayerDepths[size_t(layer)]) << "layer " << layer;
+        }
+        OBJtaskRelease(t);
+    }
+}
+
 TEST_F(ItemTest, TheSecretItemLeavesItsSpiralTurningToward900) {
     ObjTask* t = makeItem(11, 112.0f, 144.0f);
     while (item(t->work).behaviour == 0) pass(t);

@@ -19,6 +19,10 @@
 // - rider: a ground enemy moved more than a tenth of the screen in one frame,
 //   or a piece left on the ground (the ground item, kind 13; the ground
 //   effects, 71 and 105-111) did so from a place on the field;
+// - buried: a piece left on a background layer (the ground item, the ground
+//   effects, wreckage) drew under that layer, or one lying on it (all but
+//   the rising ground smoke, 71) over the next layer up: a player would not
+//   see it, or see it through what covers it;
 // - cover: the tiles of the background layers the frame draws leave a part of
 //   the field bare (tiles placed as the stage layers place them, a grid of
 //   8-pixel cells, a cell bare when no tile covers its middle; a frame that
@@ -51,6 +55,8 @@
 #include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/obj_work_views.h"
+#include "game/objects/wreckage.h"
+#include "game/play/field_layer_words.h"
 #include "tests/game/hud_element_boxes.h"
 
 struct InvariantBreach {
@@ -95,6 +101,7 @@ public:
             });
         }
         checkDraws();
+        checkRiderDepths();
         checkRiders();
         checkDisplay();
         if (stageNumber >= 0 && stageNumber <= 5) checkCover();
@@ -175,6 +182,28 @@ private:
             const bool byMotion = work->motionSlot0 >= 0 || work->motionSlot1 >= 0;
             if (!byMotion && drawn.count(work) == 0) breach("undrawn", kEnemies, work->kind, work->x, work->y);
         });
+    }
+
+    // The layer 1..4 the piece rides, 0 when it rides none.
+    static int32_t riddenLayer(const ObjWork* work, int32_t group) {
+        ObjWork* w = const_cast<ObjWork*>(work);
+        if (group == kItemGroup) return w->kind == kGroundItem ? item(w).layer : 0;
+        if (group == kEffectGroup) return groundPiece(group, w->kind) ? effect(w).layer : 0;
+        return group == kWreckGroup ? wreck(w).layer : 0;
+    }
+
+    void checkRiderDepths() {
+        for (int i = 0; i < OBJdrawRequestCount(); ++i) {
+            const DrawObj* entry = OBJdrawStoreEntry(i);
+            if (entry->owner == nullptr || entry->type != kDrawSprite) continue;
+            const int32_t group = groupOf(entry->owner);
+            const int32_t layer = group < 0 ? 0 : riddenLayer(entry->owner, group);
+            if (layer < 1 || layer > 4) continue;
+            const bool lying = !(group == kEffectGroup && entry->owner->kind == kGroundSmoke);
+            const bool under = entry->layer <= kFieldLayerDepths[size_t(layer - 1)];
+            const bool over = lying && layer < 4 && entry->layer >= kFieldLayerDepths[size_t(layer)];
+            if (under || over) breach("buried", group, entry->owner->kind, entry->owner->x, entry->owner->y);
+        }
     }
 
     static bool groundPiece(int32_t group, int32_t kind) {

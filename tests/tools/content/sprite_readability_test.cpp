@@ -2,7 +2,11 @@
 // every stage's composed ground, smoke against the clouds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -11,6 +15,7 @@
 #include "tools/content/raster.h"
 #include "tools/content/sprite_layout.h"
 #include "tools/content/sprite_readability.h"
+#include "game/stages/enemies/shots/eshot_tables.h"
 
 namespace {
 
@@ -57,8 +62,10 @@ struct Stage {
         cell.fill([](content::Point p) { return content::circleDistance(p, {4, 4}, 4); }, rim);
         cell.fill([](content::Point p) { return content::circleDistance(p, {4, 4}, 2); }, core);
     }
-    std::string readable(double distance) {
-        return content::checkReadable({"readable", "shots", distance}, content, layout, sheets, "s.txt");
+    std::string readable(double distance, double scale = 1.0) {
+        content::LookCheckSpec check{"readable", "shots", distance};
+        check.scale = scale;
+        return content::checkReadable(check, content, layout, sheets, "s.txt");
     }
     std::string apart(double distance) {
         return content::checkApart({"apart", "shots", distance}, content, layout, sheets, "s.txt");
@@ -89,7 +96,45 @@ TEST(SpriteReadability, AShotPaintedTheGroundsColourIsRefusedADarkRimAroundALigh
               std::string::npos);
     stage.shot(110, kInk, {1, 0.55f, 0.1f, 1});
     const std::string report = stage.readable(22);
-    EXPECT_NE(report.find("  stage 1: weakest sprite "), std::string::npos) << report;
+    for (const char* tint : {"plain", "power-up", "hit flash", "darkening"}) {
+        EXPECT_NE(report.find(std::string("  stage 1, ") + tint + ": weakest sprite "), std::string::npos) << report;
+    }
+}
+
+// A shot drawn small is measured as drawn: shrunk to three quarters, its
+// dark rim and light core run together, and it stands less apart from the
+// ground.
+TEST(SpriteReadability, ACellIsMeasuredAtTheScaleItIsDrawn) {
+    Stage stage(kTan, {0, 0, 0, 0});
+    stage.shot(100, kInk, kWhite);
+    stage.shot(110, kInk, kWhite);
+    const auto weakest = [](const std::string& report) {
+        const size_t at = report.find("  stage 1, plain: weakest sprite ");
+        EXPECT_NE(at, std::string::npos) << report;
+        return at == std::string::npos ? 0.0 : std::stod(report.substr(report.find(" at ", at) + 4));
+    };
+    const std::string full = stage.readable(1);
+    const std::string shrunk = stage.readable(1, 0.75);
+    EXPECT_EQ(full.find("drawn at scale"), std::string::npos) << full;
+    EXPECT_NE(shrunk.find("readable shots drawn at scale 0.75: "), std::string::npos) << shrunk;
+    EXPECT_LT(weakest(shrunk), weakest(full) - 1.0) << full << shrunk;
+}
+
+TEST(SpriteReadability, AReadableLineTakesAnIdSpanAndAScale) {
+    const std::string base = "sheet 10 a.png 64\ngroup shots 10 8 8 fshot\nrange 100 101 shots\n";
+    const content::SpriteContent c =
+        content::readSpriteContent(base + "readable shots 22 100 101 scale 0.3\nreadable shots 20 scale 0.5\n", "s.txt");
+    ASSERT_EQ(c.checks.size(), 2u);
+    EXPECT_EQ(c.checks[0].first, 100);
+    EXPECT_EQ(c.checks[0].last, 101);
+    EXPECT_DOUBLE_EQ(c.checks[0].scale, 0.3);
+    EXPECT_GT(c.checks[1].first, c.checks[1].last);
+    EXPECT_DOUBLE_EQ(c.checks[1].scale, 0.5);
+    for (const char* bad : {"readable shots 22 scale 1.5\n", "readable shots 22 100 scale 0.3\n",
+                            "apart shots 12 scale 0.3\n"}) {
+        EXPECT_NE(refusal([&] { content::readSpriteContent(base + bad, "s.txt"); }).find("s.txt:4:"), std::string::npos)
+            << bad;
+    }
 }
 
 TEST(SpriteReadability, AFlatSpotIsRefusedThoughItStandsOutItsCoreMustDifferFromItsRim) {
@@ -108,6 +153,38 @@ TEST(SpriteReadability, SmokeTheColourOfTheCloudsIsRefusedSootPasses) {
               std::string::npos);
     stage.shot(110, {0.34f, 0.25f, 0.18f, 0.8f}, {0.34f, 0.25f, 0.18f, 0.8f});
     EXPECT_NE(stage.apart(12).find("apart shots: nearest the clouds sprite "), std::string::npos);
+}
+
+// Every sprite an enemy shot draws is held to a readable line of the
+// content at the scale the shot draws it: the shot types' sprites, whatever
+// group they come from. Type 167 starts at a fifth of its size and grows to
+// full size in eight frames: it is read at full size.
+TEST(SpriteReadability, EveryEnemyShotsSpriteIsHeldToTheRuleAtItsScale) {
+    std::ifstream in(HALVIR_CONTENT_DIR "/sprites/sprites.txt", std::ios::binary);
+    const content::SpriteContent c =
+        content::readSpriteContent(std::string(std::istreambuf_iterator<char>(in), {}), "sprites.txt");
+    const content::SpriteLayout layout = content::layoutSprites(c);
+    std::map<int32_t, const content::PlacedSprite*> placed;
+    for (const content::PlacedSprite& s : layout.sprites) placed[s.id] = &s;
+    const auto held = [&](int32_t id, double scale) {
+        const auto at = placed.find(id);
+        if (at == placed.end()) return false;
+        return std::any_of(c.checks.begin(), c.checks.end(), [&](const content::LookCheckSpec& k) {
+            return k.kind == "readable" && k.minimum >= 22.0 && k.group == at->second->group->name &&
+                   (k.last < k.first || (id >= k.first && id <= k.last)) && std::abs(k.scale - scale) < 1e-6;
+        });
+    };
+    int32_t sprites = 0;
+    for (int32_t type = 0; type < kEshotTypes; ++type) {
+        const EshotTypeRow& row = eshotTypeRow(type);
+        if (row.spriteBase == 0) continue;
+        const double scale = type == 167 ? 1.0 : double(row.scale);
+        for (int32_t id = row.spriteBase; id < row.spriteBase + row.cells; ++id) {
+            ++sprites;
+            EXPECT_TRUE(held(id, scale)) << "type " << type << ": sprite " << id << " at scale " << scale;
+        }
+    }
+    EXPECT_GT(sprites, 1000);
 }
 
 }  // namespace

@@ -50,12 +50,11 @@ void zakoPopupFire(ObjTask* task, ObjWork* work) {
     enemyShot(158, angle, 160.0f + 40.0f * float(level), objRef(task), work->x, work->y);
 }
 
-// The gun's ground wreck picture, deeper on layer 3.
+// The gun's ground wreck picture, on the layer it stood on.
 void zakoPopupHit(ObjTask* task, ObjWork* work) {
     if (!zakoGroundHitKills(task, work)) return;
     const int32_t effectKind = stageNumber == 3 || stageNumber == 5 ? 111 : 110;
-    const int32_t depth = enemy(work).followedLayer == 3 ? 201 : 101;
-    TSKeffectCreateOnLayer(effectKind, enemy(work).followedLayer, depth, work->x, work->y);
+    TSKeffectCreateOnLayer(effectKind, enemy(work).followedLayer, 0, work->x, work->y);
 }
 
 }  // namespace
