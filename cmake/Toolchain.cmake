@@ -19,11 +19,12 @@ endif()
 
 # libstdc++ 12 marks std::get_temporary_buffer deprecated and calls it itself
 # from std::stable_sort; clang reports that call, made inside the library, at
-# each stable_sort of ours. Under clang the library's own deprecation marks
-# are off (g++ still reports a deprecated library call of ours); the marks
-# in our own code stay on.
+# each stable_sort of ours. Under clang every C++ file first includes the
+# library's temporary-buffer header with that one warning off inside it
+# (cmake/quiet_temporary_buffer.h), so every other deprecation, the
+# library's and ours, is still reported.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-U__DEPRECATED>)
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/quiet_temporary_buffer.h>")
 endif()
 
 # HALVIR_SANITIZE: empty, "address,undefined" or "thread". A "thread" build

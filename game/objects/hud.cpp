@@ -49,7 +49,8 @@ constexpr int32_t kHudInputButtons = 2674;
 // Direction bits (up 1, down 2, left 4, right 8) to the step clockwise from
 // up; -1 none or opposed.
 constexpr int32_t kHudInputSteps[16] = {-1, 0, 4, -1, 6, 7, 5, -1, 2, 1, 3, -1, -1, -1, -1, -1};
-constexpr float kHudDemoY = 150.0f;
+// Below the cabinet's start prompt (y 141) and the stage card above it.
+constexpr float kHudDemoY = 160.0f;
 // The viewer's help stands high in the field, over no fighter nor its input
 // display, while the replay starts: whole for its first 180 frames, then
 // fading out over 60.

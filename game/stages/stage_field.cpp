@@ -32,10 +32,6 @@ namespace {
 constexpr int32_t kFieldTitleLayer = 500;
 // The stage card's frames (motion "stage_title").
 constexpr int32_t kFieldTitleFrames = 200;
-// The attract demo shows no stage card: the demo's "DEMONSTRATION" and the
-// cabinet's blinking start prompt stand in the field's middle, where the
-// card's title and lower line would be.
-constexpr int32_t kFieldPhaseAttract = 5;
 constexpr float kFieldCentreX = 112.0f;
 constexpr float kFieldCentreY = 144.0f;
 constexpr int32_t kFieldFadeFrames = 30;
@@ -145,7 +141,7 @@ bool fieldInit(ObjTask* task, int32_t stage) {
     if (stage != 0) {
         TSKfadeStart(kFieldFadeFrames, kFieldFadeKind, 255, 255, 255, 1.0f);
         SDL2_wheel_SoundPlayMusic(kFieldFirstMusic + stage - 1);
-        if (gamePhase != kFieldPhaseAttract) fieldOpenTitle(work, stage);
+        fieldOpenTitle(work, stage);
         return true;
     }
     task->actWords[kFieldPrologueWord] = fieldProloguePlays() ? 1 : 0;

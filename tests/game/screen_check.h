@@ -6,14 +6,21 @@
 // motion the frame draws (each layer's visible picture; a text picture,
 // named as such by the motion files, by the ink of its place on the
 // motion's generated texture). Ink is what the window shows: a pixel at
-// alpha 0.1 or more. A screen is faulty when
+// alpha 0.1 or more. The window's own layers (1000 and up: the title's
+// version and notice, the card login screens, the credit line) are drawn in
+// the 1920 x 1080 output's pixels: their pieces are checked among
+// themselves against the output, a font text as the box its line takes (by
+// the font when it has loaded, else as the game measures it before then:
+// 12 pixels a byte, 24 a line, centred on its y). A screen is faulty when
 // - a text's glyphs overlap another text's glyphs, both standing where they
 //   stood the frame before ("over": two that cross on their ways are not);
 // - a text or a highlight bar standing where it stood the frame before runs
 //   off the 224 x 288 screen ("off"), or under a piece of a motion drawn
 //   above it and standing too, the menu frame's bars included ("cut"), or
 //   closer to such a piece than kFrameClearance ("touch": in the window a
-//   line two pixels from the frame's trim reads as standing on it);
+//   line two pixels from the frame's trim reads as standing on it), but
+//   for a piece on the screen's last line below it (the menu frame's foot:
+//   a line that ends there ends where the screen does);
 //   what slides or scrolls through an edge is on its way, a glint running
 //   along a bar passes, and what lies wholly outside the screen is not seen;
 // - a text stands on a picture that shows something of its own, a pilot's
@@ -27,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +45,7 @@
 #include <vector>
 
 #include "engine/data/psb_object.h"
+#include "engine/ui/psb_font.h"
 #include "engine/motion/motion.h"
 #include "engine/motion/motion_layer_node.h"
 #include "game/base/png_decode.h"
@@ -50,6 +59,13 @@ namespace screencheck {
 
 inline constexpr float kScreenW = 224.0f;
 inline constexpr float kScreenH = 288.0f;
+// The layers drawn in the output's pixels, and the output.
+inline constexpr int32_t kWindowLayers = 1000;
+inline constexpr float kWindowW = 1920.0f;
+inline constexpr float kWindowH = 1080.0f;
+// A font text before its font has loaded: pixels a byte, and a line.
+inline constexpr float kFontByteWidth = 12.0f;
+inline constexpr float kFontLineHeight = 24.0f;
 inline constexpr float kSeen = 0.1f;
 // The square the panels and veils stretch, its side.
 inline constexpr int32_t kPanelSprite = 2687;
@@ -84,7 +100,12 @@ struct Piece {
     int32_t layer;
     int order;  // draw order within the layer
     bool motionText = false;
+    bool window = false;  // in the output's pixels
 };
+
+inline bool inWindow(int32_t layer) { return layer >= kWindowLayers; }
+inline float spaceW(const Piece& p) { return p.window ? kWindowW : kScreenW; }
+inline float spaceH(const Piece& p) { return p.window ? kWindowH : kScreenH; }
 
 inline Rect box(const Piece& p) {
     Rect r = p.glyphs.front();
@@ -99,7 +120,8 @@ inline std::string describe(const Piece& p) {
     char rect[96];
     std::snprintf(rect, sizeof rect, " at (%d, %d) %d x %d", int(r.x0), int(r.y0), int(r.x1 - r.x0),
                   int(r.y1 - r.y0));
-    return (p.kind == Kind::Text ? "text \"" + p.what + "\"" : p.what) + rect;
+    return std::string(p.window ? "window " : "") + (p.kind == Kind::Text ? "text \"" + p.what + "\"" : p.what) +
+           rect;
 }
 
 // The character a sprite-font glyph draws; "~" for a kana glyph.
@@ -257,6 +279,7 @@ struct Frame {
 inline void addBitmapText(Frame& f, const DrawObj& e, int index, const Content& content) {
     const BitmapFont& font = bitmapFont(0);
     Piece p{Kind::Text, e.text, index, {}, e.layer, index};
+    p.window = inWindow(e.layer);
     float x = e.x;
     for (const char* c = e.text; *c; ++c) {
         if (bitmapGlyphIndex(*c) < 0) continue;
@@ -281,6 +304,7 @@ inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText,
         if (text == nullptr || text->kind != Kind::Text) {
             f.pieces.push_back({Kind::Text, "", index, {}, e.layer, index});
             text = &f.pieces.back();
+            text->window = inWindow(e.layer);
         }
         text->what += glyphChar(e.frameId);
         // A glyph's cell is larger than its letter; a space has no ink.
@@ -293,10 +317,29 @@ inline void addSprite(Frame& f, const DrawObj& e, int index, int& lastGlyphText,
     Kind kind = content.pictures.count(e.frameId) ? Kind::Picture : Kind::Sprite;
     if (std::find(std::begin(kHighlights), std::end(kHighlights), e.frameId) != std::end(kHighlights)) {
         kind = Kind::Highlight;
-    } else if (e.frameId == kPanelSprite && (w > kPanelSide || h > kPanelSide) && !(r.x0 <= 0 && r.x1 >= kScreenW)) {
+    } else if (e.frameId == kPanelSprite && (w > kPanelSide || h > kPanelSide) &&
+               !(r.x0 <= 0 && r.x1 >= (inWindow(e.layer) ? kWindowW : kScreenW))) {
         kind = Kind::Panel;
     }
     f.pieces.push_back({kind, "sprite " + std::to_string(e.frameId), -1, {r}, e.layer, index});
+    f.pieces.back().window = inWindow(e.layer);
+}
+
+// A font text line of the output: the box its line takes, its left edge at
+// x and centred on y.
+inline void addFontText(Frame& f, const DrawObj& e, int index) {
+    if (e.alpha < kSeen) return;
+    GameTask* task = GameTask::getInstance();
+    MPSBFont* font = task != nullptr && e.fontIndex >= 0 && e.fontIndex < GameTask::kFonts
+                         ? task->fonts[size_t(e.fontIndex)]
+                         : nullptr;
+    const float w = font != nullptr ? font->textSize(e.text, 0.0f, 0.0f).width
+                                    : kFontByteWidth * float(std::strlen(e.text));
+    const float h = font != nullptr ? font->getMaxSize().height : kFontLineHeight;
+    if (w <= 0.0f) return;
+    Piece p{Kind::Text, e.text, index, {{e.x, e.y - h / 2.0f, e.x + w, e.y + h / 2.0f}}, e.layer, index};
+    p.window = true;
+    f.pieces.push_back(p);
 }
 
 // A motion slot draws itself on its layer while it is shown; a text
@@ -315,6 +358,7 @@ inline void addMotion(Frame& f, int32_t slot, Content& content) {
         if (b[2] <= b[0] || b[3] <= b[1]) continue;
         Piece p{Kind::Motion, "motion " + motion->objectName() + "/" + node.label, -1, {{b[0], b[1], b[2], b[3]}},
                 layer, 0};
+        p.window = inWindow(layer);
         p.motionText = content.textPictures.count(node.sourceSrc) > 0 || content.textPictures.count(node.sourceIcon) > 0;
         if (p.motionText) {
             const Pixels& texture = motionTexture(content, task->motionSlots.document[size_t(slot)]);
@@ -340,6 +384,8 @@ inline Frame frameNow(Content& content, const std::set<const ObjWork*>& playObje
             addBitmapText(f, *e, k, content);
         } else if (e->type == kDrawSprite) {
             addSprite(f, *e, k, lastGlyphText, lastGlyph, content, playObjects);
+        } else if (e->type == kDrawFontText && e->text != nullptr) {
+            addFontText(f, *e, k);
         }
     }
     // A text of spaces alone shows nothing.
@@ -376,7 +422,16 @@ inline constexpr float kFrameClearance = 3.0f;
 
 inline Rect grown(const Rect& r, float by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
 
-inline bool seen(const Rect& r) { return r.x1 > 0 && r.y1 > 0 && r.x0 < kScreenW && r.y0 < kScreenH; }
+// A piece of the screen's last line, under a text or bar that ends above it.
+inline bool footBelow(const Piece& m, const Rect& r) {
+    const Rect b = box(m);
+    return !m.window && b.y0 >= kScreenH - 1.0f && r.y1 <= b.y0;
+}
+
+inline bool seen(const Piece& p) {
+    const Rect r = box(p);
+    return r.x1 > 0 && r.y1 > 0 && r.x0 < spaceW(p) && r.y0 < spaceH(p);
+}
 
 // The faults of one frame after the one before; a fault reads "SCREEN: rule: what".
 inline std::vector<std::string> faults(const std::string& screen, const Frame& f, const Frame& before) {
@@ -385,40 +440,43 @@ inline std::vector<std::string> faults(const std::string& screen, const Frame& f
     for (size_t i = 0; i < f.pieces.size(); ++i) {
         const Piece& p = f.pieces[i];
         const Rect r = box(p);
-        if (!seen(r)) continue;
+        if (!seen(p)) continue;
         const bool still = standsStill(p, before);
         const bool read = (isText(p) || p.kind == Kind::Highlight) && still;
-        if (read && (r.x0 < 0 || r.y0 < 0 || r.x1 > kScreenW || r.y1 > kScreenH)) add("off", describe(p));
+        if (read && (r.x0 < 0 || r.y0 < 0 || r.x1 > spaceW(p) || r.y1 > spaceH(p))) add("off", describe(p));
         if (isText(p)) {
             for (size_t j = i + 1; j < f.pieces.size(); ++j) {
                 const Piece& q = f.pieces[j];
-                if (isText(q) && q.text != p.text && seen(box(q)) && still && standsStill(q, before) &&
-                    glyphsMeet(p, q)) add("over", describe(p) + " and " + describe(q));
+                if (isText(q) && q.text != p.text && q.window == p.window && seen(q) && still &&
+                    standsStill(q, before) && glyphsMeet(p, q)) add("over", describe(p) + " and " + describe(q));
             }
         }
         if (read && !p.motionText) {
             for (const Piece& m : f.pieces) {
-                if (m.kind != Kind::Motion || m.motionText || !seen(box(m)) || !drawnAfter(m, p) ||
-                    !standsStill(m, before)) {
+                if (m.kind != Kind::Motion || m.motionText || m.window != p.window || !seen(m) ||
+                    !drawnAfter(m, p) || !standsStill(m, before)) {
                     continue;
                 }
                 if (overlaps(box(m), r)) {
                     add("cut", describe(p) + " under " + describe(m));
-                } else if (overlaps(grown(box(m), kFrameClearance), r)) {
+                } else if (overlaps(grown(box(m), kFrameClearance), r) && !footBelow(m, r)) {
                     add("touch", describe(p) + " against " + describe(m));
                 }
             }
         }
         if (isText(p)) {
             for (const Piece& q : f.pieces) {
-                if (q.kind == Kind::Picture && glyphsMeet(p, q)) add("on", describe(p) + " on " + describe(q));
+                if (q.kind == Kind::Picture && q.window == p.window && glyphsMeet(p, q)) {
+                    add("on", describe(p) + " on " + describe(q));
+                }
             }
         }
         if (p.kind == Kind::Panel) {
             const bool holds = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece& q) {
                 const Rect b = box(q);
                 const float cx = (b.x0 + b.x1) / 2.0f, cy = (b.y0 + b.y1) / 2.0f;
-                return &q != &p && drawnAfter(q, p) && cx > r.x0 && cx < r.x1 && cy > r.y0 && cy < r.y1;
+                return &q != &p && q.window == p.window && drawnAfter(q, p) && cx > r.x0 && cx < r.x1 && cy > r.y0 &&
+                       cy < r.y1;
             });
             if (!holds) add("empty", describe(p));
         }

@@ -475,6 +475,23 @@ void drawBackdrop(Cell& c, const PlacedSprite&) {
     }
 }
 
+// A screen's back plate round its title and items: see-through glass, so
+// the menu frame's light and sparkles show through it, a lighter band
+// behind the title along its top, and a thin trim.
+void drawBackplate(Cell& c, const PlacedSprite&) {
+    const float w = float(c.width()), h = float(c.height());
+    const Point m = centreOf(c);
+    constexpr float kRound = 6.0f;
+    constexpr float kBand = 26.0f;
+    const auto edge = [&](Point p) { return boxDistance(p, m, w * 0.5f - 1 - kRound, h * 0.5f - 1 - kRound) - kRound; };
+    c.paint(edge, [&](Point p) {
+        const float glass = std::clamp(p.y / h, 0.f, 1.f);
+        const Rgba body = mix({0.05f, 0.10f, 0.22f, 0.62f}, {0.02f, 0.04f, 0.10f, 0.70f}, glass);
+        return p.y < kBand ? mix({0.16f, 0.30f, 0.52f, 0.72f}, body, p.y / kBand) : body;
+    });
+    c.fill([&](Point p) { return std::abs(edge(p)) - 0.6f; }, withAlpha(kEdge, 0.9f));
+}
+
 // Words alone (a label draws them) over nothing, so the screen they are
 // drawn on shows around the letters.
 void drawCaption(Cell&, const PlacedSprite&) {}
@@ -490,7 +507,7 @@ constexpr Style kStyles[] = {
     {"carrier", drawCarrier}, {"ground", drawGround}, {"wreck", drawWreck}, {"marker", drawMarker},
     {"item", drawToken}, {"panel", drawPanel}, {"hud", drawHud}, {"plain", drawPlain}, {"backdrop", drawBackdrop},
     {"network", drawNetwork}, {"arrow", drawArrow}, {"bar", drawBar}, {"rail", drawRail}, {"gauge", drawGauge}, {"portrait", drawPortrait},
-    {"window", drawWindow}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit},
+    {"window", drawWindow}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit}, {"backplate", drawBackplate},
     {"flame", drawFlame}, {"burner", drawBurner}, {"ring", drawRing}, {"burst", drawBurst}, {"tag", drawTag},
     {"cursor", drawCursor}, {"figure", drawFigure}, {"sky", drawSky}, {"door", drawDoor}, {"block", drawBlock},
     {"satellite", drawSatellite}, {"heavy", drawHeavy}, {"tracked", drawTracked}, {"turret", drawTurret},

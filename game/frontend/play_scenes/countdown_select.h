@@ -32,7 +32,7 @@ struct CountdownScreen {
     int32_t CardProfile::*profileField;
     bool releasesStage;  // return to menu also releases the stage and every task
     int32_t itemSprites[2];  // the first item's sprite by LANGUAGE 0 / other
-    int32_t background, flash, cursor, frame;  // background 0: none
+    int32_t background, flash, cursor, frame;
     float arrowOffsets[2];  // arrow y above the cursor, by choice
 };
 inline constexpr int kCountdownScreens = 5;

@@ -45,7 +45,7 @@ void countdownSelectDraw(ObjTask*, ObjWork* work) {
     const auto leave = float(countdownState.leave);
     const auto lock = float(countdownState.lock);
     const float s = 6.0f * leave * leave + 6.0f * lock * lock;
-    if (row.background != 0) selectSprite(work, row.background, kSceneX + s, kSceneY, 1.0f);
+    selectSprite(work, row.background, kSceneX + s, kSceneY, 1.0f);
     const int32_t firstItem = row.itemSprites[gameSettings.LANGUAGE == 0 ? 0 : 1];
     if (firstItem != 0) {
         for (int32_t k = 0; k < row.items; ++k) selectSprite(work, firstItem + k, kSceneX + s, kSceneY, 1.0f);

@@ -28,11 +28,14 @@ constexpr int32_t kOverPanel = 2687;
 constexpr float kOverPanelSide = 34.0f;  // the square's picture
 constexpr float kOverStripMargin = 6.0f;
 
-// Under the GAME OVER band, above the parting line.
-constexpr float kOverPortraitY = 168.0f;
+// Under the GAME OVER band and the replay prompt's lines (down to y 184:
+// the portrait still fades as the prompt shows), above the parting line's
+// frame (y 254), at 0.7 of its size (186 to 253).
+constexpr float kOverPortraitY = 219.0f;
+constexpr float kOverPortraitScale = 0.7f;
 
-void overSprite(ObjWork* work, int32_t frame, float alpha, float y = kSceneY) {
-    OBJdrawSprite(work, frame, kSceneX, y, int32_t(work->depth), 1.0f, 1.0f, 0.0f, alpha, 0);
+void overSprite(ObjWork* work, int32_t frame, float alpha, float y = kSceneY, float scale = 1.0f) {
+    OBJdrawSprite(work, frame, kSceneX, y, int32_t(work->depth), scale, scale, 0.0f, alpha, 0);
 }
 
 void overCentred(ObjWork* work, const char* text, float y) {
@@ -112,7 +115,7 @@ void gameOverDraw(ObjTask* task, ObjWork* work) {
     overSprite(work, cleared ? kOverClearedBackground : kOverBackground, work->alpha);
     if (overTextAlpha > 0.0f) {
         const int32_t type = overSpeakerType();
-        overSprite(work, kOverPortraits[type], overTextAlpha, kOverPortraitY);
+        overSprite(work, kOverPortraits[type], overTextAlpha, kOverPortraitY, kOverPortraitScale);
         overSprite(work, kOverLineFrame, overTextAlpha);
         drawKanaLine(work, partingLine(type, overLinePick), int32_t(work->depth), overTextAlpha);
     }

@@ -1,9 +1,11 @@
 // Every CONFIG row's setting has a reader in the game besides the settings
 // file and CONFIG itself: a row whose setting nothing reads changes nothing
 // a player can see (FRAME SKIP and REPLAY INPUT once were such rows). The
-// game's sources are read as text: a use that is not an assignment counts.
+// game's sources are read as code, their comments and strings left out: a
+// use that is not an assignment counts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,9 +41,50 @@ std::vector<std::string> configSettingNames(const std::string& tableSource) {
     return names;
 }
 
-// Where the settings are only loaded, saved, listed or set.
+// Where the settings are only loaded, saved, listed, shown or set: the
+// settings file and CONFIG itself.
 bool writesOnly(const std::string& path) {
-    return path.rfind("game/records/", 0) == 0 || path == "game/frontend/settings_menu_tables.cpp";
+    return path.rfind("game/records/", 0) == 0 || path == "game/frontend/settings_menu_tables.cpp" ||
+           path.rfind("game/frontend/config_menu.", 0) == 0;
+}
+
+// The text of a source with its comments, string literals (raw ones too) and
+// character literals blanked: a name in them is no read.
+std::string codeOnly(const std::string& text) {
+    std::string out;
+    size_t i = 0;
+    const auto skipTo = [&](const std::string& end) {
+        const size_t at = text.find(end, i);
+        i = at == std::string::npos ? text.size() : at + end.size();
+        out += ' ';
+    };
+    while (i < text.size()) {
+        const char c = text[i];
+        const bool raw = c == 'R' && i + 1 < text.size() && text[i + 1] == '"' &&
+                         (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
+        if (text.compare(i, 2, "//") == 0) {
+            i += 2;
+            skipTo("\n");
+        } else if (text.compare(i, 2, "/*") == 0) {
+            i += 2;
+            skipTo("*/");
+        } else if (raw) {
+            const size_t open = text.find('(', i);
+            const std::string delimiter = open == std::string::npos ? "" : text.substr(i + 2, open - i - 2);
+            i = open == std::string::npos ? text.size() : open + 1;
+            skipTo(")" + delimiter + "\"");
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+            ++i;
+            out += ' ';
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
 }
 
 // The names no source reads: a use not followed by a plain "=".
@@ -64,7 +107,7 @@ Sources gameSources() {
     for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
         const fs::path& p = entry.path();
         if (entry.is_regular_file() && (p.extension() == ".cpp" || p.extension() == ".h"))
-            sources[fs::relative(p, root).generic_string()] = readText(p);
+            sources[fs::relative(p, root).generic_string()] = codeOnly(readText(p));
     }
     return sources;
 }
@@ -72,11 +115,34 @@ Sources gameSources() {
 TEST(ConfigReadersTest, FindsASettingThatIsOnlyWritten) {
     const Sources sources = {
         {"game/records/settings_file.cpp", "s.SHOWN = 0; if (s.LOADED == 1) {}"},
-        {"game/frontend/config_menu.cpp", "settings.SHOWN = 1; settings.WRITTEN = 0;"},
+        {"game/frontend/config_menu.cpp", "settings.SHOWN = 1; settings.WRITTEN = 0; show(settings.LISTED);"},
         {"game/flow/draw.cpp", "if (gameSettings.SHOWN == 1) draw(); x = settings.SHOWN_TOO;"},
     };
-    EXPECT_EQ(unreadSettings({"SHOWN", "WRITTEN", "LOADED", "SHOWN_TOO"}, sources),
-              (std::vector<std::string>{"WRITTEN", "LOADED"}));
+    EXPECT_EQ(unreadSettings({"SHOWN", "WRITTEN", "LOADED", "SHOWN_TOO", "LISTED"}, sources),
+              (std::vector<std::string>{"WRITTEN", "LOADED", "LISTED"}));
+}
+
+// Comments, strings and character literals name a setting without reading
+// it; the code around them still counts.
+TEST(ConfigReadersTest, ReadsCodeNotCommentsOrStrings) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"// uses s.NAME\nint x = 0;", false},
+        {"/* s.NAME, and\n s.NAME */ int x = 0;", false},
+        {"log(\"NAME is \\\" s.NAME\");", false},
+        {"log(R\"(s.NAME \")\");", false},
+        {"log(R\"x(s.NAME )\" s.NAME)x\");", false},
+        {"char c = '\"'; int n = s.NAME;", true},
+        {"log(\"a // b\"); f(s.NAME); /* c */", true},
+        {"int y = 2; /* a */ if (s.NAME) {} // b", true},
+    };
+    for (const Case& c : cases) {
+        const Sources sources = {{"game/flow/a.cpp", codeOnly(c.text)}};
+        EXPECT_EQ(unreadSettings({"NAME"}, sources).empty(), c.read) << c.text;
+    }
 }
 
 TEST(ConfigReadersTest, EveryConfigRowsSettingIsReadByTheGame) {

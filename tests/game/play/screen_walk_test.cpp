@@ -6,21 +6,31 @@
 // by its screen, its rule and what it names; the test fails on a fault not
 // in the list below and on a listed fault no longer seen, so the list only
 // shrinks as screens are mended.
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/flow/game_main_draw.h"
 #include "game/flow/game_sequence.h"
 #include "game/flow/pause_menu.h"
 #include "game/bosses/tutorial.h"
 #include "game/frontend/config_menu.h"
+#include "game/frontend/login_screens.h"
+#include "game/frontend/menus/replay_menu.h"
+#include "game/frontend/menus/test_menu.h"
+#include "game/frontend/play_scenes/game_over.h"
 #include "game/frontend/sprite_font_text.h"
 #include "game/frontend/training_menu.h"
 #include "game/play/stage_services.h"
 #include "game/pool/sprite_frame_table.h"
+#include "game/records/card_profile.h"
+#include "game/records/paths.h"
+#include "game/session/card_login.h"
 #include "game/system/game_main_words.h"
 #include "tests/game/play/flow_fixture.h"
 #include "tests/game/screen_check.h"
@@ -45,6 +55,43 @@ std::string screenWalkKey(std::string fault) {
 constexpr int32_t kStageResultWait = 401;
 constexpr int32_t kAttractDemoLoad = 350;
 constexpr int32_t kAttractDemoWatch = 353;
+constexpr int32_t kBootScene = 130;
+constexpr int32_t kTitleScene = 200;
+constexpr int32_t kEndingWait = 451;
+constexpr int32_t kTestMenuScene = 3100;
+constexpr int32_t kTestMenuWait = 3101;
+// The operator's pages by the top menu's row, their waiting states.
+constexpr int32_t kTestPageWaits[] = {3111, 3131, 3141};
+constexpr int32_t kReplayMenuWait = 2142;
+constexpr int32_t kScoreAttackPlayCode = 2;
+constexpr int32_t kLastStage = 5;
+// The screens the game shows before the title, by the sequence's state.
+const std::map<int32_t, const char*> kBootScreens = {
+    {130, "BOOT"}, {131, "BOOT"}, {110, "SPLASH"}, {111, "SPLASH"}, {120, "OPENING"}, {121, "OPENING"}};
+// The card login's screens the title draws, by login state (the title's
+// own flow, off the cabinet, meets the first and the last).
+struct LoginScreenCase {
+    int32_t state;
+    int32_t choices;
+    const char* name;
+};
+constexpr LoginScreenCase kLoginScreenCases[] = {
+    {2, 3, "CHOOSE"},  {4, 1, "TOUCH"},        {5, 2, "CONFIRM"}, {9, 2, "RECORDS"},
+    {10, 2, "ACCESS CODE"}, {14, 1, "ERROR"}, {15, 2, "START"},   {3, 0, "WAIT"}};
+// Every screen the walk must reach: the menus', the story's, the
+// cabinet's, the boot's, the title's and its login's, the endings', the
+// operator's, the kept replays' and the game over's.
+const std::vector<std::string> kScreensToReach = {
+    "MAIN MENU", "SCORE ATTACK", "RANKING", "REPLAY", "TRAINING", "CONFIG", "KEY CONFIG", "CREDIT",
+    "GAME START", "MODE SELECT", "DRAMATIC", "PROLOGUE", "PROLOGUE, PAUSE", "ASSIST", "LEADER", "STAGE 1",
+    "CONTINUE", "GAME OVER", "RANKING, AFTER A PLAY", "TRAINING, STAGE 1 POINT 3", "STAGE RESULT",
+    "OPENING (CABINET)", "ATTRACT DEMO (CABINET)", "KEY CONFIG (CABINET)", "GAME SELECT",
+    "SCORE ATTACK (CABINET)", "RANKING (CABINET)", "BOOT", "SPLASH", "OPENING", "TITLE", "LOGIN CHOOSE",
+    "LOGIN START", "LOGIN TOUCH", "LOGIN CONFIRM", "LOGIN RECORDS 0", "LOGIN RECORDS 1", "LOGIN RECORDS 2",
+    "LOGIN ACCESS CODE", "LOGIN ERROR 1", "LOGIN ERROR 2", "LOGIN WAIT", "TRAINING, STAGE 5 POINT 3",
+    "STAGE 5 RESULT", "ENDINGS", "GAME OVER, CLEARED", "GAME TEST MODE", "BOOKKEEPING", "SOUND SETTING",
+    "BACKUP DATA CLEAR", "REPLAY, KEPT", "REPLAY, DELETE REPLAY ?", "REPLAY, DELETED", "SCORE ATTACK, STAGE 1",
+    "GAME OVER, NO ROOM"};
 
 // Faults seen today, by screen, rule and what they name (rectangles left
 // out): none.
@@ -79,6 +126,7 @@ protected:
     void fresh() { freshStart(runs.emplace_back()); }
 
     void checkFrame() {
+        ++walked[screen];
         screencheck::Frame now = screencheck::frameNow(content, playObjects());
         for (const std::string& fault : screencheck::faults(screen, now, before)) {
             const std::string key = screenWalkKey(fault);
@@ -131,14 +179,19 @@ protected:
     std::deque<FlowRun> runs;  // the fixture points at the one walked
     std::string screen;
     screencheck::Content& content = screenContent();
-    // GAME START: the selections, the prologue's lessons (START pauses the
-    // play once, then skips a lesson), stage 1 lost into the continue, the
-    // game over's replay prompt and the ranking.
+    // GAME START on the main menu: the selections, the prologue's lessons
+    // (START pauses the play once, then skips a lesson), stage 1 lost into
+    // the continue, the game over's replay prompt (the replay kept) and the
+    // ranking.
     void story() {
         fresh();
         screen = "GAME START";
-        menuResultCode = 0;
+        mainMenuCursor = 0;
+        menuResultCode = 3;
         seqGoToSelected();
+        ASSERT_TRUE(runTo(kMainMenuWait, 200));
+        idle(12);
+        tap(kButton1Switch);
         screen = "MODE SELECT";
         decide(kModeSelectWait, 31);
         screen = "DRAMATIC";
@@ -168,7 +221,8 @@ protected:
         tap(kButton2Switch);
         screen = "GAME OVER";
         ASSERT_TRUE(runTo(kGameOverWait, 20));
-        runWhile([] { return overSceneState() != kOverPrompt; }, [] { return uint16_t(0); }, 1200);
+        ASSERT_TRUE(runWhile([] { return overSceneState() != kOverPrompt; }, [] { return uint16_t(0); }, 1200))
+            << "the game over never asked to keep the replay";
         idle(60);
         tap(kButton1Switch);
         idle(200);
@@ -179,7 +233,7 @@ protected:
 
     // TRAINING from a start point: the stage's first frames, its boss's
     // WARNING, the boss beaten by an untouchable pilot and the stage result.
-    void training(int32_t stage, int32_t point) {
+    void training(int32_t stage, int32_t point, bool toTheResult = true) {
         fresh();
         trainingMenu.values[5] = stage;
         trainingMenu.values[6] = point;
@@ -194,10 +248,12 @@ protected:
         tap(kButton1Switch);
         ASSERT_TRUE(runTo(kPlaying, 200));
         Pilot pilot;
-        for (int i = 0; i < 9000 && sequence->state == kPlaying; ++i) {
+        for (int i = 0; i < 20000 && sequence->state == kPlaying; ++i) {
             fighterSetInvincible(60);
             step(switchesOfWord(pilotInputWord(pilot)));
         }
+        ASSERT_NE(sequence->state, kPlaying) << "the boss was never beaten";
+        if (!toTheResult) return;
         screen = "STAGE RESULT";
         ASSERT_TRUE(runTo(kStageResultWait, 60)) << "the boss was never beaten";
         idle(1500);
@@ -224,13 +280,18 @@ protected:
         sequence->state = kAttractDemoLoad;
         ASSERT_TRUE(runTo(kAttractDemoWatch, 10)) << "no attract demo";
         idle(600);
-        for (const auto& [name, code] : {std::pair{"KEY CONFIG (CABINET)", 16}, {"GAME SELECT", 17},
-                                        {"SCORE ATTACK (CABINET)", 18}}) {
+        struct Arcade {
+            const char* name;
+            int32_t code, wait;
+        };
+        for (const Arcade& a : {Arcade{"KEY CONFIG (CABINET)", 17, 3161}, Arcade{"GAME SELECT", 16, 3171},
+                                Arcade{"SCORE ATTACK (CABINET)", 18, 3181}}) {
             fresh();
             arcadeMode = true;
-            screen = name;
-            menuResultCode = code;
+            screen = a.name;
+            menuResultCode = a.code;
             seqGoToSelected();
+            ASSERT_TRUE(runTo(a.wait, 60)) << a.name << " never opened";
             idle(200);
             tap(kDownSwitch, 3);
             idle(60);
@@ -245,8 +306,171 @@ protected:
         attractMode = 0;
     }
 
+    // From the boot through the splash and the opening into the title, off
+    // the cabinet; the title's button 1 starts the card login, whose choice
+    // of no card (its cursor's first place) leads to its start screen. Then
+    // each screen the login can show, drawn by the title from its state.
+    void bootAndTitle() {
+        fresh();
+        attractMode = 1;
+        sequence->state = kBootScene;
+        ASSERT_TRUE(runWhile([this] { return sequence->state != kTitleWait; },
+                             [this] {
+                                 const auto name = kBootScreens.find(sequence->state);
+                                 screen = name == kBootScreens.end() ? "BOOT" : name->second;
+                                 return uint16_t(0);
+                             },
+                             6000))
+            << "never reached the title; states " << testing::PrintToString(current->states);
+        screen = "TITLE";
+        idle(200);
+        tap(kButton1Switch);
+        ASSERT_TRUE(runWhile([] { return cardProfile.loginState != 2; }, [] { return uint16_t(0); }, 200));
+        screen = "LOGIN CHOOSE";
+        idle(60);
+        tap(kButton1Switch);
+        ASSERT_TRUE(runWhile([] { return cardProfile.loginState != 15; }, [] { return uint16_t(0); }, 300))
+            << "no start screen after the choice of no card: " << cardProfile.loginState;
+        screen = "LOGIN START";
+        idle(60);
+        for (const LoginScreenCase& c : kLoginScreenCases) {
+            for (int32_t variant = 0; variant < (c.state == 9 ? 3 : c.state == 14 ? 2 : 1); ++variant) {
+                screen = std::string("LOGIN ") + c.name;
+                if (c.state == 9) screen += " " + std::to_string(variant);
+                if (c.state == 14) screen += " " + std::to_string(variant + 1);
+                cardProfile.recordsPage = variant;
+                cardProfile.loginError = variant + 1;
+                loginChoiceCount = c.choices;
+                cardProfile.loginCursor = 0;
+                cardProfile.loginState = c.state;
+                idle(40);
+            }
+        }
+        cardProfile.loginState = 0;
+        cardProfile.recordsPage = 0;
+        cardProfile.loginError = 0;
+        attractMode = 0;
+    }
+
+    // The last boss beaten from TRAINING's start point, the play then taken
+    // for a story game's (so the stage's result goes on into the endings,
+    // whose roll is walked through page by page, and the game over shows
+    // the cleared play's score lines).
+    void endings() {
+        training(kLastStage, kStartPointBoss, false);
+        if (HasFatalFailure()) return;
+        menuResultCode = 0;
+        screen = "STAGE 5 RESULT";
+        ASSERT_TRUE(runTo(kStageResultWait, 60));
+        ASSERT_TRUE(runWhile([] { return !endingShows(); }, [] { return uint16_t(0); }, 4000))
+            << "the stage result never went on into the endings";
+        screen = "ENDINGS";
+        ASSERT_TRUE(runWhile([this] { return sequence->state == kStageResultWait; }, [] { return uint16_t(0); },
+                             20000))
+            << "the endings never ended";
+        ASSERT_TRUE(runTo(kEndingWait, 60));
+        ASSERT_TRUE(runWhile([this] { return sequence->state != kGameOverWait; }, [] { return uint16_t(0); }, 2000));
+        screen = "GAME OVER, CLEARED";
+        ASSERT_EQ(playFinished, 1);
+        idle(600);
+    }
+    static bool endingShows() {
+        bool on = false;
+        OBJtaskWalk(kSceneGroup, [&on](const ObjTask* task) {
+            if (task->work != nullptr && scene(task->work).step >= 25) on = true;
+        });
+        return on;
+    }
+
+    // The operator's GAME TEST MODE and its three pages, each opened from
+    // its row, its rows walked, and left by its EXIT (BACKUP DATA CLEAR by
+    // its answer).
+    void operatorScreens() {
+        for (int32_t row : {0, 1, 2}) {
+            fresh();
+            screen = "GAME TEST MODE";
+            testMenuCursor = row;
+            sequence->state = kTestMenuScene;
+            ASSERT_TRUE(runTo(kTestMenuWait, 60));
+            idle(60);
+            tap(kButton1Switch);
+            ASSERT_TRUE(runTo(kTestPageWaits[row], 120)) << "row " << row << " opened no page";
+            screen = row == 0 ? "BOOKKEEPING" : row == 1 ? "SOUND SETTING" : "BACKUP DATA CLEAR";
+            idle(60);
+            if (row == 2) {
+                for (int k = 0; k < 2 && backupClearMenu.cursor != 0; ++k) tap(kUpSwitch);
+                ASSERT_EQ(backupClearMenu.cursor, 0) << "YES never chosen";
+                tap(kButton1Switch);
+                ASSERT_EQ(backupClearStep, 1);
+                idle(60);
+                tap(kButton1Switch);
+            } else {
+                // BOOKKEEPING opens on its count, SOUND SETTING on its EXIT:
+                // down to each row in turn, a value moved, down to EXIT.
+                ListMenu& page = row == 0 ? bookkeepingMenu : soundSettingMenu;
+                const int32_t exitRow = row == 0 ? 1 : 3;
+                for (int k = 0; k < 4 && (k == 0 || page.cursor != exitRow); ++k) {
+                    tap(kDownSwitch);
+                    tap(kRightSwitch);
+                    idle(8);
+                }
+                ASSERT_EQ(page.cursor, exitRow);
+                tap(kButton1Switch);
+            }
+            screen = "GAME TEST MODE";
+            ASSERT_TRUE(runTo(kTestMenuWait, 200)) << screen << " never went back from row " << row;
+            idle(60);
+        }
+    }
+
+    // REPLAY with the story's kept replay: the list, the question of its
+    // deletion and its answer.
+    void keptReplays() {
+        fresh();
+        screen = "REPLAY, KEPT";
+        menuResultCode = 5;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kReplayMenuWait, 200));
+        idle(60);
+        ASSERT_NE(replayList[0].present, 0) << "no kept replay on the list";
+        tap(kButton2Switch);
+        screen = "REPLAY, DELETE REPLAY ?";
+        ASSERT_EQ(replayMenu.subState, kReplayMenuPrompt);
+        idle(60);
+        tap(kButton1Switch);
+        screen = "REPLAY, DELETED";
+        idle(120);
+    }
+
+    // A score-attack play lost with the replay folder full: the game over
+    // says the replay cannot be kept.
+    void noRoomForTheReplay() {
+        fresh();
+        const std::filesystem::path folder = makeAppRootPath("replay");
+        for (int k = 0; k < kReplayFolderLimit; ++k) {
+            std::filesystem::create_directories(folder / ("full" + std::to_string(k)));
+        }
+        screen = "SCORE ATTACK, STAGE 1";
+        gameSettings.SCOREATTACK_STAGE = 1;
+        playIsRecorded = 1;
+        menuResultCode = kScoreAttackPlayCode;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kPlaying, 200));
+        idle(120);
+        loseTheFighter(kLoseFrameLimit);
+        ASSERT_TRUE(runTo(kGameOverWait, 20));
+        ASSERT_TRUE(runWhile([] { return overSceneState() != kOverNoRoom; }, [] { return uint16_t(0); }, 1200))
+            << "the game over never said there is no room";
+        screen = "GAME OVER, NO ROOM";
+        idle(90);
+        tap(kButton1Switch);
+        idle(120);
+        std::filesystem::remove_all(folder);
+    }
+
     screencheck::Frame before;
     std::map<std::string, std::string> found;  // key -> one fault as seen
+    std::map<std::string, int> walked;         // screen -> frames checked
 };
 
 TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
@@ -267,8 +491,23 @@ TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
     walk("CREDIT", 11, 2192, 1, false);
     idle(600);
     story();
+    keptReplays();
     training(1, kStartPointBoss);
     cabinet();
+    bootAndTitle();
+    endings();
+    operatorScreens();
+    noRoomForTheReplay();
+
+    std::string missed, list;
+    for (const std::string& name : kScreensToReach) {
+        if (walked[name] == 0) missed += name + "\n";
+    }
+    for (const auto& [name, frames] : walked) {
+        if (!name.empty()) list += name + ": " + std::to_string(frames) + " frames\n";
+    }
+    std::printf("screens walked:\n%s", list.c_str());
+    EXPECT_TRUE(missed.empty()) << "screens never reached:\n" << missed;
 
     std::string unknown, gone;
     for (const auto& [key, fault] : found) {
@@ -282,32 +521,82 @@ TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
 }
 
 // A word drawn on TRAINING's standing screen, right of its title: under the
-// menu frame's top trim (rows 4 and 5), next to it, or three rows clear.
+// menu frame's top trim (rows 4 and 5), next to it, or three rows clear;
+// and at the main menu's foot, right of its play time: a word whose letters
+// end on the line above the foot's trim (the screen's last line) is clear,
+// one whose tail reaches it is cut.
 TEST_F(ScreenWalkTest, FindsALineUnderOrTouchingTheMenuFrame) {
     struct Case {
-        float y;
+        const char* screen;
+        const char* text;
+        float x, y;
         const char* rule;  // null: clean
     };
-    for (const Case& c : {Case{4.0f, "cut"}, Case{7.0f, "touch"}, Case{9.0f, nullptr}}) {
+    for (const Case& c : {Case{"TRAINING", "UP", 190.0f, 4.0f, "cut"}, Case{"TRAINING", "UP", 190.0f, 7.0f, "touch"},
+                          Case{"TRAINING", "UP", 190.0f, 9.0f, nullptr},
+                          Case{"MAIN MENU", "UP", 200.0f, 280.0f, nullptr},
+                          Case{"MAIN MENU", "yp", 200.0f, 280.0f, "cut"}}) {
         fresh();
-        screen = "TRAINING";
-        menuResultCode = 7;
+        screen = c.screen;
+        const bool training = screen == "TRAINING";
+        mainMenuCursor = 0;
+        menuResultCode = training ? 7 : 3;
         seqGoToSelected();
-        ASSERT_TRUE(runTo(kTrainingMenuWait, 200));
+        ASSERT_TRUE(runTo(training ? kTrainingMenuWait : kMainMenuWait, 200));
         idle(60);
         found.clear();
         ObjWork owner{};
         beforeFlush = [&] {
-            OBJdrawText(&owner, "UP", 190.0f, c.y, 811);
+            OBJdrawText(&owner, c.text, c.x, c.y, 811);
             checkFrame();
         };
         idle(2);
         std::string seen;
         for (const auto& [key, fault] : found) seen += fault + "\n";
-        const std::string want = c.rule == nullptr ? "" : "TRAINING: " + std::string(c.rule) + ": text \"UP\"";
+        const std::string want =
+            c.rule == nullptr ? "" : std::string(c.screen) + ": " + c.rule + ": text \"" + c.text + "\"";
         EXPECT_EQ(found.empty(), c.rule == nullptr) << c.y << "\n" << seen;
         for (const auto& [key, fault] : found) EXPECT_EQ(key.rfind(want, 0), 0u) << c.y << "\n" << seen;
     }
+}
+
+// The card login's choice screen, drawn by the title in the output's
+// pixels: clean as the game draws it; with the second choice's words drawn
+// again over the first's and the countdown pushed off the output's right
+// edge, both faults found and named as the window's.
+TEST_F(ScreenWalkTest, FindsTheFaultsOfALoginScreenBrokenInTheWindowsPixels) {
+    fresh();
+    screen = "LOGIN";
+    sequence->state = kTitleScene;
+    ASSERT_TRUE(runTo(kTitleWait, 60));
+    idle(200);
+    tap(kButton1Switch);
+    ASSERT_TRUE(runWhile([] { return cardProfile.loginState != 2; }, [] { return uint16_t(0); }, 200));
+    idle(40);
+    found.clear();
+    idle(2);
+    std::string seen;
+    for (const auto& [key, fault] : found) seen += fault + "\n";
+    EXPECT_TRUE(found.empty()) << seen;
+    ObjWork owner{};
+    beforeFlush = [&] {
+        gameMainQueueOverlays();
+        OBJdrawFontText(&owner, kLoginFont, "Aimeを使用しません", 930.0f, 540.0f, 1.0f, 255, 255, 255, 1);
+        drawSpriteFontText("TIME 30", 0, float(kLoginSpriteLayer), 1890.0f, 50.0f, 1.0f, false, 255, 255, 255, 0,
+                           2.0f, 2.0f);
+        checkFrame();
+    };
+    idle(2);
+    seen.clear();
+    for (const auto& [key, fault] : found) seen += fault + "\n";
+    const auto has = [this](const std::string& start) {
+        return std::any_of(found.begin(), found.end(),
+                           [&start](const auto& f) { return f.first.rfind("LOGIN: " + start, 0) == 0; });
+    };
+    EXPECT_TRUE(has("over: window text \"Aimeを使用しません\"")) << seen;
+    EXPECT_TRUE(has("off: window text \"TIME 30\"")) << seen;
+    EXPECT_EQ(found.size(), 2u) << seen;
+    cardProfile.loginState = 0;
 }
 
 // The check itself, on draws made to fail it: two texts whose glyphs meet, a

@@ -4,6 +4,7 @@
 
 #include "engine/motion/motion.h"
 #include "engine/render/camera_2d.h"
+#include "game/base/play_state.h"
 #include "game/system/motion_wrappers.h"
 #include "game/pool/psb_cache.h"
 #include "game/stages/stage_field.h"
@@ -59,6 +60,20 @@ TEST_F(StageTitleTest, TheTitlePlaysOnceAndItsSlotIsFreed) {
     EXPECT_EQ(field->work->motionSlot0, -1);
     EXPECT_GT(frames, 5) << "not before the motion has played";
     EXPECT_FALSE(task->motionSlots.valid(slot));
+}
+
+// Every play that starts at a stage's opening shows its card: a story
+// play, a replay and the attract demo (game phase 5) alike.
+TEST_F(StageTitleTest, EveryPlayFromTheOpeningShowsTheCardTheAttractDemoToo) {
+    const int32_t phaseBefore = gamePhase;
+    for (const int32_t phase : {3, 5}) {
+        gamePhase = phase;
+        ObjTask* field = OBJtaskCreate(TSKst03FieldAct, 1, objTag("FILD"));
+        field->act(field);
+        EXPECT_TRUE(task->motionSlots.valid(field->work->motionSlot0)) << phase;
+        OBJtaskReleaseAll(nullptr);
+    }
+    gamePhase = phaseBefore;
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ struct PlacedSprite {
     int32_t centreX() const { return (left + right) / 2; }
     int32_t centreY() const { return (top + bottom) / 2; }
     bool overlapsRows(const PlacedSprite& o) const { return top < o.bottom && o.top < bottom; }
+    bool encloses(const PlacedSprite& o) const {
+        return left <= o.left && top <= o.top && o.right <= right && o.bottom <= bottom;
+    }
 };
 
 constexpr int32_t kTimeLineY = 279;
@@ -182,6 +185,8 @@ constexpr int32_t kTimeLineY = 279;
 // y 286 (content/motion/menuframe.txt).
 constexpr int32_t kFrameTopEdge = 9, kFrameBottomEdge = 286;
 constexpr int32_t kArrowSprites[] = {1628, 1629, 1634, 1635};
+// Sprite font 1's first glyph (" "): GAME SELECT's title.
+constexpr int32_t kTitleFont = 2834;
 
 class SelectionsDrawTest : public SelectionsTest {
 protected:
@@ -261,25 +266,35 @@ TEST_F(SelectionsDrawTest, EachItemShowsOnItsOwnRowUnderTheCursorWhenChosen) {
                     ASSERT_NE(item, nullptr) << k;
                     items.push_back(*item);
                 }
-                // GAME SELECT has no heading plate: its title is text (the
-                // arcade screens' draw test reads it).
-                const PlacedSprite* heading = row.background != 0 ? find(all, row.background) : nullptr;
+                // The other screens' background is a heading plate above
+                // the items; GAME SELECT's a plate round its title (font 1
+                // glyphs), items and cursor, above the time.
+                const PlacedSprite* background = find(all, row.background);
                 const PlacedSprite* cursor = find(all, row.cursor);
-                ASSERT_EQ(heading != nullptr, c.screen != kGameScreen);
+                ASSERT_NE(background, nullptr);
                 ASSERT_NE(cursor, nullptr);
+                const bool round = c.screen == kGameScreen;
                 for (size_t k = 0; k < items.size(); ++k) {
                     EXPECT_GE(items[k].left, 0) << k;
                     EXPECT_LE(items[k].right, 224) << k;
                     EXPECT_GT(items[k].top, kFrameTopEdge) << k;
                     EXPECT_LE(items[k].bottom, kTimeLineY) << k;
                     EXPECT_LT(items[k].bottom, kFrameBottomEdge) << k;
-                    if (heading) {
-                        EXPECT_FALSE(items[k].overlapsRows(*heading)) << k;
+                    EXPECT_EQ(items[k].overlapsRows(*background), round) << k;
+                    if (round) {
+                        EXPECT_TRUE(background->encloses(items[k])) << k;
                     }
                     for (size_t j = k + 1; j < items.size(); ++j) EXPECT_FALSE(items[k].overlapsRows(items[j])) << k << " " << j;
                 }
-                if (heading) {
-                    EXPECT_LE(heading->bottom, kTimeLineY);
+                EXPECT_LE(background->bottom, kTimeLineY);
+                if (round) {
+                    EXPECT_TRUE(background->encloses(*cursor));
+                    EXPECT_GE(background->top, kFrameTopEdge - 3);
+                    for (const PlacedSprite& p : all) {
+                        if (p.frame >= kTitleFont && p.frame < kTitleFont + 95) {
+                            EXPECT_TRUE(background->encloses(p)) << p.frame;
+                        }
+                    }
                 }
                 EXPECT_EQ(cursor->centreX(), items[size_t(choice)].centreX());
                 EXPECT_EQ(cursor->centreY(), items[size_t(choice)].centreY());
