@@ -52,9 +52,10 @@ constexpr int32_t kHudInputSteps[16] = {-1, 0, 4, -1, 6, 7, 5, -1, 2, 1, 3, -1, 
 // Below the cabinet's start prompt (y 141) and the stage card above it.
 constexpr float kHudDemoY = 160.0f;
 // The viewer's help stands high in the field, over no fighter nor its input
-// display, while the replay starts: whole for its first 180 frames, then
-// fading out over 60.
+// display, once the stage card that opens the stage there has gone (its 200
+// frames): whole for 180 frames, then fading out over 60.
 constexpr float kHudViewerY[2] = {100.0f, 109.0f};
+constexpr int32_t kHudViewerFrom = 200;
 constexpr const char* kHudViewerLines[2] = {"LEFT or RIGHT to       ", "           SPEED CHANGE"};
 constexpr int32_t kHudViewerHold = 180;
 constexpr int32_t kHudViewerFade = 60;
@@ -176,7 +177,9 @@ void hudDrawGiveUp(ObjWork* work) {
 HudState& hudState() { return hudDisplay; }
 
 float hudViewerLinesAlpha(int32_t frames) {
-    return std::clamp(float(kHudViewerHold + kHudViewerFade - frames) / float(kHudViewerFade), 0.0f, 1.0f);
+    if (frames < kHudViewerFrom) return 0.0f;
+    const int32_t end = kHudViewerFrom + kHudViewerHold + kHudViewerFade;
+    return std::clamp(float(end - frames) / float(kHudViewerFade), 0.0f, 1.0f);
 }
 
 void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha) {
@@ -209,7 +212,7 @@ void hudStateReset() {
 }
 
 void hudStep() {
-    hudDisplay.frames = std::min(hudDisplay.frames + 1, kHudViewerHold + kHudViewerFade);
+    hudDisplay.frames = std::min(hudDisplay.frames + 1, kHudViewerFrom + kHudViewerHold + kHudViewerFade);
     hudStepPanels();
     --hudDisplay.flashCountdown;
     hudStepAlpha();

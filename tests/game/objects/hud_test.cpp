@@ -199,6 +199,7 @@ TEST_F(HudTest, ShowsDemonstrationInTheAttractDemoAndTheViewerLinesInTheViewer) 
     EXPECT_EQ(find(all, "LEFT or RIGHT to       "), nullptr);
     gamePhase = 3;
     menuResultCode = 6;
+    hudState().frames = 200;  // the stage card gone: the viewer's help shows
     all = drawn();
     EXPECT_EQ(find(all, "DEMONSTRATION"), nullptr);
     for (const char* line : {"LEFT or RIGHT to       ", "           SPEED CHANGE"}) {
@@ -396,6 +397,7 @@ protected:
         charVoiceMessage(1, 0);
         gamePhase = 5;
         menuResultCode = 6;
+        hudState().frames = 200;  // the stage card gone: the viewer's help shows
     }
     void TearDown() override {
         enemyTargetGauge = {};
@@ -626,12 +628,14 @@ TEST_F(HudWidestTest, TheMessagePortraitStandsInTheMiddleOfItsSlot) {
 }
 
 // The viewer's help stands high in the field, clear of the input display and
-// of where the fighter starts, and goes once the replay is under way.
+// of where the fighter starts; it waits for the stage card, which opens the
+// stage there, to go, and goes once the replay is under way.
 TEST_F(HudWidestTest, TheViewersHelpStandsClearAndGoesOnceTheReplayRuns) {
     const struct {
         int32_t frames;
         float alpha;
-    } cases[] = {{0, 1.0f}, {180, 1.0f}, {210, 0.5f}, {240, 0.0f}, {100000, 0.0f}};
+    } cases[] = {{0, 0.0f},   {199, 0.0f}, {200, 1.0f},   {380, 1.0f},
+                 {410, 0.5f}, {440, 0.0f}, {100000, 0.0f}};
     for (const auto& c : cases) {
         hudState().frames = c.frames;
         boxesNow();
@@ -644,7 +648,7 @@ TEST_F(HudWidestTest, TheViewersHelpStandsClearAndGoesOnceTheReplayRuns) {
         }
         EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0) << c.frames;
     }
-    EXPECT_FLOAT_EQ(hudViewerLinesAlpha(0), 1.0f);
+    EXPECT_FLOAT_EQ(hudViewerLinesAlpha(200), 1.0f);
     for (int i = 0; i < 1000; ++i) hud->act(hud);
     EXPECT_FLOAT_EQ(hudViewerLinesAlpha(hudState().frames), 0.0f) << "the act counts the frames";
 }
