@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +47,8 @@ std::string folderName(const std::string& folder) { return folder.substr(folder.
 // its name carries the dated folder the replay was to go to (an empty file
 // needs no room on the disk).
 constexpr const char* kUnsavedSuffix = ".unsaved";
+// Seconds past a play's start tried for a name no kept replay has.
+constexpr int kReplayFolderNameTries = 3600;
 
 std::string unsavedMarker(const std::string& dated) {
     return replayTempFolder + "/" + folderName(dated) + kUnsavedSuffix;
@@ -107,19 +110,49 @@ void saveHeldReplay() {
     releaseReplay(held);
 }
 
-}  // namespace
+std::string datedFolderAt(const std::tm& at) {
+    char name[64];
+    std::snprintf(name, sizeof name, "replay/%04d%02d%02d_%02d%02d%02d", at.tm_year + 1900, at.tm_mon + 1, at.tm_mday,
+                  at.tm_hour, at.tm_min, at.tm_sec);
+    return makeAppRootPath(name);
+}
 
-void replayMakeFolder() {
+// The dated folder of a play begun now. A play begun in the same second as
+// one already kept would take its name, and its replay could then never be
+// moved into place: it takes the next second that names no folder, which
+// keeps the name's form (the list shows and finds a replay by it).
+std::string freeDatedFolder() {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     SDL2_wheel_GetLocalTime(&year, &month, &day, &hour, &minute, &second);
-    char name[256];
-    std::snprintf(name, sizeof name, "replay/%04d%02d%02d_%02d%02d%02d", year, month, day, hour, minute, second);
-    replayDatedFolder = makeAppRootPath(name);
+    std::tm at{};
+    at.tm_year = year - 1900;
+    at.tm_mon = month - 1;
+    at.tm_mday = day;
+    at.tm_hour = hour;
+    at.tm_min = minute;
+    at.tm_sec = second;
+    std::string dated = datedFolderAt(at);
+    for (int tries = 0; tries < kReplayFolderNameTries; ++tries) {
+        std::error_code unknown;
+        if (!std::filesystem::exists(dated, unknown) || unknown) break;
+        ++at.tm_sec;
+        timegm(&at);  // carries the second into the minute, hour and day
+        dated = datedFolderAt(at);
+    }
+    return dated;
+}
+
+}  // namespace
+
+// Named once a replay held from an earlier play has its folder.
+void replayMakeFolder() {
     replayWrites = {};
-    if (replayTempFolder.empty()) return;
-    makeFolder(replayTempFolder);
-    saveHeldReplay();
-    replayClearFolder();
+    if (!replayTempFolder.empty()) {
+        makeFolder(replayTempFolder);
+        saveHeldReplay();
+        replayClearFolder();
+    }
+    replayDatedFolder = freeDatedFolder();
 }
 
 // A replay held unsaved stays for the next play start, which tries again.

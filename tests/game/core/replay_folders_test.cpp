@@ -37,6 +37,32 @@ TEST_F(ReplayTest, ThePlayStartNamesTheDatedFolderAndClearsTheWorkingOne) {
     EXPECT_FALSE(std::filesystem::exists(replayDatedFolder));
 }
 
+// Plays begun in one second, and one begun a second before midnight whose
+// next second is kept already: each keeps a folder of its own, named as the
+// list reads names.
+TEST_F(ReplayTest, APlayBegunInTheSecondOfAKeptOneTakesTheNextFreeSecond) {
+    platform::LocalTime now;
+    now.year = 2026;
+    now.month = 12;
+    now.day = 31;
+    now.hour = 23;
+    now.minute = 59;
+    now.second = 58;
+    clock.setLocalTime(now);
+    folder.dir().write("root/replay/20261231_235959/rep_info.dat", "kept");
+    const char* expected[] = {"20261231_235958", "20270101_000000", "20270101_000001"};
+    for (const char* name : expected) {
+        replayMakeFolder();
+        EXPECT_EQ(replayDatedFolder, folder.path(std::string("root/replay/") + name));
+        folder.dir().write("root/replay/temp/rep_st01.dat", "stage");
+        folder.dir().write("root/replay/temp/rep_info.dat", name);
+        playIsRecorded = 1;
+        replayWrites.stages = 1;
+        EXPECT_TRUE(replayCommitFolder()) << name;
+        EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_info.dat"), name);
+    }
+}
+
 TEST_F(ReplayTest, KeepingAReplayCopiesOnlyTheSevenNames) {
     replayMakeFolder();
     for (const char* name : {"rep_st01.dat", "rep_st06.dat", "rep_info.dat", "rep_st07.dat", "notes.txt"}) {
