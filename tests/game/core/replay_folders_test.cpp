@@ -16,15 +16,19 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+platform::LocalTime localTime(int year, int month, int day, int hour, int minute, int second) {
+    platform::LocalTime at;
+    at.year = year;
+    at.month = month;
+    at.day = day;
+    at.hour = hour;
+    at.minute = minute;
+    at.second = second;
+    return at;
+}
+
 TEST_F(ReplayTest, ThePlayStartNamesTheDatedFolderAndClearsTheWorkingOne) {
-    platform::LocalTime now;
-    now.year = 2026;
-    now.month = 3;
-    now.day = 4;
-    now.hour = 5;
-    now.minute = 6;
-    now.second = 7;
-    clock.setLocalTime(now);
+    clock.setLocalTime(localTime(2026, 3, 4, 5, 6, 7));
     std::filesystem::remove_all(replayTempFolder);
     replayMakeFolder();
     EXPECT_EQ(replayDatedFolder, folder.path("root/replay/20260304_050607"));
@@ -41,14 +45,7 @@ TEST_F(ReplayTest, ThePlayStartNamesTheDatedFolderAndClearsTheWorkingOne) {
 // next second is kept already: each keeps a folder of its own, named as the
 // list reads names.
 TEST_F(ReplayTest, APlayBegunInTheSecondOfAKeptOneTakesTheNextFreeSecond) {
-    platform::LocalTime now;
-    now.year = 2026;
-    now.month = 12;
-    now.day = 31;
-    now.hour = 23;
-    now.minute = 59;
-    now.second = 58;
-    clock.setLocalTime(now);
+    clock.setLocalTime(localTime(2026, 12, 31, 23, 59, 58));
     folder.dir().write("root/replay/20261231_235959/rep_info.dat", "kept");
     const char* expected[] = {"20261231_235958", "20270101_000000", "20270101_000001"};
     for (const char* name : expected) {
