@@ -29,7 +29,8 @@ struct LineTable {
     std::string source;  // the file the lines came from (the parameter cache)
 
     void clear() { count = 0; }
-    void fill(const char* path, std::string_view bytes);
+    // False when the table filled before the bytes ended.
+    bool fill(const char* path, std::string_view bytes);
     Line* find(std::string_view key);
 };
 
@@ -44,14 +45,14 @@ LineTable<kParameterCacheLines>& parameterCache() {
 }
 
 template <int Capacity>
-void LineTable<Capacity>::fill(const char* path, std::string_view bytes) {
+bool LineTable<Capacity>::fill(const char* path, std::string_view bytes) {
     clear();
     constexpr size_t kLongest = sizeof(Line::text);
     bool cutLogged = false;
     while (!bytes.empty()) {
         if (count == Capacity) {
             SDL2_wheel_Log("%s : more than %d lines, the rest is ignored", path, Capacity);
-            return;
+            return false;
         }
         const size_t end = bytes.find('\n');
         const bool terminated = end != std::string_view::npos;
@@ -69,6 +70,7 @@ void LineTable<Capacity>::fill(const char* path, std::string_view bytes) {
         if (tooLong && terminated) slot.text[slot.length++] = '\n';
         if (terminated) ++count;
     }
+    return true;
 }
 
 template <int Capacity>
@@ -128,14 +130,16 @@ bool readWhole(const char* path, std::string& bytes) {
 
 }  // namespace
 
-void SDL2_wheel_ConfigLoad(const char* path) {
+ConfigLoaded SDL2_wheel_ConfigLoad(const char* path) {
     std::string bytes;
     if (!readWhole(path, bytes)) {
         SDL2_wheel_Log("%s config file read error", path);
-        return;
+        return ConfigLoaded::NotRead;
     }
-    configTable().fill(path, bytes);
+    return configTable().fill(path, bytes) ? ConfigLoaded::Whole : ConfigLoaded::LinesLeftOut;
 }
+
+void SDL2_wheel_ConfigClear() { configTable().clear(); }
 
 int32_t SDL2_wheel_ConfigGetInt(const char* key, int32_t defaultValue) {
     if (configTable().count == 0) {
@@ -144,6 +148,10 @@ int32_t SDL2_wheel_ConfigGetInt(const char* key, int32_t defaultValue) {
     }
     return lookUp<int32_t>(configTable().find(key), key, defaultValue);
 }
+
+bool SDL2_wheel_ConfigHasKey(const char* key) { return configTable().find(key) != nullptr; }
+
+int SDL2_wheel_ConfigFreeLines() { return kConfigTableLines - configTable().count; }
 
 bool SDL2_wheel_ConfigSetInt(const char* key, int32_t value) {
     auto& table = configTable();

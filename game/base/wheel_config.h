@@ -14,7 +14,10 @@
 // gives the default silently.
 //
 // Lines longer than 255 bytes are cut, and the tables stop at their size;
-// both are logged.
+// both are logged. The config table's owner hears of a file whose lines
+// didn't all fit (SDL2_wheel_ConfigLoad's result) and can tell whether a
+// key has a line and how many lines are free, so that its own keys never
+// go unwritten for room taken by lines it doesn't know.
 //
 // Threads: main thread only; both tables are single global instances.
 
@@ -25,10 +28,21 @@ inline constexpr int kConfigTableLines = 4096;
 inline constexpr int kParameterCacheLines = 2048;
 inline constexpr int kConfigLineBytes = 256;  // a line and its line feed take at most 255
 
-// Empties the config table and reads the file into it; when the file can't
-// be read the table keeps what it held.
-void SDL2_wheel_ConfigLoad(const char* path);
+enum class ConfigLoaded {
+    Whole,         // every line of the file is in the table
+    NotRead,       // the file can't be read; the table keeps what it held
+    LinesLeftOut,  // the table is full of its first lines, the rest is left out
+};
+
+// Empties the config table and reads the file into it.
+ConfigLoaded SDL2_wheel_ConfigLoad(const char* path);
+// Empties the config table.
+void SDL2_wheel_ConfigClear();
 int32_t SDL2_wheel_ConfigGetInt(const char* key, int32_t defaultValue);
+// Some counted line holds the key (as a lookup finds it); nothing is logged.
+bool SDL2_wheel_ConfigHasKey(const char* key);
+// The lines an append may still take.
+int SDL2_wheel_ConfigFreeLines();
 // Rewrites the key's line as "key=value\n" and gives true, or appends that
 // line and gives false (also when the table is full: nothing is added then).
 bool SDL2_wheel_ConfigSetInt(const char* key, int32_t value);

@@ -6,20 +6,36 @@
 #include "game/base/png_decode.h"
 #include "platform/disk/whole_file.h"
 
-MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size) {
+MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size, SheetFault& fault) {
     MRawTexBuffer buffer;
+    bool noMemory = false;
     // Decoded straight into the sheet's buffer, made once the size is known.
-    const PngRowsFor intoBuffer = [&buffer](uint32_t width, uint32_t height) {
+    const PngRowsFor intoBuffer = [&buffer, &noMemory](uint32_t width, uint32_t height) {
         try {
             buffer = MRawTex::makeBuffer(int32_t(width), int32_t(height));
         } catch (const std::bad_alloc&) {
+            noMemory = true;
             return PngRows{};
         }
         return PngRows{buffer.pixels.get(), size_t(roundUpToPowerOfTwo(buffer.width)) * 4};
     };
     uint32_t width = 0, height = 0;
-    if (!pngDecodeBgraInto(bytes, size, intoBuffer, width, height)) return {};
-    return buffer;
+    fault = SheetFault::None;
+    if (pngDecodeBgraInto(bytes, size, intoBuffer, width, height)) return buffer;
+    fault = noMemory ? SheetFault::NoMemory : SheetFault::Unreadable;
+    return {};
+}
+
+SheetFault readSheetFile(const std::string& path, std::string& bytes) {
+    switch (platform::readWholeFile(path, bytes).status) {
+        case platform::WholeReadStatus::Read:
+            return SheetFault::None;
+        case platform::WholeReadStatus::Missing:
+            return SheetFault::Missing;
+        case platform::WholeReadStatus::Failed:
+            break;
+    }
+    return SheetFault::Unreadable;
 }
 
 SheetLoader::~SheetLoader() { stop(); }
@@ -82,10 +98,12 @@ void SheetLoader::run() {
         decoding_ = request.slot;
         decodingCancelled_ = false;
         lock.unlock();
-        Decoded decoded{request.slot, request.path, {}};
+        Decoded decoded{request.slot, request.path, {}, SheetFault::None};
         std::string bytes;
-        if (platform::readWholeFile(request.path, bytes).status == platform::WholeReadStatus::Read) {
-            decoded.buffer = decodeSheetPixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        decoded.fault = readSheetFile(request.path, bytes);
+        if (decoded.fault == SheetFault::None) {
+            decoded.buffer =
+                decodeSheetPixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), decoded.fault);
         }
         lock.lock();
         if (!decodingCancelled_) ready_ = std::move(decoded);

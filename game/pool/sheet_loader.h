@@ -21,9 +21,20 @@
 
 #include "engine/render/raw_tex.h"
 
-// The PNG image in the bytes as a sheet's pixels (B, G, R, A); no pixels
-// when it can't be decoded or its buffer can't be had. Any thread.
-MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size);
+// Why a sheet came without pixels.
+enum class SheetFault {
+    None,
+    Missing,     // the file is not there
+    Unreadable,  // there, but can't be read whole or decoded
+    NoMemory,    // no memory for its pixels
+};
+
+// The PNG image in the bytes as a sheet's pixels (B, G, R, A); no pixels,
+// and the fault, when it can't be decoded or its buffer can't be had. Any
+// thread.
+MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size, SheetFault& fault);
+// Reads the sheet's file whole: None, Missing or Unreadable. Any thread.
+SheetFault readSheetFile(const std::string& path, std::string& bytes);
 
 class SheetLoader {
 public:
@@ -31,6 +42,7 @@ public:
         int slot = -1;
         std::string path;
         MRawTexBuffer buffer;  // no pixels when the file could not be read or decoded
+        SheetFault fault = SheetFault::None;
     };
 
     SheetLoader() = default;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -17,7 +16,7 @@
 #include "engine/render/raw_tex.h"
 #include "engine/render/win_d3d_win.h"
 #include "game/base/png_decode.h"
-#include "game/base/wheel_file.h"
+#include "game/base/resource_fault.h"
 #include "game/base/wheel_log.h"
 #include "game/pool/sheet_loader.h"
 #include "game/records/paths.h"
@@ -87,11 +86,28 @@ bool sheetFileThere(const char* path) {
     return true;
 }
 
-MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels) {
-    if (!pixels.pixels) {
-        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
-        return nullptr;
+// A sheet file there but cut short or damaged stops the game, as any
+// resource file does: played on, the sprites it holds would be invisible
+// while the shots and explosions of theirs are drawn. A file gone since it
+// was asked for, or no memory for it, leaves the slot empty.
+MRawTex* noSheet(const char* path, SheetFault fault) {
+    switch (fault) {
+        case SheetFault::Unreadable:
+            resourceFileUnreadable(path);
+        case SheetFault::Missing:
+            SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
+            break;
+        case SheetFault::NoMemory:
+            SDL2_wheel_Log("%s : no memory for the image", path);
+            break;
+        case SheetFault::None:
+            break;
     }
+    return nullptr;
+}
+
+MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, SheetFault fault) {
+    if (!pixels.pixels) return noSheet(path, fault);
     auto* sheet = new MRawTex(std::move(pixels));
     if (!uploadSheet(*sheet)) {
         SDL2_wheel_Log("%s : no texture for the image", path);
@@ -103,7 +119,8 @@ MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels) {
 
 void placeLoaded(SheetLoader::Decoded decoded) {
     loadingAhead[decoded.slot] = false;
-    SDL2_wheel_TextureSet(decoded.slot, sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer)));
+    SDL2_wheel_TextureSet(decoded.slot,
+                          sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), decoded.fault));
 }
 
 // The loader decodes in request order: the sheets asked for before this
@@ -144,17 +161,17 @@ bool SDL2_wheel_ScreenIsBuilt() { return screenBuilt; }
 
 MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
     if (!sheetFileThere(path)) return nullptr;
-    long size = 0;
-    uint8_t* bytes = SDL2_wheel_FileReadAlloc(path, &size);
-    if (!bytes) return nullptr;
+    std::string bytes;
+    if (const SheetFault fault = readSheetFile(path, bytes); fault != SheetFault::None) return noSheet(path, fault);
     // Decoded straight into the sheet's texture, made once the size is known:
     // no buffer of the image is held besides the driver's own copy.
     std::unique_ptr<MRawTex> sheet;
-    bool noTexture = false;
-    const PngRowsFor intoSheet = [&sheet, &noTexture](uint32_t width, uint32_t height) {
+    bool noTexture = false, noMemory = false;
+    const PngRowsFor intoSheet = [&sheet, &noTexture, &noMemory](uint32_t width, uint32_t height) {
         try {
             sheet = std::make_unique<MRawTex>(int32_t(width), int32_t(height), MRawTex::kNoBuffer);
         } catch (const std::bad_alloc&) {
+            noMemory = true;
             return PngRows{};
         }
         uint8_t* first = nullptr;
@@ -163,17 +180,15 @@ MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
         return PngRows{first, size_t(pitch)};
     };
     uint32_t width = 0, height = 0;
-    const bool decoded = pngDecodeBgraInto(bytes, size_t(size), intoSheet, width, height);
-    std::free(bytes);
+    const bool decoded =
+        pngDecodeBgraInto(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), intoSheet, width, height);
+    std::string().swap(bytes);  // the file's bytes go before the upload
     if (sheet) sheet->unlockImageRows();
     if (noTexture) {
         SDL2_wheel_Log("%s : no texture for the image", path);
         return nullptr;
     }
-    if (!decoded) {
-        SDL2_wheel_Log("%s : not a PNG image the game can draw", path);
-        return nullptr;
-    }
+    if (!decoded) return noSheet(path, noMemory ? SheetFault::NoMemory : SheetFault::Unreadable);
     return sheet.release();
 }
 

@@ -62,17 +62,20 @@ bool moveAside(const std::string& path, std::string& damaged) {
 
 }  // namespace
 
-bool keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected, const std::string& kept) {
+bool keepPlayerFileAside(const std::string& path, const std::string& fault, const std::string& kept) {
     std::string damaged;
     if (!moveAside(path, damaged)) {
-        SDL2_wheel_Log("%s : %zu bytes where %zu belong, and it can't be kept aside as %s (%s); %s, the file is left "
-                       "alone",
-                       path.c_str(), size, expected, damaged.c_str(), std::strerror(errno), kept.c_str());
+        SDL2_wheel_Log("%s : %s, and it can't be kept aside as %s (%s); %s, the file is left alone", path.c_str(),
+                       fault.c_str(), damaged.c_str(), std::strerror(errno), kept.c_str());
         leftAlone().insert(path);
         return false;
     }
     platform::syncFolderOf(path);
-    SDL2_wheel_Log("%s : %zu bytes where %zu belong; kept as %s, %s", path.c_str(), size, expected, damaged.c_str(),
-                   kept.c_str());
+    SDL2_wheel_Log("%s : %s; kept as %s, %s", path.c_str(), fault.c_str(), damaged.c_str(), kept.c_str());
     return true;
+}
+
+bool keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected, const std::string& kept) {
+    return keepPlayerFileAside(path, std::to_string(size) + " bytes where " + std::to_string(expected) + " belong",
+                               kept);
 }

@@ -6,8 +6,9 @@
 //   place, an I/O error) is logged with the reason and left alone for the
 //   rest of the run: the game plays on the defaults in memory and no later
 //   save writes over it;
-// - a file of the wrong size gives what it holds (whole words or records;
-//   the rest as it was), is kept aside as "<name>.damaged" (then
+// - a file of the wrong size, or one the game can't make sense of, gives
+//   what it holds (whole words, records or settings; the rest as it was),
+//   is kept aside as "<name>.damaged" (then
 //   "<name>.damaged.2", ".3": a later damage never replaces an earlier
 //   copy), and the mended file takes its name at the next write;
 // - writes replace the file whole (game/base's writeFileReplacing).
@@ -26,7 +27,9 @@ bool playerFileLeftAlone(const std::string& path);
 // Replaces the file whole; false when it is left alone or the write failed
 // (logged), and the old file stays.
 bool writePlayerFile(const std::string& path, const void* bytes, size_t size);
-// Moves a file of the wrong size aside under the first free damaged name and
-// logs it with what was kept of it (`kept`); false when it can't be moved,
-// and the file is then left alone.
+// Moves a damaged file aside under the first free damaged name and logs it
+// with what is wrong with it (`fault`) and what was kept of it (`kept`);
+// false when it can't be moved, and the file is then left alone.
+bool keepPlayerFileAside(const std::string& path, const std::string& fault, const std::string& kept);
+// The same for a file of the wrong size.
 bool keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected, const std::string& kept);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/base/wheel_config.h"
 #include "game/base/wheel_log.h"
@@ -40,6 +42,43 @@ void holdToRanges(GameSettings& s) {
     }
 }
 
+// The file's lines and a line for each key it lacks fit the table.
+bool configTableHoldsEveryKey() {
+    int missing = 0;
+    for (const SettingKey& key : kSettingKeyTable) missing += SDL2_wheel_ConfigHasKey(key.key) ? 0 : 1;
+    return missing <= SDL2_wheel_ConfigFreeLines();
+}
+
+// A file whose lines leave the table no room for the game's keys (random
+// bytes, a log pasted in) would have every setting the player changes
+// refused and the file written back as it was: it is kept aside, and the
+// game's keys it holds, with their values, take its place at once, so the
+// settings are kept from then on.
+void mendConfigFile(const std::string& path) {
+    std::vector<std::pair<const char*, int32_t>> found;
+    for (const SettingKey& key : kSettingKeyTable) {
+        if (!SDL2_wheel_ConfigHasKey(key.key)) continue;
+        found.emplace_back(key.key, SDL2_wheel_ConfigGetInt(key.key, key.defaultValue));
+    }
+    SDL2_wheel_ConfigClear();
+    for (const auto& [key, value] : found) SDL2_wheel_ConfigSetInt(key, value);
+    char fault[128];
+    std::snprintf(fault, sizeof fault, "its lines leave no room for the game's %d settings in the %d lines of the table",
+                  kSettingKeys, kConfigTableLines);
+    if (!keepPlayerFileAside(path, fault, "the game's settings are read from it")) return;
+    const std::string text = SDL2_wheel_ConfigJoinLines();
+    writePlayerFile(path, text.data(), text.size());
+}
+
+// A "config.txt" that could not be read is neither read again nor written:
+// the line table keeps the settings of this run.
+void loadConfigTable(const std::string& path) {
+    if (playerFileLeftAlone(path)) return;
+    const ConfigLoaded loaded = SDL2_wheel_ConfigLoad(path.c_str());
+    if (loaded == ConfigLoaded::NotRead || (loaded == ConfigLoaded::Whole && configTableHoldsEveryKey())) return;
+    mendConfigFile(path);
+}
+
 }  // namespace
 
 void configEnsureFile() {
@@ -58,11 +97,8 @@ void configEnsureFile() {
     writePlayerFile(target, defaults.data(), defaults.size());
 }
 
-// A "config.txt" that could not be read is neither read again nor written:
-// the line table keeps the settings of this run.
 void configLoad() {
-    const std::string path = makeAppRootPath(kConfigFile);
-    if (!playerFileLeftAlone(path)) SDL2_wheel_ConfigLoad(path.c_str());
+    loadConfigTable(makeAppRootPath(kConfigFile));
     for (const SettingKey& key : kSettingKeyTable) {
         gameSettings.*key.setting = SDL2_wheel_ConfigGetInt(key.key, key.defaultValue);
     }
@@ -72,7 +108,7 @@ void configLoad() {
 
 void configSave() {
     const std::string path = makeAppRootPath(kConfigFile);
-    if (!playerFileLeftAlone(path)) SDL2_wheel_ConfigLoad(path.c_str());
+    loadConfigTable(path);
     for (const SettingKey& key : kSettingKeyTable) SDL2_wheel_ConfigSetInt(key.key, gameSettings.*key.setting);
     const std::string text = SDL2_wheel_ConfigJoinLines();
     writePlayerFile(path, text.data(), text.size());

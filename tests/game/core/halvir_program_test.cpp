@@ -5,6 +5,7 @@
 // exit request; the cabinet's log says on which step.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/game/core/png_fixture.h"
 #include "tests/game/core/test_resources.h"
 #include "tests/support/temp_dir.h"
 
@@ -299,6 +301,21 @@ TEST(HalvirProgramTest, APartialResourceFolderIsRefusedWithAMessage) {
     }
 }
 
+// Runs the game on the folder and expects it to stop at once with the one
+// line naming the resource file, on the standard error and last in the log.
+void expectStoppedNaming(const TempDir& dir, const std::string& path) {
+    const ProgramRun run = runGame(dir, 600);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const std::string line = "The resource file " + path + " can't be read whole. Build it with: cmake --build "
+                             "<build folder> --target halvir_content (scripts/run does this).";
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("crash:"), std::string::npos) << run.err;
+    const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find('\n', at), log.size() - 1) << "one line, the last";
+}
+
 // A boot resource cut to half its size (a font, the sound document, a sound
 // archive) stops the game with one line that names it and says how to make
 // the folder again, on the standard error and in the log: never a wait for
@@ -311,16 +328,21 @@ TEST(HalvirProgramTest, ABootResourceCutShortStopsTheGameWithOneLine) {
         test_resources::write(dir);
         const std::string path = dir.str() + "/resource/" + cut;
         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
-        const ProgramRun run = runGame(dir, 600);
-        EXPECT_EQ(run.exitCode, 1) << run.err;
-        const std::string line = "The resource file " + path + " can't be read whole. Build it with: cmake --build "
-                                 "<build folder> --target halvir_content (scripts/run does this).";
-        EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("crash:"), std::string::npos) << run.err;
-        const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
-        const size_t at = log.find(line);
-        ASSERT_NE(at, std::string::npos) << log;
-        EXPECT_EQ(log.find('\n', at), log.size() - 1) << "one line, the last";
+        expectStoppedNaming(dir, path);
+    }
+}
+
+// A sprite sheet cut to half its size, one the first frames draw or one
+// loaded ahead while the boot scene runs (the air enemies'), stops the game
+// the same way: played on, its sprites would be invisible.
+TEST(HalvirProgramTest, ASpriteSheetCutShortStopsTheGameWithOneLine) {
+    for (const char* cut : {"graphic/boot_0.png", "graphic/enemy_0.png"}) {
+        SCOPED_TRACE(cut);
+        TempDir dir;
+        test_resources::write(dir);
+        const std::vector<uint8_t> png = makePng(256, 256, PNG_COLOR_TYPE_RGBA);
+        dir.write(std::string("resource/") + cut, std::string(png.begin(), png.begin() + long(png.size() / 2)));
+        expectStoppedNaming(dir, dir.str() + "/resource/" + cut);
     }
 }
 

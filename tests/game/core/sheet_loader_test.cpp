@@ -55,7 +55,21 @@ TEST_F(SheetLoaderTest, SheetsComeInRequestOrderLaidOutAsARawTexturesBuffer) {
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->slot, 2);
     EXPECT_EQ(missing->buffer.pixels, nullptr);
+    EXPECT_EQ(missing->fault, SheetFault::Missing);
+    EXPECT_EQ(a->fault, SheetFault::None);
     EXPECT_FALSE(loader.take(true));
+}
+
+TEST_F(SheetLoaderTest, ACutSheetComesWithoutPixelsAsUnreadable) {
+    std::vector<uint8_t> png = makePng(32, 32, PNG_COLOR_TYPE_RGBA);
+    png.resize(png.size() / 2);
+    dir.write("cut.png", std::string(png.begin(), png.end()));
+    SheetLoader loader;
+    loader.request(3, dir.str() + "/cut.png");
+    const std::optional<SheetLoader::Decoded> cut = loader.take(true);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->buffer.pixels, nullptr);
+    EXPECT_EQ(cut->fault, SheetFault::Unreadable);
 }
 
 // While the caller holds the sheet it took, the next is not decoded: its

@@ -1,6 +1,7 @@
 // Sprite sheets on the recording display: PNG files become power-of-two
-// textures with the image at the top left, refusals leave the slot empty,
-// and the sprite quad's corners, flips and colour.
+// textures with the image at the top left, a missing file leaves the slot
+// empty and a cut one stops the game, and the sprite quad's corners, flips
+// and colour.
 #include "game/pool/sprite_sheet.h"
 
 #include <gtest/gtest.h>
@@ -150,23 +151,53 @@ TEST_F(SpriteSheetTest, ALoadAheadIsForgottenWhenItsSlotIsReleasedOrFilledAgain)
     EXPECT_TRUE(working.logLines().empty());
 }
 
-TEST_F(SpriteSheetTest, AMissingFileIsSaidAtOnceAndABrokenOneWhenItsSheetWouldBeMade) {
-    auto truncated = makePng(32, 32, PNG_COLOR_TYPE_RGBA);
-    truncated.resize(truncated.size() - 30);
-    writePng("short.png", truncated);
+TEST_F(SpriteSheetTest, AMissingFileIsSaidAtOnceAndLeavesNothingLoadingAhead) {
     SDL2_wheel_TextureLoadAhead(7, "missing.png");
     EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead());
+    EXPECT_EQ(SDL2_wheel_TextureGet(7), nullptr);
     EXPECT_EQ(working.logLines(),
               std::vector<std::string>{"SDL2_wheel_FileGetSize Not Find File = " + folder.str() + "/missing.png"});
-    working.clearLog();
-    const int texturesBefore = device->liveTextures();
-    SDL2_wheel_TextureLoadAhead(7, "short.png");
-    EXPECT_EQ(SDL2_wheel_TextureGet(7), nullptr);
-    EXPECT_FALSE(SDL2_wheel_TextureLoadingAhead());
-    EXPECT_EQ(device->liveTextures(), texturesBefore);
-    const std::vector<std::string> lines = working.logLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), folder.str() + "/short.png : not a PNG image the game can draw");
+}
+
+// A sheet file cut short, or one the decoder refuses, stops the game with one
+// line naming it and how to make the resource folder again, as any resource
+// file does, whether it is loaded at once or ahead (looked up, or taken by
+// the frame step): played on, its sprites would be invisible.
+TEST_F(SpriteSheetTest, ASheetThatCannotBeDecodedStopsTheGameWithItsLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the sheet loader's thread
+    auto cut = makePng(64, 64, PNG_COLOR_TYPE_RGBA);
+    cut.resize(cut.size() / 2);
+    writePng("cut.png", cut);
+    writePng("palette.png", makePng(8, 8, PNG_COLOR_TYPE_PALETTE));
+    struct Case {
+        const char* what;
+        const char* name;
+        void (*load)(const char* name);
+    };
+    const Case cases[] = {
+        {"loaded", "cut.png", [](const char* name) { SDL2_wheel_TextureLoad(7, name); }},
+        {"a palette image loaded", "palette.png", [](const char* name) { SDL2_wheel_TextureLoad(7, name); }},
+        {"loaded ahead, looked up", "cut.png",
+         [](const char* name) {
+             SDL2_wheel_TextureLoadAhead(7, name);
+             SDL2_wheel_TextureGet(7);
+         }},
+        {"loaded ahead, taken by the frames", "cut.png",
+         [](const char* name) {
+             SDL2_wheel_TextureLoadAhead(7, name);
+             while (SDL2_wheel_TextureLoadingAhead()) {
+                 SDL2_wheel_TextureTakeLoaded();
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = std::string("^The resource file /.*/") + c.name +
+                                 " can't be read whole\\. Build it with: cmake --build <build folder> --target "
+                                 "halvir_content \\(scripts/run does this\\)\\.\n$";
+        EXPECT_EXIT(c.load(c.name), testing::ExitedWithCode(1), line);
+    }
 }
 
 TEST(RawTexTest, OnlyThePaddingIsClearedForTheCaller) {
@@ -186,24 +217,17 @@ TEST(RawTexTest, OnlyThePaddingIsClearedForTheCaller) {
     }
 }
 
-TEST_F(SpriteSheetTest, RefusedImagesLeaveTheSlotEmptyAndMakeNoTexture) {
-    writePng("palette.png", makePng(8, 8, PNG_COLOR_TYPE_PALETTE));
-    auto truncated = makePng(32, 32, PNG_COLOR_TYPE_RGBA);
-    truncated.resize(truncated.size() - 30);
-    writePng("short.png", truncated);
+TEST_F(SpriteSheetTest, AMissingSheetLeavesTheSlotEmptyAndMakesNoTexture) {
     writePng("good.png", makePng(4, 4, PNG_COLOR_TYPE_RGBA));
     const int texturesBefore = device->liveTextures();
-    for (const char* name : {"palette.png", "short.png", "missing.png"}) {
-        SDL2_wheel_TextureLoad(7, "good.png");
-        ASSERT_NE(SDL2_wheel_TextureGet(7), nullptr);
-        MRawTex* old = SDL2_wheel_TextureGet(7);
-        working.clearLog();
-        SDL2_wheel_TextureLoad(7, name);
-        EXPECT_EQ(SDL2_wheel_TextureGet(7), nullptr) << name;
-        EXPECT_EQ(device->liveTextures(), texturesBefore) << name;
-        EXPECT_FALSE(working.logLines().empty()) << name;
-        EXPECT_EQ(SpriteTargetRecorder::detached().back(), old);
-    }
+    SDL2_wheel_TextureLoad(7, "good.png");
+    MRawTex* old = SDL2_wheel_TextureGet(7);
+    ASSERT_NE(old, nullptr);
+    working.clearLog();
+    SDL2_wheel_TextureLoad(7, "missing.png");
+    EXPECT_EQ(SDL2_wheel_TextureGet(7), nullptr);
+    EXPECT_EQ(device->liveTextures(), texturesBefore);
+    EXPECT_EQ(SpriteTargetRecorder::detached().back(), old);
     EXPECT_EQ(working.logLines(),
               std::vector<std::string>{"SDL2_wheel_FileGetSize Not Find File = " + folder.str() + "/missing.png"});
 }

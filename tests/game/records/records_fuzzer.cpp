@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (value < range.min || value > range.max) std::abort();
             }
             configSave();
+            // A file the table can't hold is kept aside: that copy goes so
+            // the next one takes its name.
+            std::remove((root + kConfigFile + ".damaged").c_str());
             break;
         case 1:
             writeFile(root + kSaveDataFile, data + 1, size - 1);

@@ -3,8 +3,11 @@
 #include "game/records/settings_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
+#include <random>
 
+#include "game/base/file_guard.h"
 #include "game/base/wheel_config.h"
 #include "tests/game/records/records_fixture.h"
 
@@ -39,6 +42,15 @@ protected:
             }
         }
         return lines;
+    }
+    // The start's settings steps, after a restart: the line table empty, the
+    // settings as a new process has them.
+    static void restart() {
+        SDL2_wheel_ConfigClear();
+        gameSettings = GameSettings{};
+        configEnsureFile();
+        configLoad();
+        configSave();
     }
     static int32_t valueOf(const char* name) {
         for (const SettingKey& key : kSettingKeyTable) {
@@ -164,6 +176,92 @@ TEST_F(SettingsFileTest, TheDefaultFileIsCopiedOnlyWhenThereIsNone) {
     writeConfig("SOUND_OUT=0\n");
     configEnsureFile();
     EXPECT_EQ(savedConfig(), "SOUND_OUT=0\n");
+}
+
+// Lines of printable garbage (";" among them), each ended by a line feed.
+std::string garbageLines(int count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string text;
+    for (int line = 0; line < count; ++line) {
+        const int length = int(random() % 60);
+        for (int i = 0; i < length; ++i) text += char(' ' + random() % 95);
+        text += '\n';
+    }
+    return text;
+}
+
+// A file whose lines leave the table no room for the game's keys is kept
+// aside whole as "config.txt.damaged"; the keys it held keep their values in
+// a new "config.txt", and from then on a setting changed is kept across a
+// restart. A file of as many lines that has room stays as it is.
+TEST_F(SettingsFileTest, AFileWithNoRoomForTheKeysIsKeptAsideAndTheSettingsAreKeptFromThen) {
+    struct Case {
+        const char* what;
+        std::string file;
+        bool keptAside;
+    };
+    std::mt19937 random(140);
+    std::string randomBytes(2 << 20, '\0');
+    for (char& byte : randomBytes) byte = char(random());
+    const std::string known = "SE_VOLUME=40\n";
+    const std::vector<Case> cases = {
+        {"5,000 garbage lines", known + garbageLines(4999, 1), true},
+        {"random bytes", known + randomBytes, true},
+        {"4,096 lines: whole, but full", known + garbageLines(4095, 2), true},
+        {"4,050 lines: room for 46 keys", known + garbageLines(4049, 3), true},
+        {"every key and 4,040 lines: full", keyLines({{"SE_VOLUME", 40}}) + garbageLines(4040, 4), false},
+        {"4,000 lines and room for every key", known + garbageLines(3999, 5), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root("config.txt.damaged"));
+        writeConfig(c.file);
+        folder.clearLog();
+        restart();
+        EXPECT_EQ(gameSettings.SE_VOLUME, 40);
+        EXPECT_EQ(std::filesystem::exists(root("config.txt.damaged")), c.keptAside);
+        const std::vector<std::string> log = folder.logLines();
+        const std::string keptLine = root("config.txt") +
+                                     " : its lines leave no room for the game's 56 settings in the 4096 lines of "
+                                     "the table; kept as " +
+                                     root("config.txt.damaged") + ", the game's settings are read from it";
+        EXPECT_EQ(std::count(log.begin(), log.end(), keptLine), c.keptAside ? 1 : 0);
+        if (!c.keptAside) continue;
+        EXPECT_EQ(WorkingFolder::read(root("config.txt.damaged")), c.file);
+        EXPECT_EQ(savedConfig(), known + keyLines({}, "SE_VOLUME"));
+
+        gameSettings.FPS_DISP = 1;  // CONFIG's FPS DISP set to ON
+        configSave();
+        restart();
+        EXPECT_EQ(gameSettings.FPS_DISP, 1);
+        EXPECT_EQ(gameSettings.SE_VOLUME, 40);
+        EXPECT_FALSE(std::filesystem::exists(root("config.txt.damaged.2")));
+    }
+}
+
+// When the damaged file can't be moved aside it is left alone, and the
+// settings changed still hold for the run.
+TEST_F(SettingsFileTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndTheRunKeepsItsSettings) {
+    const std::string file = garbageLines(5000, 6);
+    writeConfig(file);
+    fileStepFault = [](const char* step, const std::string&) { return std::string(step) == "rename" ? EACCES : 0; };
+    restart();
+    gameSettings.FPS_DISP = 1;
+    configSave();
+    gameSettings = GameSettings{};
+    configLoad();
+    fileStepFault = nullptr;
+    EXPECT_EQ(gameSettings.FPS_DISP, 1);
+    EXPECT_EQ(WorkingFolder::read(root("config.txt")), file);
+    EXPECT_FALSE(std::filesystem::exists(root("config.txt.damaged")));
+    const std::vector<std::string> log = folder.logLines();
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        root("config.txt") +
+                            " : its lines leave no room for the game's 56 settings in the 4096 lines of the table, "
+                            "and it can't be kept aside as " +
+                            root("config.txt.damaged") +
+                            " (Permission denied); the game's settings are read from it, the file is left alone"),
+              log.end());
 }
 
 }  // namespace
