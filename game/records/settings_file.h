@@ -73,7 +73,10 @@ inline constexpr const char* kConfigFile = "config.txt";
 // no "config.txt" there yet.
 void configEnsureFile();
 // Reads every key; a value outside its range (kSettingRangeTable) is
-// mended and logged, and the next configSave writes the mended value.
+// mended and logged, and the next configSave writes the mended value. A
+// file whose lines leave the line table no room for the keys it lacks is
+// kept aside as "config.txt.damaged" and replaced at once by the keys it
+// held (as configSave does too), so no key is ever refused for room.
 void configLoad();
 // Loads the file again, sets every key and writes the lines back whole.
 void configSave();
