@@ -54,19 +54,16 @@ bool copyToAside(const std::string& from, const std::string& to) {
 }
 
 // Removes the folder aside and what it holds (the copies, a "<name>.tmp" a
-// kill left); false when something stays.
+// kill left); false, with errno set, when the folder stays.
 bool removeAside(const std::string& aside) {
     std::vector<std::string> paths;
-    std::error_code failed;
-    for (fs::directory_iterator it(aside, failed), end; !failed && it != end; it.increment(failed)) {
+    std::error_code unlisted;
+    for (fs::directory_iterator it(aside, unlisted), end; !unlisted && it != end; it.increment(unlisted)) {
         paths.push_back(it->path().string());
     }
-    for (const std::string& path : paths) {
-        if (const int error = fileRemoveGuarded(path); error != 0) errno = error;
-    }
-    const int error = fileRemoveGuarded(aside);
-    if (error != 0) errno = error;
-    return !failed && error == 0;
+    for (const std::string& path : paths) fileRemoveGuarded(path);
+    errno = fileRemoveGuarded(aside);
+    return errno == 0;
 }
 
 // A file moved aside (it could not be copied) goes back to the working
