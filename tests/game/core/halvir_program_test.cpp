@@ -48,8 +48,9 @@ ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& working
     const std::string command = "cd '" + (workingFolder.empty() ? dir.str() : workingFolder) + "' && XDG_DATA_HOME=" +
                                 at + "xdg' HALVIR_CABINET_SETTINGS=" + at + "no_cabinet.txt'" +
                                 " HALVIR_CABINET_SCRIPT=" + at + "cabinet_script.txt' HALVIR_CABINET_LOG=" + at +
-                                "cabinet_log.txt' " + runAs + "timeout 300 '" + HALVIR_PROGRAM + "' --data-directory='" + dir.str() +
-                                "' 2>" + at + "stderr.txt' >" + at + "stdout.txt'";
+                                "cabinet_log.txt' " + runAs + "timeout 300 '" + HALVIR_PROGRAM +
+                                "' --data-directory='" + dir.str() + "' 2>" + at + "stderr.txt' >" + at +
+                                "stdout.txt'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -243,7 +244,8 @@ TEST(HalvirProgramTest, AHeldLockInAFolderThatCantBeWrittenWritesNothingThere) {
     dir.write("xdg/halvir/halvir.lock", "1\n");
     dir.write("cabinet_log.txt", "");
     for (const char* name : {"xdg/halvir/halvir.lock", "cabinet_log.txt"}) {
-        std::filesystem::permissions(dir / name, std::filesystem::perms::others_write, std::filesystem::perm_options::add);
+        std::filesystem::permissions(dir / name, std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::add);
     }
     const ProgramRun run = runGame(dir, 240, "", "setpriv --reuid=65534 --regid=65534 --clear-groups ");
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -197,7 +197,8 @@ TEST_F(ReplayTest, ADeleteTheFolderRefusesIsToldAndRemovesNothingMore) {
          "/rep_st01.dat : can't be deleted (Read-only file system); the replay stays"},
         {"a stage file refused", false, "rep_st03.dat", {"rep_info.dat", "rep_st03.dat"},
          "/rep_st03.dat : can't be deleted (Permission denied); the replay stays"},
-        {"the folder refused", false, "replay/r", {}, " : its replay files are deleted, but it stays (Permission denied)"},
+        {"the folder refused", false, "replay/r", {},
+         " : its replay files are deleted, but it stays (Permission denied)"},
     };
     static std::string failing;
     for (const Case& c : cases) {
@@ -229,7 +230,9 @@ TEST_F(ReplayTest, ADeleteTheFolderRefusesIsToldAndRemovesNothingMore) {
 TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
     if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
     const std::string dir = folder.path("root/replay/r");
-    for (const char* name : {"rep_st01.dat", "rep_info.dat"}) folder.dir().write(std::string("root/replay/r/") + name, "x");
+    for (const char* name : {"rep_st01.dat", "rep_info.dat"}) {
+        folder.dir().write(std::string("root/replay/r/") + name, "x");
+    }
     for (std::string at = dir; at.size() >= folder.dir().str().size();
          at = std::filesystem::path(at).parent_path().string()) {
         std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);

@@ -173,9 +173,8 @@ std::vector<std::pair<std::string, std::string>> faults;
 
 int faultAtSteps(const char* step, const std::string& path) {
     for (const auto& [faulty, end] : faults) {
-        if (faulty == step && path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) {
-            return ENOSPC;
-        }
+        const bool ends = path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+        if (faulty == step && ends) return ENOSPC;
     }
     return 0;
 }
@@ -195,7 +194,9 @@ TEST_F(ReplayKeepTest, APutBackThatFailsKeepsTheStageAsideForTheNextTry) {
         const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
         const std::string dated = replayDatedFolder;
         const std::string aside = folder.path("root/replay/.20261213_000000.part");
-        faults = {{"write", ".part/rep_st01.dat"}, {"rename", "replay/20261213_000000"}, {"rename", "temp/rep_st01.dat"}};
+        faults = {{"write", ".part/rep_st01.dat"},
+                  {"rename", "replay/20261213_000000"},
+                  {"rename", "temp/rep_st01.dat"}};
         fileStepFault = faultAtSteps;
         EXPECT_FALSE(replayCommitFolder());
         EXPECT_TRUE(replayHeldUnsaved());
