@@ -1,6 +1,5 @@
 // The replay folders, the summary and the work images of the header.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "game/pool/obj_work.h"
 #include "tests/game/core/replay_fixture.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
 
@@ -237,23 +237,7 @@ TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
          at = std::filesystem::path(at).parent_path().string()) {
         std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
     }
-    int answer[2];
-    ASSERT_EQ(pipe(answer), 0);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
-        const char deleted = replayDeleteFolder(dir) ? 'y' : 'n';
-        [[maybe_unused]] const ssize_t n = write(answer[1], &deleted, 1);
-        _exit(0);
-    }
-    char deleted = 0;
-    ASSERT_EQ(read(answer[0], &deleted, 1), 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(answer[0]);
-    close(answer[1]);
-    EXPECT_EQ(deleted, 'n');
+    EXPECT_EQ(answerAsNobody([&dir] { return std::string(replayDeleteFolder(dir) ? "deleted" : "kept"); }), "kept");
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
 }
 

@@ -52,6 +52,19 @@ protected:
         replayWriteInfo(false);
     }
 
+    struct PlayedFiles {
+        std::string stage;
+        std::string info;
+    };
+    // A fresh "replay" folder and stage 1 played into it: the files it wrote.
+    PlayedFiles playStageOneAfresh() {
+        fs::remove_all(folder.path("root/replay"));
+        fs::create_directories(replayTempFolder);
+        playStageOne();
+        return {WorkingFolder::read(replayTempFolder + "/rep_st01.dat"),
+                WorkingFolder::read(replayTempFolder + "/rep_info.dat")};
+    }
+
     std::vector<std::string> replayNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path("root/replay"))) {
@@ -84,14 +97,10 @@ TEST_F(ReplayKeepTest, EachWriteFailingInTurnIsToldAndLeavesNoHalfFolder) {
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
         faultStep = c.step;
         faultPath = c.path;
         fileStepFault = faultAtStep;
-        playStageOne();
-        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
-        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        const auto [stage, info] = playStageOneAfresh();
         EXPECT_TRUE(replayHasSomethingToKeep());
         EXPECT_EQ(replayCommitFolder(), c.saved);
         fileStepFault = nullptr;
@@ -122,11 +131,7 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
     int kill = 1;
     for (;; ++kill) {
         SCOPED_TRACE(kill);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
-        playStageOne();
-        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
-        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        const auto [stage, info] = playStageOneAfresh();
         const std::string dated = replayDatedFolder;
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -187,11 +192,7 @@ int faultAtSteps(const char* step, const std::string& path) {
 TEST_F(ReplayKeepTest, APutBackThatFailsKeepsTheStageAsideForTheNextTry) {
     for (const bool putBackLater : {true, false}) {
         SCOPED_TRACE(putBackLater);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
-        playStageOne();
-        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
-        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        const auto [stage, info] = playStageOneAfresh();
         const std::string dated = replayDatedFolder;
         const std::string aside = folder.path("root/replay/.20261213_000000.part");
         faults = {{"write", ".part/rep_st01.dat"},
@@ -235,9 +236,7 @@ TEST_F(ReplayKeepTest, APutBackThatFailsKeepsTheStageAsideForTheNextTry) {
 TEST_F(ReplayKeepTest, AHeldReplayWithoutItsFirstStageIsNotSaved) {
     for (const char* lost : {"rep_st01.dat", "rep_info.dat"}) {
         SCOPED_TRACE(lost);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
-        playStageOne();
+        playStageOneAfresh();
         const std::string dated = replayDatedFolder;
         faults = {{"rename", "replay/20261213_000000"}};
         fileStepFault = faultAtSteps;
@@ -265,11 +264,7 @@ TEST_F(ReplayKeepTest, AHeldReplayWithoutItsFirstStageIsNotSaved) {
 TEST_F(ReplayKeepTest, AlreadySavedMeansTheSameBytesNotTheSameSizes) {
     for (const bool same : {true, false}) {
         SCOPED_TRACE(same);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
-        playStageOne();
-        std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
-        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        auto [stage, info] = playStageOneAfresh();
         if (!same) stage[1] = char(stage[1] ^ 0x5A);  // another seed
         folder.dir().write("root/replay/20261213_000000/rep_st01.dat", stage);
         folder.dir().write("root/replay/20261213_000000/rep_info.dat", info);

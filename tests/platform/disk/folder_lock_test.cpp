@@ -12,9 +12,20 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// "x.lock" of the folder as nobody takes it, in words.
+std::string lockAsNobody(const TempDir& dir) {
+    return answerAsNobody([&dir] {
+        const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
+        return "held " + std::to_string(lock.held) + " busy " + std::to_string(lock.busy) + " opened " +
+               std::to_string(lock.opened) + " writable " + std::to_string(lock.writable) + " error " +
+               std::to_string(lock.error);
+    });
+}
 
 TEST(FolderLockTest, AnotherProcessesLockRefusesUntilItEnds) {
     TempDir dir;
@@ -84,27 +95,7 @@ TEST(FolderLockTest, ALockFileThatCantBeOpenedIsNotAnotherCopy) {
                                                         std::filesystem::perms::others_read |
                                                         std::filesystem::perms::others_exec);
         }
-        int answer[2];
-        ASSERT_EQ(pipe(answer), 0);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-            const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
-            const int words[4] = {lock.held, lock.busy, lock.opened, lock.error};
-            [[maybe_unused]] const ssize_t n = write(answer[1], words, sizeof words);
-            _exit(0);
-        }
-        int words[4] = {-1, -1, -1, -1};
-        ASSERT_EQ(read(answer[0], words, sizeof words), ssize_t(sizeof words));
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(answer[0]);
-        close(answer[1]);
-        EXPECT_EQ(words[0], 0);
-        EXPECT_EQ(words[1], 0);
-        EXPECT_EQ(words[2], 0);
-        EXPECT_EQ(words[3], EACCES);
+        EXPECT_EQ(lockAsNobody(dir), "held 0 busy 0 opened 0 writable 0 error " + std::to_string(EACCES));
     }
 }
 
@@ -126,27 +117,7 @@ TEST(FolderLockTest, AHeldLockInAFolderThatCantBeWrittenWritesNoNote) {
                                                      std::filesystem::perms::group_write |
                                                      std::filesystem::perms::others_read |
                                                      std::filesystem::perms::others_write);
-    int answer[2];
-    ASSERT_EQ(pipe(answer), 0);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
-        const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
-        const int words[4] = {lock.held, lock.writable, lock.opened, lock.error};
-        [[maybe_unused]] const ssize_t n = write(answer[1], words, sizeof words);
-        _exit(0);
-    }
-    int words[4] = {-1, -1, -1, -1};
-    ASSERT_EQ(read(answer[0], words, sizeof words), ssize_t(sizeof words));
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(answer[0]);
-    close(answer[1]);
-    EXPECT_EQ(words[0], 1);
-    EXPECT_EQ(words[1], 0);
-    EXPECT_EQ(words[2], 1);
-    EXPECT_EQ(words[3], EACCES);
+    EXPECT_EQ(lockAsNobody(dir), "held 1 busy 0 opened 1 writable 0 error " + std::to_string(EACCES));
     std::ifstream note(dir / "x.lock");
     const std::string bytes{std::istreambuf_iterator<char>(note), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, "1\n");
