@@ -4,12 +4,9 @@
 // main loop with the root task until the game ends, and shuts the game down.
 //
 // Threads: main thread.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/app/app_main.h"
 #include "engine/app/disk_application_driver.h"
@@ -71,8 +68,8 @@ std::string holdPlayerFolder() {
     } else if (!lock.held) {
         SDL2_wheel_Log("%s%s : can't be locked (%s); a second copy of the game would not be kept off the folder",
                        folder.c_str(), kPlayerFolderLock, std::strerror(lock.error));
-    } else if (::access(folder.c_str(), W_OK) != 0) {
-        leavePlayerFolder(folder, "can't be written", errno);
+    } else if (!lock.writable) {
+        leavePlayerFolder(folder, "can't be written", lock.error);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "game/base/file_guard.h"
 
 #include <cerrno>
+#include <cstdio>
 
 FileStepFault fileStepFault = nullptr;
 
@@ -25,4 +26,10 @@ bool folderLeftAsItIs(const std::string& path) {
 int fileStepRefused(const char* step, const std::string& path) {
     if (folderLeftAsItIs(path)) return EROFS;
     return fileStepFault != nullptr ? fileStepFault(step, path) : 0;
+}
+
+int fileRemoveGuarded(const std::string& path) {
+    if (const int refused = fileStepRefused("remove", path); refused != 0) return refused;
+    if (std::remove(path.c_str()) == 0 || errno == ENOENT) return 0;
+    return errno;
 }

@@ -22,3 +22,8 @@ extern FileStepFault fileStepFault;
 // 0 when the step may go ahead, else the errno it fails with (EROFS under the
 // folder left as it is, else the seam's).
 int fileStepRefused(const char* step, const std::string& path);
+
+// Removes a file or an empty folder once the guard lets the "remove" step go
+// ahead: 0 when the name is gone (or was never there), else the errno (the
+// guard's, or the disk's: ENOTEMPTY for a folder that still holds files).
+int fileRemoveGuarded(const std::string& path);

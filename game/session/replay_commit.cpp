@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "game/base/file_guard.h"
 #include "game/base/wheel_file.h"
@@ -52,29 +53,61 @@ bool copyToAside(const std::string& from, const std::string& to) {
     return copied;
 }
 
-// A file moved aside (it could not be copied) goes back to the working
-// folder; everything else there goes, and the folder with it.
-void undoAside(const std::string& aside) {
-    std::error_code ignored;
-    if (!fs::is_directory(aside, ignored)) return;
-    for (const char* name : kReplayFileNameTable) {
-        const std::string back = replayTempFolder + "/" + name;
-        if (!fs::exists(back, ignored)) std::rename((aside + "/" + name).c_str(), back.c_str());
+// Removes the folder aside and what it holds (the copies, a "<name>.tmp" a
+// kill left); false, with errno set, when the folder stays.
+bool removeAside(const std::string& aside) {
+    std::vector<std::string> paths;
+    std::error_code unlisted;
+    for (fs::directory_iterator it(aside, unlisted), end; !unlisted && it != end; it.increment(unlisted)) {
+        paths.push_back(it->path().string());
     }
-    fs::remove_all(aside, ignored);
-    platform::syncFolderOf(replayTempFolder + "/.");
+    for (const std::string& path : paths) fileRemoveGuarded(path);
+    errno = fileRemoveGuarded(aside);
+    return errno == 0;
 }
 
-// A kill after the rename left the replay saved and the working folder full.
+// A file moved aside (it could not be copied) goes back to the working
+// folder; only once every one is back does the folder aside go, with the
+// copies in it. False, with the reason, when something could not be put
+// back or removed: the folder aside then stays, with what it holds, for the
+// next try.
+bool putBackAside(const std::string& aside, std::string& why) {
+    std::error_code missing;
+    if (!fs::is_directory(aside, missing)) return true;
+    for (const char* name : kReplayFileNameTable) {
+        const std::string from = aside + "/" + name;
+        const std::string back = replayTempFolder + "/" + name;
+        if (fs::exists(back, missing) || !fs::is_regular_file(from, missing)) continue;
+        if (!moveStep(from, back)) {
+            why = from + " can't be put back (" + std::strerror(errno) + ")";
+            SDL2_wheel_Log("%s : can't be put back to %s (%s); it stays there for the next try", from.c_str(),
+                           back.c_str(), std::strerror(errno));
+            return false;
+        }
+    }
+    platform::syncFolderOf(replayTempFolder + "/.");
+    if (removeAside(aside)) return true;
+    why = aside + " can't be removed (" + std::strerror(errno) + ")";
+    SDL2_wheel_Log("%s", why.c_str());
+    return false;
+}
+
+bool sameBytes(const std::string& one, const std::string& other) {
+    std::string a, b;
+    return platform::readWholeFile(one, a).status == platform::WholeReadStatus::Read &&
+           platform::readWholeFile(other, b).status == platform::WholeReadStatus::Read && a == b;
+}
+
+// A kill after the rename left the replay saved and the working folder
+// full: every file there is in the dated folder byte for byte (sizes alone
+// would match any replay of the same stages, as a stage file always holds
+// its whole capacity).
 bool alreadySaved(const std::string& dated) {
     std::error_code missing;
     if (!fs::is_regular_file(replayTempFolder + "/rep_info.dat", missing)) return false;
     for (const char* name : kReplayFileNameTable) {
         const std::string held = replayTempFolder + "/" + name;
-        if (!fs::is_regular_file(held, missing)) continue;
-        std::error_code unkept;
-        const uintmax_t kept = fs::file_size(dated + "/" + name, unkept);
-        if (unkept || kept != fs::file_size(held, missing)) return false;
+        if (fs::is_regular_file(held, missing) && !sameBytes(held, dated + "/" + name)) return false;
     }
     return true;
 }
@@ -96,9 +129,11 @@ bool fillAside(const std::string& aside) {
 
 }  // namespace
 
+bool replayPutBackAside(const std::string& dated, std::string& why) { return putBackAside(asideFolder(dated), why); }
+
 bool replayCommitTo(const std::string& dated, std::string& why) {
     const std::string aside = asideFolder(dated);
-    undoAside(aside);
+    if (!putBackAside(aside, why)) return false;
     if (alreadySaved(dated)) return true;
     errno = 0;
     if (fillAside(aside) && moveStep(aside, dated)) {
@@ -110,6 +145,7 @@ bool replayCommitTo(const std::string& dated, std::string& why) {
         return true;
     }
     why = errno != 0 ? std::strerror(errno) : "a file could not be copied";
-    undoAside(aside);
+    std::string stays;
+    if (!putBackAside(aside, stays)) why += "; " + stays;
     return false;
 }

@@ -13,3 +13,7 @@
 // True when the dated folder holds the working folder's replay files; false,
 // with the reason in why and the working folder as it was, otherwise.
 bool replayCommitTo(const std::string& dated, std::string& why);
+// Puts back into the working folder what a failed or killed try left in
+// the folder aside, and removes that folder; false, with the reason in why,
+// when something stays there (it is kept, for the next try).
+bool replayPutBackAside(const std::string& dated, std::string& why);

@@ -118,7 +118,11 @@ bool replayLoad(const std::string& path);
 bool replayDecodeFile(const uint8_t* bytes, size_t size, ReplayHeader& header, std::vector<uint32_t>& words,
                       const char** why);
 void replayWriteInfo(bool finished);
-void replayDeleteFolder(const std::string& folder);
+// Removes the seven replay names in the folder, then the folder when nothing
+// else is left, each removal asked of the file guard first. False, logged,
+// when a replay file or the emptied folder is still there (a folder left as
+// it is, or one that can't be written).
+bool replayDeleteFolder(const std::string& folder);
 
 // The names of a replay folder: "rep_st01.dat" to "rep_st06.dat", "rep_info.dat".
 inline constexpr int kReplayFileNames = 7;
@@ -137,6 +141,12 @@ struct ReplayInfo {
 };
 // The folder's summary; false when it is missing or not 40 bytes.
 bool replayReadInfo(const std::string& folder, ReplayInfo& info);
+// The first stage a replay of this mode word holds (1 for the four game
+// modes, the stage of a score attack); 0 for a mode outside 0..8.
+int32_t replayFirstStageOfMode(int32_t mode);
+// True when the folder's replay plays: its summary (info) marked whole, its
+// mode 0..8, and the stage that mode starts on there, at least a header long.
+bool replayFolderPlays(const std::string& folder, const ReplayInfo& info);
 
 // What the summary and a played-back stage need of the fighters, stages and
 // bosses, installed by them.

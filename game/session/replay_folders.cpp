@@ -29,11 +29,10 @@ const char* const kReplayFileNameTable[kReplayFileNames] = {
 
 namespace {
 
+// The working folder's files: one that can't go is written over by the
+// next play's (a folder left as it is keeps them all).
 void removeReplayFiles(const std::string& folder) {
-    for (const char* name : kReplayFileNameTable) {
-        std::error_code ignored;
-        std::filesystem::remove(folder + "/" + name, ignored);
-    }
+    for (const char* name : kReplayFileNameTable) fileRemoveGuarded(folder + "/" + name);
 }
 
 void makeFolder(const std::string& folder) {
@@ -90,18 +89,33 @@ void holdReplay(const std::string& dated) {
     SDL2_wheel_Log("%s : can't be made (%s); the replay is not held", marker.c_str(), std::strerror(error));
 }
 
-void releaseReplay(const std::string& dated) {
-    std::error_code ignored;
-    std::filesystem::remove(unsavedMarker(dated), ignored);
+// A marker that stays makes the next play start find the replay already
+// saved in its dated folder.
+void releaseReplay(const std::string& dated) { fileRemoveGuarded(unsavedMarker(dated)); }
+
+// A held replay is saved only when it plays: without the stage its mode
+// starts on (a put-back that failed, a file lost) it would be a listed
+// folder that does nothing.
+bool heldReplayPlays(const std::string& held) {
+    ReplayInfo info;
+    if (replayReadInfo(replayTempFolder, info) && replayFolderPlays(replayTempFolder, info)) return true;
+    SDL2_wheel_Log("replay save fail : the replay held for %s lacks its summary or the stage its mode starts on",
+                   held.c_str());
+    return false;
 }
 
 // A replay held from an earlier play goes to its own dated folder before
 // the working folder takes the new play; when it still can't, the new play
-// needs the folder and it is given up, said in the log.
+// needs the folder and it is given up, said in the log. A file a failed
+// try left aside is put back first; one that still can't be stays there.
 void saveHeldReplay() {
     const std::string held = heldReplayFolder();
     if (held.empty()) return;
-    if (commitTo(held)) {
+    std::string why;
+    if (!replayPutBackAside(held, why)) {
+        SDL2_wheel_Log("replay given up : %s could not be saved again (%s); the next play records in %s",
+                       held.c_str(), why.c_str(), replayTempFolder.c_str());
+    } else if (heldReplayPlays(held) && commitTo(held)) {
         SDL2_wheel_Log("replay saved : %s, held since its play", held.c_str());
     } else {
         SDL2_wheel_Log("replay given up : %s could not be saved again; the next play records in %s", held.c_str(),
@@ -193,10 +207,19 @@ std::string replayStagePath() {
     return path;
 }
 
-void replayDeleteFolder(const std::string& folder) {
-    if (folder.empty()) return;
-    removeReplayFiles(folder);
-    // Only an empty folder goes: one holding other files is left in place.
-    std::error_code notEmpty;
-    std::filesystem::remove(folder, notEmpty);
+bool replayDeleteFolder(const std::string& folder) {
+    if (folder.empty()) return false;
+    for (const char* name : kReplayFileNameTable) {
+        const std::string path = folder + "/" + name;
+        if (const int error = fileRemoveGuarded(path); error != 0) {
+            SDL2_wheel_Log("%s : can't be deleted (%s); the replay stays", path.c_str(), std::strerror(error));
+            return false;
+        }
+    }
+    // Only an empty folder goes: one holding other files is left in place,
+    // and still takes its place among the kept replays.
+    const int error = fileRemoveGuarded(folder);
+    if (error == 0) return true;
+    SDL2_wheel_Log("%s : its replay files are deleted, but it stays (%s)", folder.c_str(), std::strerror(error));
+    return false;
 }

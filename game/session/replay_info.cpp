@@ -1,6 +1,8 @@
 // "rep_info.dat": the summary of a recorded play.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
@@ -10,6 +12,9 @@
 namespace {
 
 std::string infoPath(const std::string& folder) { return folder + "/rep_info.dat"; }
+
+constexpr int kReplayInfoModes = 9;
+constexpr int32_t kReplayFirstStages[kReplayInfoModes] = {1, 1, 1, 1, 1, 2, 3, 4, 5};
 
 }  // namespace
 
@@ -43,4 +48,18 @@ bool replayReadInfo(const std::string& folder, ReplayInfo& info) {
     if (whole) decodeRecord(&info, kReplayInfoLayout, bytes);
     std::free(bytes);
     return whole;
+}
+
+int32_t replayFirstStageOfMode(int32_t mode) {
+    return mode >= 0 && mode < kReplayInfoModes ? kReplayFirstStages[mode] : 0;
+}
+
+bool replayFolderPlays(const std::string& folder, const ReplayInfo& info) {
+    const int32_t first = replayFirstStageOfMode(info.category);
+    if (info.alwaysOne != 1 || first == 0) return false;
+    char stage[32];
+    std::snprintf(stage, sizeof stage, "/rep_st%02d.dat", int(first));
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(folder + stage, missing);
+    return !missing && size >= kReplayHeaderBytes;
 }

@@ -16,6 +16,12 @@ namespace {
 std::mutex heldMutex;
 std::set<std::string> heldPaths;
 
+bool folderWritable(const std::string& folder, int& error) {
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0) return true;
+    error = errno;
+    return false;
+}
+
 }  // namespace
 
 FolderLock lockFolder(const std::string& folder, const std::string& name) {
@@ -24,6 +30,7 @@ FolderLock lockFolder(const std::string& folder, const std::string& name) {
     std::lock_guard lock(heldMutex);
     if (heldPaths.contains(path)) {
         result.held = result.opened = true;
+        result.writable = folderWritable(folder, result.error);
         return result;
     }
     // Kept open for the process's life: closing any descriptor of the file
@@ -47,8 +54,9 @@ FolderLock lockFolder(const std::string& folder, const std::string& name) {
         ::close(file);
         return result;
     }
+    result.writable = folderWritable(folder, result.error);
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(file, 0) == 0) {
+    if (result.writable && ::ftruncate(file, 0) == 0) {
         [[maybe_unused]] const ssize_t written = ::pwrite(file, pid.data(), pid.size(), 0);
     }
     heldPaths.insert(path);

@@ -16,11 +16,14 @@ struct FolderLock {
     bool opened = false;  // the file could be opened for writing
     bool busy = false;    // not held because a live process holds it
     long holder = 0;      // when busy: that process, 0 if unknown
-    int error = 0;        // when not held: the errno of the open or of the lock
+    bool writable = false;  // when held: the folder can be written
+    int error = 0;  // when not held: the errno of the open or of the lock; when held and not writable, why
 };
 
 // Locks "<folder>/<name>" (made when missing) for the rest of the process;
-// a path this process holds already is held again at no cost.
+// a path this process holds already is held again at no cost. The holder's
+// note goes into the file only when the folder can be written: a copy that
+// may write nothing there writes nothing, the lock file included.
 FolderLock lockFolder(const std::string& folder, const std::string& name);
 
 }  // namespace platform

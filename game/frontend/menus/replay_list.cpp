@@ -19,7 +19,8 @@ namespace {
 constexpr int kReplayModes = 9;
 const char* const kReplayModeTexts[kReplayModes] = {"NOVICE  ", "CASUAL  ", "ORIGINAL", "EXPERT  ", "SA ST 1 ",
                                                     "SA ST 2 ", "SA ST 3 ", "SA ST 4 ", "SA ST 5 "};
-constexpr int32_t kReplayFirstStages[kReplayModes] = {1, 1, 1, 1, 1, 2, 3, 4, 5};
+// In a broken replay's line, where the mode would be.
+constexpr const char* kReplayBrokenText = "BROKEN  ";
 constexpr size_t kReplayFolderNameMost = 255;
 
 bool replayListCounts(const std::string& name) { return name.find('.') == std::string::npos && name != "temp"; }
@@ -39,7 +40,7 @@ std::vector<std::string> replayListNames() {
 }
 
 // The summary's first 40 bytes; a missing or short file leaves the record
-// zeroed: listed, not playable. What follows the 40 bytes is not read.
+// zeroed, unmarked. What follows the 40 bytes is not read.
 ReplayInfo replayListInfo(const std::string& path) {
     ReplayInfo info;
     info.alwaysOne = 0;
@@ -52,24 +53,18 @@ ReplayInfo replayListInfo(const std::string& path) {
     return info;
 }
 
-// A replay plays when its summary is whole and marked, names a mode, and
-// the stage the viewer starts on is there, at least a header long.
-bool replayListPlayable(const std::string& name, const ReplayInfo& info) {
-    const int32_t first = replayFirstStageOfMode(info.category);
-    if (info.alwaysOne != 1 || first == 0) return false;
-    char stage[32];
-    std::snprintf(stage, sizeof stage, "/rep_st%02d.dat", int(first));
-    std::error_code missing;
-    const uintmax_t size = std::filesystem::file_size(makeAppRootPath("replay/" + name + stage), missing);
-    return !missing && size >= kReplayHeaderBytes;
-}
-
+// A broken replay shows its name and that it is broken, no score: its
+// summary, when there is one, may say anything.
 void replayListFill(ReplayListSlot& slot, const std::string& name, const ReplayInfo& info) {
     slot.present = 1;
     slot.folder = name.substr(0, kReplayFolderNameMost);
     slot.info = info;
-    std::snprintf(slot.line, sizeof slot.line, "%s %s", slot.folder.c_str(), replayModeText(slot.info.category));
-    std::snprintf(slot.scoreLine, sizeof slot.scoreLine, "            %12llu", (unsigned long long)slot.info.score);
+    slot.playable = replayFolderPlays(makeAppRootPath("replay/" + name), info);
+    std::snprintf(slot.line, sizeof slot.line, "%s %s", slot.folder.c_str(),
+                  slot.playable ? replayModeText(slot.info.category) : kReplayBrokenText);
+    if (slot.playable) {
+        std::snprintf(slot.scoreLine, sizeof slot.scoreLine, "            %12llu", (unsigned long long)slot.info.score);
+    }
 }
 
 }  // namespace
@@ -78,20 +73,15 @@ const char* replayModeText(int32_t mode) {
     return mode >= 0 && mode < kReplayModes ? kReplayModeTexts[mode] : "        ";
 }
 
-int32_t replayFirstStageOfMode(int32_t mode) {
-    return mode >= 0 && mode < kReplayModes ? kReplayFirstStages[mode] : 0;
-}
-
-// Only the replays that play are listed (a folder a kill or a full disk
-// left short, or one that predates its summary, is not): the newest 100 of
-// them.
+// Every dated folder is listed, the newest 100, as the game over counts
+// them: one that doesn't play (a kill or a full disk left it short) is
+// listed as broken, so the player can delete it and free its place.
 void replayListScan() {
     replayList.fill(ReplayListSlot{});
     for (ReplayListSlot& slot : replayList) slot.info.alwaysOne = 0;
     const std::vector<std::string> names = replayListNames();
     size_t slot = 0;
     for (auto name = names.rbegin(); name != names.rend() && slot < replayList.size(); ++name) {
-        const ReplayInfo info = replayListInfo(makeAppRootPath("replay/" + *name + "/rep_info.dat"));
-        if (replayListPlayable(*name, info)) replayListFill(replayList[slot++], *name, info);
+        replayListFill(replayList[slot++], *name, replayListInfo(makeAppRootPath("replay/" + *name + "/rep_info.dat")));
     }
 }

@@ -18,6 +18,7 @@ struct ReplayListSlot {
     uint8_t present = 0;
     std::string folder;  // the name under "replay", at most 255 characters
     ReplayInfo info;     // all zero when "rep_info.dat" is missing or damaged
+    bool playable = false;  // else listed as broken: refused with the cancel sound, deletable
     char line[kReplayListLineBytes] = {};       // "<folder> <mode text>"
     char scoreLine[kReplayListLineBytes] = {};  // the score, right-aligned
 };
@@ -33,8 +34,6 @@ extern bool replayChosenUnplayable;
 
 // The eight-character text of a mode word; eight blanks outside 0..8.
 const char* replayModeText(int32_t mode);
-// The first stage a replay of this mode holds; 0 for a mode outside 0..8.
-int32_t replayFirstStageOfMode(int32_t mode);
 // Rebuilds the list from the folders under "replay" in the application root:
-// the newest 100 that play.
+// the newest 100 dated folders, those that don't play marked broken.
 void replayListScan();

@@ -32,7 +32,6 @@ constexpr int32_t kReplayKick = 10;
 constexpr int32_t kReplayToMainMenu = 3;
 constexpr int32_t kReplayToViewer = 6;
 constexpr int32_t kReplayFadeFrames = 30;
-constexpr int32_t kReplayValidMark = 1;
 
 const MenuItemRow kReplayMenuRows[] = {
     menuActionRow(""), menuActionRow(""), menuActionRow(""), menuActionRow(""), menuActionRow(""), menuActionRow(""),
@@ -44,7 +43,7 @@ bool replayMenuOnList() { return replayMenu.list.cursor < kReplayMenuExitRow; }
 
 void replayMenuPlay(ObjTask* task) {
     const ReplayListSlot& slot = replayMenuSlot();
-    if (slot.present == 0 || slot.info.alwaysOne != kReplayValidMark) {
+    if (slot.present == 0 || !slot.playable) {
         SDL2_wheel_SoundPlaySE(kReplayEffectCancel, false);
         return;
     }
@@ -84,10 +83,12 @@ void replayMenuListInput(ObjTask* task) {
 
 void replayMenuPromptInput() {
     if ((padPressed & kReplayButton1) != 0) {
-        SDL2_wheel_SoundPlaySE(kReplayEffectOk, false);
-        replayDeleteFolder(makeAppRootPath("replay/" + replayMenuSlot().folder));
+        // A folder that can't be written, or that another copy of the game
+        // may be using, keeps its replay: the message says so.
+        const bool deleted = replayDeleteFolder(makeAppRootPath("replay/" + replayMenuSlot().folder));
+        SDL2_wheel_SoundPlaySE(deleted ? kReplayEffectOk : kReplayEffectCancel, false);
         replayMenu.messageTimer = kReplayMenuMessageFrames;
-        replayMenu.subState = kReplayMenuDeleted;
+        replayMenu.subState = deleted ? kReplayMenuDeleted : kReplayMenuNotDeleted;
     } else if ((padPressed & kReplayButton2) != 0) {
         SDL2_wheel_SoundPlaySE(kReplayEffectCancel, false);
         replayMenu.subState = kReplayMenuList;

@@ -16,12 +16,14 @@ inline constexpr int32_t kReplayMenuExitRow = 10;
 inline constexpr int32_t kReplayMenuMessageFrames = 180;
 
 // kReplayMenuUnplayable: the message that the viewer could not load the
-// chosen replay, shown as the deleted one is.
+// chosen replay; kReplayMenuNotDeleted: that the chosen replay is still
+// there; both shown as the deleted one is.
 enum ReplayMenuSubState : int32_t {
     kReplayMenuList = 0,
     kReplayMenuPrompt = 1,
     kReplayMenuDeleted = 2,
     kReplayMenuUnplayable = 3,
+    kReplayMenuNotDeleted = 4,
 };
 
 struct ReplayMenu {

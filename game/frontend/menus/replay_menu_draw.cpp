@@ -71,6 +71,11 @@ void replayDrawBox(ObjWork* work) {
     work->b = b;
 }
 
+const char* replayMenuMessage(int32_t subState) {
+    if (subState == kReplayMenuDeleted) return "DELETE REPLAY OK!";
+    return subState == kReplayMenuNotDeleted ? "REPLAY CANNOT BE DELETED" : "REPLAY CANNOT BE PLAYED";
+}
+
 void replayDrawPrompt(ObjWork* work) {
     replayDrawBox(work);
     replayDrawCentred(work, replayList[size_t(replayListOffset + replayMenu.list.cursor)].line, 112.0f);
@@ -95,7 +100,6 @@ void replayMenuDraw(ObjTask* task, ObjWork* work) {
         replayDrawPrompt(work);
     } else {
         replayDrawBox(work);
-        const bool deleted = replayMenu.subState == kReplayMenuDeleted;
-        replayDrawCentred(work, deleted ? "DELETE REPLAY OK!" : "REPLAY CANNOT BE PLAYED", 112.0f);
+        replayDrawCentred(work, replayMenuMessage(replayMenu.subState), 112.0f);
     }
 }

@@ -41,15 +41,18 @@ std::string programReadFile(const std::string& path) {
 }
 
 // Runs the game on the folder's resources, started from the working folder
-// (the folder itself when none is named).
-ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& workingFolder = "") {
+// (the folder itself when none is named), through runAs ("" none: as this
+// process's user).
+ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& workingFolder = "",
+                   const std::string& runAs = "") {
     dir.write("cabinet_script.txt", std::to_string(exitFrame) + " error on\n");
     const std::string at = "'" + dir.str() + "/";
     const std::string command = "cd '" + (workingFolder.empty() ? dir.str() : workingFolder) + "' && XDG_DATA_HOME=" +
                                 at + "xdg' HALVIR_CABINET_SETTINGS=" + at + "no_cabinet.txt'" +
                                 " HALVIR_CABINET_SCRIPT=" + at + "cabinet_script.txt' HALVIR_CABINET_LOG=" + at +
-                                "cabinet_log.txt' timeout 300 '" + HALVIR_PROGRAM + "' --data-directory='" + dir.str() +
-                                "' 2>" + at + "stderr.txt' >" + at + "stdout.txt'";
+                                "cabinet_log.txt' " + runAs + "timeout 300 '" + HALVIR_PROGRAM +
+                                "' --data-directory='" + dir.str() + "' 2>" + at + "stderr.txt' >" + at +
+                                "stdout.txt'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -229,6 +232,36 @@ TEST(HalvirProgramTest, ALockThatCantBeOpenedLeavesThePlayerFolderAsItIs) {
     EXPECT_EQ(names, (std::vector<std::string>{"Log.txt", "halvir.lock", "winbackup"}));
     EXPECT_TRUE(std::filesystem::is_empty(dir / "xdg/halvir/winbackup"));
     EXPECT_NE(programReadFile(dir / "xdg/halvir/Log.txt").find(line), std::string::npos);
+}
+
+// A player folder of another user (mode 0755) whose lock file this user may
+// write (0666): the lock is held but the folder can't be written. One line
+// says so, and the game plays on its files as they are, writing none of
+// them, nor its note in the lock file. The tests run as root, whom
+// permission bits don't stop, so the game runs as nobody.
+TEST(HalvirProgramTest, AHeldLockInAFolderThatCantBeWrittenWritesNothingThere) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the game as another user, which only root can do";
+    TempDir dir;
+    test_resources::write(dir);
+    dir.write("xdg/halvir/halvir.lock", "1\n");
+    dir.write("cabinet_log.txt", "");
+    for (const char* name : {"xdg/halvir/halvir.lock", "cabinet_log.txt"}) {
+        std::filesystem::permissions(dir / name, std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::add);
+    }
+    const ProgramRun run = runGame(dir, 240, "", "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string line = "The player folder " + dir.str() +
+                             "/xdg/halvir/ can't be written (Permission denied): the game plays on reading its "
+                             "files and writes nothing there.\n";
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    EXPECT_NE(run.cabinetLog.find("exit-game 0"), std::string::npos) << run.cabinetLog;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "xdg/halvir")) {
+        names.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"halvir.lock"});
+    EXPECT_EQ(programReadFile(dir / "xdg/halvir/halvir.lock"), "1\n");
 }
 
 TEST(HalvirProgramTest, AMissingResourceFolderIsNamedWithHowToBuildIt) {

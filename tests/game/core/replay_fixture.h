@@ -14,6 +14,7 @@
 #include "game/base/game_random.h"
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
+#include "game/session/replay_layout.h"
 #include "game/records/paths.h"
 #include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
@@ -48,6 +49,7 @@ protected:
         replayPlayFactsHook = nullptr;
         replayWrites = {};
         fileStepFault = nullptr;
+        leaveFolderAsItIs("");
         replaySetFighterTypeHook = nullptr;
         gamePhase = 0;
         menuResultCode = 0;
@@ -73,6 +75,15 @@ protected:
     }
     static void putWordAt(std::string& bytes, size_t offset, uint32_t value) {
         for (size_t i = 0; i < 4; ++i) bytes[offset + i] = char(value >> (8 * i));
+    }
+
+    // A whole summary, marked, of a play in this mode.
+    static std::string infoFile(int32_t category = 0) {
+        ReplayInfo info;
+        info.category = category;
+        uint8_t bytes[kReplayInfoBytes] = {};
+        encodeRecord(&info, kReplayInfoLayout, bytes);
+        return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
     }
 
     // A stage file of our own encoder: the header and the words.

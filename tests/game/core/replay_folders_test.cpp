@@ -1,11 +1,14 @@
 // The replay folders, the summary and the work images of the header.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #include "game/pool/obj_work.h"
 #include "tests/game/core/replay_fixture.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
 
@@ -124,15 +127,16 @@ TEST_F(ReplayTest, AReplayNotSavedIsHeldUntilTheNextPlayStartSavesIt) {
         clock.setLocalTime(now);
         replayMakeFolder();
         const std::string held = replayDatedFolder;
-        folder.dir().write("root/replay/temp/rep_st01.dat", "stage");
-        folder.dir().write("root/replay/temp/rep_info.dat", "info");
+        const std::string stage = stageFile(ReplayHeader{}, {0xDEADBEEF});
+        folder.dir().write("root/replay/temp/rep_st01.dat", stage);
+        folder.dir().write("root/replay/temp/rep_info.dat", infoFile());
         folder.dir().write(held.substr(folder.dir().str().size() + 1), "a file in the folder's place");
         playIsRecorded = 1;
         replayWrites.stages = 1;
         EXPECT_FALSE(replayCommitFolder());
         EXPECT_TRUE(replayHeldUnsaved());
         replayClearFolder();  // the exit
-        EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st01.dat"), "stage");
+        EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st01.dat"), stage);
         if (freed) std::filesystem::remove(held);
 
         platform::LocalTime later;
@@ -142,8 +146,8 @@ TEST_F(ReplayTest, AReplayNotSavedIsHeldUntilTheNextPlayStartSavesIt) {
         EXPECT_NE(replayDatedFolder, held);
         EXPECT_TRUE(std::filesystem::is_empty(replayTempFolder));
         if (freed) {
-            EXPECT_EQ(WorkingFolder::read(held + "/rep_st01.dat"), "stage");
-            EXPECT_EQ(WorkingFolder::read(held + "/rep_info.dat"), "info");
+            EXPECT_EQ(WorkingFolder::read(held + "/rep_st01.dat"), stage);
+            EXPECT_EQ(WorkingFolder::read(held + "/rep_info.dat"), infoFile());
             EXPECT_EQ(folder.logLines().back(), "replay saved : " + held + ", held since its play");
         } else {
             EXPECT_EQ(folder.logLines().back(), "replay given up : " + held +
@@ -171,10 +175,70 @@ TEST_F(ReplayTest, DeletingAFolderLeavesItWhenOtherFilesRemain) {
     folder.dir().write("root/replay/a/rep_info.dat", "x");
     folder.dir().write("root/replay/b/rep_st05.dat", "x");
     folder.dir().write("root/replay/b/photo.png", "x");
-    replayDeleteFolder(folder.path("root/replay/a"));
-    replayDeleteFolder(folder.path("root/replay/b"));
+    EXPECT_TRUE(replayDeleteFolder(folder.path("root/replay/a")));
+    EXPECT_FALSE(replayDeleteFolder(folder.path("root/replay/b")));  // still there, still counted
     EXPECT_FALSE(std::filesystem::exists(folder.path("root/replay/a")));
     EXPECT_EQ(namesIn(folder.path("root/replay/b")), std::vector<std::string>{"photo.png"});
+}
+
+// Each removal of a delete asks the file guard first: under the folder left
+// as it is nothing goes, and a removal the disk refuses stops the delete;
+// either way the answer is false and the log says which file stayed.
+TEST_F(ReplayTest, ADeleteTheFolderRefusesIsToldAndRemovesNothingMore) {
+    struct Case {
+        const char* name;
+        bool leftAsItIs;
+        const char* failing;  // the path's end whose removal fails with EACCES
+        std::vector<std::string> left;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"left as it is", true, "", {"rep_info.dat", "rep_st01.dat", "rep_st03.dat"},
+         "/rep_st01.dat : can't be deleted (Read-only file system); the replay stays"},
+        {"a stage file refused", false, "rep_st03.dat", {"rep_info.dat", "rep_st03.dat"},
+         "/rep_st03.dat : can't be deleted (Permission denied); the replay stays"},
+        {"the folder refused", false, "replay/r", {},
+         " : its replay files are deleted, but it stays (Permission denied)"},
+    };
+    static std::string failing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = folder.path("root/replay/r");
+        for (const char* name : {"rep_st01.dat", "rep_st03.dat", "rep_info.dat"}) {
+            folder.dir().write(std::string("root/replay/r/") + name, "x");
+        }
+        failing = c.failing;
+        leaveFolderAsItIs(c.leftAsItIs ? folder.path("root") : "");
+        fileStepFault = +[](const char* step, const std::string& path) {
+            const bool ends = !failing.empty() && path.size() >= failing.size() &&
+                              path.compare(path.size() - failing.size(), std::string::npos, failing) == 0;
+            return std::string(step) == "remove" && ends ? EACCES : 0;
+        };
+        EXPECT_FALSE(replayDeleteFolder(dir));
+        fileStepFault = nullptr;
+        leaveFolderAsItIs("");
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+        EXPECT_EQ(namesIn(dir), c.left);
+        EXPECT_EQ(folder.logLines().back(), dir + c.logged);
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// A folder another user's copy kept (its owner's, mode 0755): the disk
+// refuses the first removal, nothing goes and the answer says so. The tests
+// run as root, whom permission bits don't stop, so the delete runs as nobody.
+TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
+    const std::string dir = folder.path("root/replay/r");
+    for (const char* name : {"rep_st01.dat", "rep_info.dat"}) {
+        folder.dir().write(std::string("root/replay/r/") + name, "x");
+    }
+    for (std::string at = dir; at.size() >= folder.dir().str().size();
+         at = std::filesystem::path(at).parent_path().string()) {
+        std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    }
+    EXPECT_EQ(answerAsNobody([&dir] { return std::string(replayDeleteFolder(dir) ? "deleted" : "kept"); }), "kept");
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
 }
 
 TEST_F(ReplayTest, TheSummaryHoldsThePlayInFortyBytes) {

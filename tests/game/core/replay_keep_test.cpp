@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <utility>
+#include <vector>
 
+#include "game/session/replay_commit.h"
 #include "tests/game/core/replay_fixture.h"
 
 namespace {
@@ -49,6 +52,19 @@ protected:
         replayWriteInfo(false);
     }
 
+    struct PlayedFiles {
+        std::string stage;
+        std::string info;
+    };
+    // A fresh "replay" folder and stage 1 played into it: the files it wrote.
+    PlayedFiles playStageOneAfresh() {
+        fs::remove_all(folder.path("root/replay"));
+        fs::create_directories(replayTempFolder);
+        playStageOne();
+        return {WorkingFolder::read(replayTempFolder + "/rep_st01.dat"),
+                WorkingFolder::read(replayTempFolder + "/rep_info.dat")};
+    }
+
     std::vector<std::string> replayNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path("root/replay"))) {
@@ -81,14 +97,10 @@ TEST_F(ReplayKeepTest, EachWriteFailingInTurnIsToldAndLeavesNoHalfFolder) {
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
         faultStep = c.step;
         faultPath = c.path;
         fileStepFault = faultAtStep;
-        playStageOne();
-        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
-        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        const auto [stage, info] = playStageOneAfresh();
         EXPECT_TRUE(replayHasSomethingToKeep());
         EXPECT_EQ(replayCommitFolder(), c.saved);
         fileStepFault = nullptr;
@@ -111,18 +123,15 @@ TEST_F(ReplayKeepTest, EachWriteFailingInTurnIsToldAndLeavesNoHalfFolder) {
 }
 
 // The kill lands before each step of the keep in turn (the marker, the
-// folder aside, each copy, its sync, the rename, the sync of "replay"):
+// folder aside, each copy, its sync, the rename, the sync of "replay", the
+// removals after):
 // "replay" never holds a dated folder that isn't whole, and the next play
 // start saves the held replay whole.
 TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
     int kill = 1;
     for (;; ++kill) {
         SCOPED_TRACE(kill);
-        fs::remove_all(folder.path("root/replay"));
-        fs::create_directories(replayTempFolder);
-        playStageOne();
-        const std::string stage = WorkingFolder::read(replayTempFolder + "/rep_st01.dat");
-        const std::string info = WorkingFolder::read(replayTempFolder + "/rep_info.dat");
+        const auto [stage, info] = playStageOneAfresh();
         const std::string dated = replayDatedFolder;
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -144,7 +153,9 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
             EXPECT_EQ(WorkingFolder::read(dated + "/rep_st01.dat"), stage);
             EXPECT_EQ(WorkingFolder::read(dated + "/rep_info.dat"), info);
         }
-        ASSERT_TRUE(fs::exists(marker()));  // made first, so the kill can't lose the replay
+        // The marker is made first and goes only once the dated folder is
+        // whole, so the kill can't lose the replay.
+        ASSERT_TRUE(fs::exists(marker()) || fs::exists(dated));
 
         platform::LocalTime later;
         later.year = 2027;
@@ -156,7 +167,112 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
         EXPECT_TRUE(fs::is_empty(replayTempFolder));
         ASSERT_LT(kill, 20);
     }
-    EXPECT_EQ(kill, 8);  // the marker, the folder aside, two copies, its sync, the rename, the sync of "replay"
+    // The marker, the folder aside, two copies, its sync, the rename, the
+    // sync of "replay", then the marker's removal and the seven names of the
+    // working folder's.
+    EXPECT_EQ(kill, 16);
+}
+
+// The faults of a case: each a step and a piece of the path it changes.
+std::vector<std::pair<std::string, std::string>> faults;
+
+int faultAtSteps(const char* step, const std::string& path) {
+    for (const auto& [faulty, end] : faults) {
+        const bool ends = path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+        if (faulty == step && ends) return ENOSPC;
+    }
+    return 0;
+}
+
+// The stage file could not be copied (a full disk) and was moved aside; the
+// rename into place failed, and so did its put-back. It stays aside, never
+// removed, the replay held; the next play start puts it back and saves the
+// replay whole, or, when the put-back fails again, gives the replay up with
+// the stage still aside and no dated folder claimed.
+TEST_F(ReplayKeepTest, APutBackThatFailsKeepsTheStageAsideForTheNextTry) {
+    for (const bool putBackLater : {true, false}) {
+        SCOPED_TRACE(putBackLater);
+        const auto [stage, info] = playStageOneAfresh();
+        const std::string dated = replayDatedFolder;
+        const std::string aside = folder.path("root/replay/.20261213_000000.part");
+        faults = {{"write", ".part/rep_st01.dat"},
+                  {"rename", "replay/20261213_000000"},
+                  {"rename", "temp/rep_st01.dat"}};
+        fileStepFault = faultAtSteps;
+        EXPECT_FALSE(replayCommitFolder());
+        EXPECT_TRUE(replayHeldUnsaved());
+        EXPECT_EQ(WorkingFolder::read(aside + "/rep_st01.dat"), stage);
+        EXPECT_FALSE(fs::exists(replayTempFolder + "/rep_st01.dat"));
+        EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_info.dat"), info);
+        EXPECT_FALSE(fs::exists(dated));
+        EXPECT_NE(folder.logLines().back().find("rep_st01.dat can't be put back (No space left on device)"),
+                  std::string::npos)
+            << folder.logLines().back();
+
+        if (putBackLater) fileStepFault = nullptr;
+        platform::LocalTime later;
+        later.year = 2027;
+        clock.setLocalTime(later);
+        replayMakeFolder();
+        fileStepFault = nullptr;
+        if (putBackLater) {
+            EXPECT_EQ(WorkingFolder::read(dated + "/rep_st01.dat"), stage);
+            EXPECT_EQ(WorkingFolder::read(dated + "/rep_info.dat"), info);
+            EXPECT_EQ(replayNames(), (std::vector<std::string>{"20261213_000000", "temp"}));
+            EXPECT_EQ(folder.logLines().back(), "replay saved : " + dated + ", held since its play");
+        } else {
+            EXPECT_EQ(WorkingFolder::read(aside + "/rep_st01.dat"), stage);
+            EXPECT_FALSE(fs::exists(dated));
+            EXPECT_EQ(folder.logLines().back().rfind("replay given up : " + dated + " could not be saved again (", 0),
+                      0u)
+                << folder.logLines().back();
+        }
+        EXPECT_FALSE(replayHeldUnsaved());
+    }
+}
+
+// The next play start saves a held replay only when it plays: one whose
+// summary or first stage went missing is given up, logged, never "saved".
+TEST_F(ReplayKeepTest, AHeldReplayWithoutItsFirstStageIsNotSaved) {
+    for (const char* lost : {"rep_st01.dat", "rep_info.dat"}) {
+        SCOPED_TRACE(lost);
+        playStageOneAfresh();
+        const std::string dated = replayDatedFolder;
+        faults = {{"rename", "replay/20261213_000000"}};
+        fileStepFault = faultAtSteps;
+        EXPECT_FALSE(replayCommitFolder());
+        fileStepFault = nullptr;
+        ASSERT_TRUE(replayHeldUnsaved());
+        fs::remove(replayTempFolder + "/" + lost);
+        platform::LocalTime later;
+        later.year = 2027;
+        clock.setLocalTime(later);
+        replayMakeFolder();
+        EXPECT_FALSE(fs::exists(dated));
+        const std::vector<std::string> lines = folder.logLines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "replay save fail : the replay held for " + dated +
+                                               " lacks its summary or the stage its mode starts on");
+        EXPECT_EQ(lines.back().rfind("replay given up : " + dated, 0), 0u) << lines.back();
+        EXPECT_FALSE(replayHeldUnsaved());
+    }
+}
+
+// A dated folder already there is taken as this replay saved only when it
+// holds the working folder's files byte for byte: another replay of the same
+// stages has files of the same sizes (a stage file holds its whole capacity).
+TEST_F(ReplayKeepTest, AlreadySavedMeansTheSameBytesNotTheSameSizes) {
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same);
+        auto [stage, info] = playStageOneAfresh();
+        if (!same) stage[1] = char(stage[1] ^ 0x5A);  // another seed
+        folder.dir().write("root/replay/20261213_000000/rep_st01.dat", stage);
+        folder.dir().write("root/replay/20261213_000000/rep_info.dat", info);
+        std::string why;
+        EXPECT_EQ(replayCommitTo(replayDatedFolder, why), same);
+        EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_st01.dat"), stage);  // the other replay untouched
+        EXPECT_EQ(fs::exists(replayTempFolder + "/rep_st01.dat"), true);
+    }
 }
 
 // Stage 0 is never saved: a play lost in the prologue has nothing to keep,

@@ -9,10 +9,23 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// "x.lock" of the folder as nobody takes it, in words.
+std::string lockAsNobody(const TempDir& dir) {
+    return answerAsNobody([&dir] {
+        const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
+        return "held " + std::to_string(lock.held) + " busy " + std::to_string(lock.busy) + " opened " +
+               std::to_string(lock.opened) + " writable " + std::to_string(lock.writable) + " error " +
+               std::to_string(lock.error);
+    });
+}
 
 TEST(FolderLockTest, AnotherProcessesLockRefusesUntilItEnds) {
     TempDir dir;
@@ -82,28 +95,45 @@ TEST(FolderLockTest, ALockFileThatCantBeOpenedIsNotAnotherCopy) {
                                                         std::filesystem::perms::others_read |
                                                         std::filesystem::perms::others_exec);
         }
-        int answer[2];
-        ASSERT_EQ(pipe(answer), 0);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-            const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
-            const int words[4] = {lock.held, lock.busy, lock.opened, lock.error};
-            [[maybe_unused]] const ssize_t n = write(answer[1], words, sizeof words);
-            _exit(0);
-        }
-        int words[4] = {-1, -1, -1, -1};
-        ASSERT_EQ(read(answer[0], words, sizeof words), ssize_t(sizeof words));
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(answer[0]);
-        close(answer[1]);
-        EXPECT_EQ(words[0], 0);
-        EXPECT_EQ(words[1], 0);
-        EXPECT_EQ(words[2], 0);
-        EXPECT_EQ(words[3], EACCES);
+        EXPECT_EQ(lockAsNobody(dir), "held 0 busy 0 opened 0 writable 0 error " + std::to_string(EACCES));
     }
+}
+
+// A lock file the process can write in a folder it can't (another user's
+// folder, mode 0755, its lock file 0666): the lock is held, the folder is
+// said unwritable, and the note is not written: the copy that is to write
+// nothing there writes nothing, the lock file included.
+TEST(FolderLockTest, AHeldLockInAFolderThatCantBeWrittenWritesNoNote) {
+    if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
+    TempDir dir;
+    dir.write("x.lock", "1\n");
+    std::filesystem::permissions(dir.str(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                std::filesystem::perms::group_exec |
+                                                std::filesystem::perms::others_read |
+                                                std::filesystem::perms::others_exec);
+    std::filesystem::permissions(dir / "x.lock", std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::group_write |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_write);
+    EXPECT_EQ(lockAsNobody(dir), "held 1 busy 0 opened 1 writable 0 error " + std::to_string(EACCES));
+    std::ifstream note(dir / "x.lock");
+    const std::string bytes{std::istreambuf_iterator<char>(note), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, "1\n");
+}
+
+// A folder the process can write gets the note and is said writable.
+TEST(FolderLockTest, AHeldLockInAWritableFolderNotesItsHolder) {
+    TempDir dir;
+    const platform::FolderLock lock = platform::lockFolder(dir.str(), "x.lock");
+    EXPECT_TRUE(lock.held);
+    EXPECT_TRUE(lock.writable);
+    EXPECT_EQ(lock.error, 0);
+    std::ifstream note(dir / "x.lock");
+    long noted = 0;
+    note >> noted;
+    EXPECT_EQ(noted, long(getpid()));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // REPLAY: the scan of the kept folders (the 100 newest, newest first, only
-// dated folders), playing, refusing, the page arrows and deleting.
+// dated folders, the broken ones marked), playing, refusing, the page arrows
+// and deleting, and a delete the folder refuses.
 #include "game/frontend/menus/replay_menu.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "game/base/file_guard.h"
 #include "game/base/play_state.h"
 #include "game/session/replay_layout.h"
 #include "game/frontend/menus/replay_list.h"
@@ -28,6 +30,8 @@ protected:
         trainingStartStage = 0;
         replayList.fill(ReplayListSlot{});
         replayChosenUnplayable = false;
+        fileStepFault = nullptr;
+        leaveFolderAsItIs("");
         MenusFixture::TearDown();
     }
     static std::string name(int i) {
@@ -76,23 +80,83 @@ TEST_F(ReplayListMenuTest, ScanKeepsTheHundredNewestNewestFirstAndOnlyDatedFolde
     EXPECT_STREQ(replayList[0].scoreLine, "                    1104");
 }
 
-// A replay that can't play is not listed: a summary missing, short, not
-// marked whole or with a mode outside 0..8, or the first stage's file
-// missing or shorter than a header (a kill or a full disk left it so).
-TEST_F(ReplayListMenuTest, ReplaysThatCantPlayAreNotListed) {
+// A replay that can't play is listed as broken, without a score, and
+// refused with the cancel sound: a summary missing, short, not marked whole
+// or with a mode outside 0..8, or the first stage's file missing or shorter
+// than a header (a kill or a full disk left it so).
+TEST_F(ReplayListMenuTest, ReplaysThatCantPlayAreListedAsBrokenAndRefused) {
     keep(name(1), 2, 5, 0);                          // not marked whole
     keep(name(2), -1);                               // no summary
     keep(name(3), 12, 7, 1);                         // a mode word outside 0..8
     keep(name(4), 5, 9, 1, 0);                       // no stage 2 for "SA ST 2"
     keep(name(5), 1, 9, 1, kReplayHeaderBytes - 1);  // stage 1 cut short
     keep(name(0), 3, 42);
+    EXPECT_EQ(replayFolderCount(), 6);
     openList();
-    EXPECT_STREQ(replayList[0].line, (name(0) + " EXPERT  ").c_str());
-    EXPECT_EQ(replayList[1].present, 0);
-    replayMenu.list.cursor = 1;
+    EXPECT_STREQ(replayList[5].line, (name(0) + " EXPERT  ").c_str());
+    EXPECT_TRUE(replayList[5].playable);
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(replayList[size_t(row)].present, 1);
+        EXPECT_FALSE(replayList[size_t(row)].playable);
+        EXPECT_STREQ(replayList[size_t(row)].line, (name(5 - row) + " BROKEN  ").c_str());
+        EXPECT_STREQ(replayList[size_t(row)].scoreLine, "");
+        replayMenu.list.cursor = row;
+        pass(kButton1);
+        EXPECT_EQ(played("cancel"), 1);
+        sounds.take();
+        EXPECT_TRUE(menuOpen());
+        EXPECT_EQ(menuResultCode, 0);
+    }
+    EXPECT_NE(textEntry(name(4) + " BROKEN  "), nullptr);
+}
+
+// A broken replay is deleted as any other, and frees its place.
+TEST_F(ReplayListMenuTest, ABrokenReplayCanBeDeleted) {
+    const std::string dir = keep(name(1), 4, 5, 1, 0);
+    openList();
+    ASSERT_FALSE(replayList[0].playable);
+    pass(0x20);
+    EXPECT_EQ(replayMenu.subState, kReplayMenuPrompt);
     pass(kButton1);
-    EXPECT_EQ(played("cancel"), 1);
-    EXPECT_TRUE(menuOpen());
+    EXPECT_FALSE(std::filesystem::exists(dir));
+    EXPECT_NE(textEntry("DELETE REPLAY OK!"), nullptr);
+    EXPECT_EQ(replayFolderCount(), 0);
+}
+
+// A folder the game was told to leave as it is (its lock could not be
+// opened: another copy may be using it) and one the disk won't let go of
+// (EACCES on a removal, as a folder of another user gives) keep the replay,
+// and the message says it was not deleted; the row is still there after.
+TEST_F(ReplayListMenuTest, ADeleteTheFolderRefusesSaysSoAndKeepsTheReplay) {
+    struct Case {
+        const char* name;
+        bool leftAsItIs;
+    };
+    const std::string dir = keep(name(1), 0);
+    openList();
+    for (const Case& c : {Case{"left as it is", true}, Case{"can't be written", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.leftAsItIs) leaveFolderAsItIs(folder.path("root"));
+        fileStepFault = c.leftAsItIs ? nullptr : +[](const char* step, const std::string&) {
+            return std::string(step) == "remove" ? EACCES : 0;
+        };
+        pass(0x20);
+        sounds.take();
+        pass(kButton1);
+        EXPECT_EQ(played("cancel"), 1);
+        EXPECT_EQ(replayMenu.subState, kReplayMenuNotDeleted);
+        EXPECT_NE(textEntry("REPLAY CANNOT BE DELETED"), nullptr);
+        EXPECT_EQ(textEntry("DELETE REPLAY OK!"), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(dir + "/rep_st01.dat"));
+        EXPECT_TRUE(std::filesystem::exists(dir + "/rep_info.dat"));
+        passes(kReplayMenuMessageFrames);
+        EXPECT_EQ(replayMenu.subState, kReplayMenuList);
+        EXPECT_STREQ(replayList[0].line, (name(1) + " NOVICE  ").c_str());
+        EXPECT_TRUE(replayList[0].playable);
+        fileStepFault = nullptr;
+        leaveFolderAsItIs("");
+    }
 }
 
 // The viewer could not load the chosen replay: the list opens saying so,
@@ -112,7 +176,7 @@ TEST_F(ReplayListMenuTest, AReplayThatFailedToLoadIsSaidWhenTheListOpens) {
 }
 
 // Only the summary's first 40 bytes are read: a longer file reads as its
-// record, a shorter one as none, and is not listed.
+// record, a shorter one as none, and is listed as broken.
 TEST_F(ReplayListMenuTest, TheSummaryIsItsFirstFortyBytes) {
     const struct {
         const char* tail;
@@ -127,7 +191,8 @@ TEST_F(ReplayListMenuTest, TheSummaryIsItsFirstFortyBytes) {
         std::string bytes = WorkingFolder::read(dir + "/rep_info.dat").substr(0, c.keptBytes) + c.tail;
         std::ofstream(dir + "/rep_info.dat", std::ios::binary | std::ios::trunc) << bytes;
         replayListScan();
-        EXPECT_EQ(replayList[0].present, c.mark);
+        EXPECT_EQ(replayList[0].present, 1);
+        EXPECT_EQ(replayList[0].playable, c.mark == 1);
         EXPECT_EQ(replayList[0].info.alwaysOne, c.mark);
         EXPECT_EQ(replayList[0].info.score, c.score);
     }

@@ -20,6 +20,7 @@
 #include "game/pool/obj_work.h"
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
+#include "game/frontend/menus/replay_list.h"
 #include "game/frontend/replay_folder_count.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
@@ -180,6 +181,35 @@ TEST_F(GameOverTest, NinetyNineFoldersStillSaveAHundredRefuse) {
     EXPECT_EQ(scene->state, kOverNoRoom);
     pass(0x10);
     EXPECT_EQ(scene->state, kOverFade);
+}
+
+// A hundred folders a kill or a full disk left short fill the places as
+// kept ones do; REPLAY lists them, as broken, and deleting one there frees
+// a place: the next game over offers the save again.
+TEST_F(GameOverTest, AHundredBrokenFoldersAreListedAndDeletingOneFreesAPlace) {
+    replayTempFolder = folder.path("root/replay/temp");
+    std::filesystem::create_directories(replayTempFolder);
+    std::ofstream(replayTempFolder + "/rep_st01.dat") << "stage";
+    replayDatedFolder = folder.path("root/replay/20261211_120000");
+    makeFolders(100);  // empty: no summary, no stage
+    start();
+    runTo(kOverNoRoom);
+    ASSERT_EQ(scene->state, kOverNoRoom);
+    pass(0x10);
+    runTo(-2, 300);
+    EXPECT_FALSE(alive());
+
+    replayListScan();
+    for (const ReplayListSlot& slot : replayList) {
+        ASSERT_EQ(slot.present, 1);
+        EXPECT_FALSE(slot.playable) << slot.folder;
+    }
+    ASSERT_TRUE(replayDeleteFolder(makeAppRootPath("replay/" + replayList[37].folder)));
+    EXPECT_EQ(replayFolderCount(), 99);
+    start();
+    runTo(kOverPrompt);
+    EXPECT_EQ(scene->state, kOverPrompt);
+    replayList.fill(ReplayListSlot{});
 }
 
 TEST_F(GameOverTest, AClearedPlayTakesTheSecondHalfOfTheLinesAndSlidesItsScore) {
