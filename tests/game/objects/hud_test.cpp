@@ -632,7 +632,7 @@ TEST_F(HudWidestTest, TheMessagePortraitStandsInTheMiddleOfItsSlot) {
 // them, on no input display and on no fighter's start.
 TEST_F(HudWidestTest, TheViewersHelpStandsWholeBetweenTheDisplaysRowsAndTheStageCard) {
     constexpr float kStageCardTop = 84.0f;
-    for (const uint64_t score : {999999999999ull, kFighterScoreMax}) {
+    for (const uint64_t score : {uint64_t(999999999999ull), uint64_t(kFighterScoreMax)}) {
         fighterAddScore(score - fighterGetScore());
         int ran = 0;
         for (const int frames : {0, 200, 440, 10000}) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -163,6 +164,7 @@ TEST_F(ScreenPictureTest, LaunchReadsOverTheLeaderScreensBackground) {
     const ObjTask* screen = leaderScreen();
     ASSERT_NE(screen, nullptr) << "the leader screen ended before its launch";
     const Reading word = readWord(drawnFrame(), kLaunchX0, kLaunchY0, kLaunchX1, kLaunchY1);
+    std::printf("LAUNCH!: ink %.3f on ground %.3f, %.1f : 1\n", word.ink, word.ground, word.ratio());
     EXPECT_GE(word.ratio(), kReadable) << "LAUNCH! at luminance " << word.ink << " on " << word.ground;
 }
 
@@ -200,6 +202,8 @@ TEST_F(ScreenPictureTest, TheViewersHelpReadsOverTheStageAllReplayLong) {
         ASSERT_TRUE(inPlay()) << "the replay ended before frame " << at;
         ASSERT_NE(sequence->state, kViewerList);
         const Reading help = readWord(drawnFrame(), kHelpX0, kHelpY0, kHelpX1, kHelpY1);
+        std::printf("the viewer's help, frame %d: ink %.3f on ground %.3f, %.1f : 1\n", int(at), help.ink, help.ground,
+                    help.ratio());
         ++watched;
         EXPECT_GE(help.ratio(), kReadable) << "frame " << at << ": the help at luminance " << help.ink << " on "
                                            << help.ground;

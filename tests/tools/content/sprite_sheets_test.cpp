@@ -664,6 +664,8 @@ TEST(FrontPictures, TheLeaderBackgroundsAreClearWhereTheFigureMotionPlays) {
 
 // The dramatic cut-ins (effects 137-140, one a fighter type) are each its
 // pilot's: a band across the field in that pilot's trim, not the others'.
+// Drawn at the field's middle (112, 144), the band stands under the stage
+// card (to y 136) and over the fighter's home (from y 200).
 TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
     const std::array<std::array<int, 3>, 4> trims = {{{51, 153, 255}, {255, 89, 77}, {77, 230, 102}, {204, 115, 255}}};
     for (int32_t type = 0; type < 4; ++type) {
@@ -683,6 +685,18 @@ TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
             if (other != type) EXPECT_GT(near[size_t(type)], 4 * near[size_t(other)]) << id << " against type " << other;
         }
         EXPECT_GT(near[size_t(type)], 300) << id;
+        const Row r = row(id);
+        int32_t top = r[4], bottom = -1;
+        for (int32_t y = 0; y < r[4]; ++y) {
+            for (int32_t x = 0; x < r[3]; ++x) {
+                if (p[(size_t(y) * size_t(r[3]) + size_t(x)) * 4 + 3] == 0) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        const int32_t cellTop = 144 - r[4] / 2 - r[10];
+        EXPECT_GT(cellTop + top, 136) << id << " on the stage card";
+        EXPECT_LT(cellTop + bottom, 200) << id << " on the fighter's home";
         if (type > 0) EXPECT_NE(pixels(id), pixels(id - 1)) << id;
     }
 }
