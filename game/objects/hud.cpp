@@ -51,14 +51,12 @@ constexpr int32_t kHudInputButtons = 2674;
 constexpr int32_t kHudInputSteps[16] = {-1, 0, 4, -1, 6, 7, 5, -1, 2, 1, 3, -1, -1, -1, -1, -1};
 // Below the cabinet's start prompt (y 141) and the stage card above it.
 constexpr float kHudDemoY = 160.0f;
-// The viewer's help stands high in the field, over no fighter nor its input
-// display, once the stage card that opens the stage there has gone (its 200
-// frames): whole for 180 frames, then fading out over 60.
-constexpr float kHudViewerY[2] = {100.0f, 109.0f};
-constexpr int32_t kHudViewerFrom = 200;
+// The viewer's help, for the whole replay: two rows of the display's top
+// band, under its last row (HI's own row at y 53) and above the stage card
+// (from y 84), so it stands over no fighter, no input display and no card.
+constexpr float kHudViewerY[2] = {63.0f, 72.0f};
+constexpr float kHudViewerX = 20.0f;
 constexpr const char* kHudViewerLines[2] = {"LEFT or RIGHT to       ", "           SPEED CHANGE"};
-constexpr int32_t kHudViewerHold = 180;
-constexpr int32_t kHudViewerFade = 60;
 constexpr int32_t kHudBackingSprite = 2687;  // the plain square
 constexpr float kHudBackingAlpha = 0.6f;
 constexpr float kHudGlyphHeight = 8.0f;
@@ -113,14 +111,14 @@ void hudStepTypes() {
 // A text on its backing: the glyph cells of its inked part (leading and
 // trailing spaces draw nothing), whose blank first column and last row
 // frame the letters.
-void hudTextAt(ObjWork* work, const std::string& text, float x, float y, float alpha = 1.0f) {
+void hudTextAt(ObjWork* work, const std::string& text, float x, float y) {
     const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos || alpha <= 0.0f) return;
+    if (first == std::string::npos) return;
     const size_t last = text.find_last_not_of(' ');
     const float left = x + float(SDL2_wheel_TextWidth(text.substr(0, first).c_str()));
     const float right = left + float(SDL2_wheel_TextWidth(text.substr(first, last - first + 1).c_str()));
-    hudBacking(work, left, y, right, y + kHudGlyphHeight, alpha);
-    OBJdrawTextFaded(work, text.c_str(), x, y, kHudLayer, alpha);
+    hudBacking(work, left, y, right, y + kHudGlyphHeight);
+    OBJdrawText(work, text.c_str(), x, y, kHudLayer);
 }
 
 void hudText(ObjWork* work, const std::string& text, HudPlace at) { hudTextAt(work, text, at.x, at.y); }
@@ -176,12 +174,6 @@ void hudDrawGiveUp(ObjWork* work) {
 
 HudState& hudState() { return hudDisplay; }
 
-float hudViewerLinesAlpha(int32_t frames) {
-    if (frames < kHudViewerFrom) return 0.0f;
-    const int32_t end = kHudViewerFrom + kHudViewerHold + kHudViewerFade;
-    return std::clamp(float(end - frames) / float(kHudViewerFade), 0.0f, 1.0f);
-}
-
 void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha) {
     const FrameRect square = OBJgetFrameRect(kHudBackingSprite);
     if (square.w <= 0 || square.h <= 0 || x1 <= x0 || y1 <= y0 || alpha <= 0.0f) return;
@@ -212,7 +204,6 @@ void hudStateReset() {
 }
 
 void hudStep() {
-    hudDisplay.frames = std::min(hudDisplay.frames + 1, kHudViewerFrom + kHudViewerHold + kHudViewerFade);
     hudStepPanels();
     --hudDisplay.flashCountdown;
     hudStepAlpha();
@@ -296,8 +287,7 @@ void TSKinfoDraw(ObjTask*, ObjWork* work) {
     }
     if (menuResultCode == kHudPlayKindViewer) {
         hudElement(kHudElementViewer, [&] {
-            const float alpha = hudViewerLinesAlpha(hudDisplay.frames);
-            for (int i = 0; i < 2; ++i) hudTextAt(work, kHudViewerLines[i], 20.0f, kHudViewerY[i], alpha);
+            for (int i = 0; i < 2; ++i) hudTextAt(work, kHudViewerLines[i], kHudViewerX, kHudViewerY[i]);
         });
         if (gameSettings.REPLAYINPUT_DISP != 0) hudElement(kHudElementViewerInput, [&] { TSKinfoDrawInput(work); });
     }

@@ -29,12 +29,8 @@ struct HudState {
     int32_t flashCountdown;
     int32_t notFlying[4];  // per fighter type; -1 before the first test
     int32_t typeFlash[4];  // frames of the 16-frame flash left
-    int32_t frames;        // frames the display has run, held once the viewer's help is gone
 };
 HudState& hudState();
-// How much of the replay viewer's help shows `frames` frames into a play:
-// whole at first, then fading out to nothing.
-float hudViewerLinesAlpha(int32_t frames);
 void hudStateReset();
 // One frame of the act's timers.
 void hudStep();

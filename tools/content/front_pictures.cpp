@@ -55,6 +55,14 @@ constexpr int32_t kPlatePivotY = 290, kRecordsPlatePivotY = -300;
 constexpr int32_t kLeaderBackgrounds = 3062;
 constexpr int32_t kLeaderMarkLeft = 53, kLeaderMarkStep = 32, kLeaderMarkTop = 225;
 constexpr int32_t kLeaderMarkW = 22, kLeaderMarkH = 12;
+// The figure motion plays under the backgrounds (layer 810 under 811): the
+// chosen fighter hovers at the middle (x 64 to 160, y 94 to 214), launches
+// there five times its size (x 32 to 192, from y 64 down), and the launch's
+// word stands at y 33 to 55. The backgrounds are clear glass there, so the
+// motion shows as it is drawn; the glass thickens to its full shade over
+// the window's soft edge, above the type marks.
+constexpr float kLeaderWindowX0 = 14, kLeaderWindowX1 = 210, kLeaderWindowY0 = 22, kLeaderWindowY1 = 224;
+constexpr float kLeaderWindowRound = 14, kLeaderWindowEdge = 10;
 
 constexpr Rgba kGlassTop{0.05f, 0.09f, 0.16f, 0.88f};
 constexpr Rgba kGlassBottom{0.02f, 0.04f, 0.09f, 0.88f};
@@ -376,6 +384,24 @@ void drawLeaderTypeMarks(const SpriteLayout& layout, std::map<int32_t, Image>& s
     }
 }
 
+void openLeaderWindows(const SpriteLayout& layout, std::map<int32_t, Image>& sheets) {
+    const float hw = (kLeaderWindowX1 - kLeaderWindowX0) * 0.5f, hh = (kLeaderWindowY1 - kLeaderWindowY0) * 0.5f;
+    const Point middle{kLeaderWindowX0 + hw, kLeaderWindowY0 + hh};
+    for (int32_t shown = 0; shown < 4; ++shown) {
+        const FrameRow& r = layout.rows[size_t(kLeaderBackgrounds + shown)];
+        Image& sheet = sheets.at(r[kSheet]);
+        for (int32_t y = 0; y < r[kH]; ++y) {
+            for (int32_t x = 0; x < r[kW]; ++x) {
+                const Point p{float(x) + 0.5f, float(y) + 0.5f};
+                const float d = boxDistance(p, middle, hw - kLeaderWindowRound, hh - kLeaderWindowRound) - kLeaderWindowRound;
+                const float glass = std::clamp(1.0f + d / kLeaderWindowEdge, 0.0f, 1.0f);
+                uint8_t* pixel = sheet.pixel(r[kX] + x, r[kY] + y);
+                pixel[3] = uint8_t(std::lround(float(pixel[3]) * glass));
+            }
+        }
+    }
+}
+
 void drawLoginPanels(const PictureTable& table, const SpriteContent& content, SpriteLayout& layout,
                      std::map<int32_t, Image>& sheets, FontFace& japanese) {
     Cell veil = frontCell(sheets, layout, extraFirstId(content, "login_veil"));
@@ -464,6 +490,7 @@ void drawFrontPictures(const ContentContext& context, const SpriteContent& conte
     drawCreditPictures(table, layout, sheets, latin);
     drawGameSelectItems(table, layout, sheets, latin, extraFirstId(content, "game_select_item"));
     drawLoginPanels(table, content, layout, sheets, japanese);
+    openLeaderWindows(layout, sheets);
     drawLeaderTypeMarks(layout, sheets, latin);
 }
 

@@ -5,7 +5,9 @@
 // and the first page's flash), the five ending pictures (2816-2820, the
 // whole screen), the credit roll's three pictures (3309-3311), GAME
 // SELECT's two items and the card login's panels (veil, window frame,
-// eight plates, choice panel, cursor). The words come from words/pictures.txt and
+// eight plates, choice panel, cursor); on the leader screen's four
+// backgrounds (3062-3065), drawn in the menus' glass, a clear window where
+// the figure motion under them plays, and the row of type marks. The words come from words/pictures.txt and
 // every character is checked against the face that draws it. The pictures
 // that must sit off their draw point (a tutorial page, an item, a plate
 // heading) get their offset in their rows' pivot words.

@@ -422,6 +422,51 @@ void drawPortrait(Cell& c, const PlacedSprite& s) {
     c.fill([&](Point p) { return std::abs(boxDistance(p, m, w * 0.5f - 1 - 3, h * 0.5f - 1 - 3) - 3) - 0.6f; }, trim);
 }
 
+// A pilot's cut-in, shown across the field as the pilot takes the lead: a
+// slanted band of dark glass edged in the pilot's trim, with speed lines
+// running off to the right (it slides in from there), and the pilot's
+// helmeted head and shoulders large in a framed slot at the left. The game
+// draws it just over the stage's ground, under the fight. One cut-in a
+// pilot, A to D in range order.
+void drawCutIn(Cell& c, const PlacedSprite& s) {
+    const float w = float(c.width()), h = float(c.height());
+    const int pilot = s.count > 1 ? s.index : s.rangeSerial;
+    const Rgba trim = kTrims[size_t(pilot) % kTrims.size()];
+    const float slant = h * 0.35f, top = h * 0.14f, bottom = h * 0.86f;
+    const Point band[] = {{slant, top}, {w, top}, {w - slant, bottom}, {0, bottom}};
+    c.paint([&](Point p) { return polygonDistance(p, band); },
+            [&](Point p) { return mix({0.04f, 0.07f, 0.14f, 0.82f}, withAlpha(mix(kInk, trim, 0.35f), 0.55f),
+                                      std::clamp(p.x / w, 0.f, 1.f)); });
+    for (const float y : {top, bottom}) {
+        const float shift = (y - top) / (bottom - top) * slant;
+        c.fill([&](Point p) { return segmentDistance(p, {slant - shift, y}, {w - shift, y}, 1.2f); }, trim);
+    }
+    uint32_t seed = uint32_t(s.id) * 2654435761u;
+    for (int k = 0; k < 7; ++k) {
+        seed = seed * 214013u + 2531011u;
+        const float y = top + 5 + float(k) * (bottom - top - 10) / 6.0f;
+        const float from = w * (0.5f + 0.3f * float((seed >> 16) & 255) / 255.0f);
+        c.paint([&](Point p) { return segmentDistance(p, {from, y}, {w, y}, 0.7f); },
+                [&](Point p) { return withAlpha(mix(kWhite, trim, (p.x - from) / (w - from)), 0.7f); });
+    }
+    // The slot: the head and shoulders, cut off by the slot's frame.
+    const Point slot{w * 0.3f, h * 0.5f};
+    const float sw = h * 0.62f, sh = (bottom - top) * 0.5f - 3;
+    const Point frame[] = {{slot.x - sw + slant * 0.4f, slot.y - sh}, {slot.x + sw + slant * 0.4f, slot.y - sh},
+                           {slot.x + sw - slant * 0.4f, slot.y + sh}, {slot.x - sw - slant * 0.4f, slot.y + sh}};
+    const auto inSlot = [&](Point p) { return polygonDistance(p, frame); };
+    c.fill(inSlot, {0.10f, 0.16f, 0.30f, 0.95f});
+    const float r = sh * 0.62f;
+    const Point head{slot.x, slot.y - sh * 0.12f};
+    const Point shoulders[] = {{slot.x - r * 1.9f, slot.y + sh + 2}, {slot.x - r * 1.1f, head.y + r * 0.9f},
+                               {slot.x + r * 1.1f, head.y + r * 0.9f}, {slot.x + r * 1.9f, slot.y + sh + 2}};
+    c.fill([&](Point p) { return std::max(polygonDistance(p, shoulders), inSlot(p)); }, trim);
+    using Head = void (*)(Cell&, Point, float, Rgba);
+    constexpr std::array<Head, 4> kHeads = {drawPilotA, drawPilotB, drawPilotC, drawPilotD};
+    kHeads[size_t(pilot) % kHeads.size()](c, head, r, trim);
+    c.fill([&](Point p) { return std::abs(inSlot(p)) - 0.8f; }, kWhite);
+}
+
 // The message window: a panel with a framed place for the portrait at the
 // left.
 void drawWindow(Cell& c, const PlacedSprite& s) {
@@ -507,7 +552,7 @@ constexpr Style kStyles[] = {
     {"carrier", drawCarrier}, {"ground", drawGround}, {"wreck", drawWreck}, {"marker", drawMarker},
     {"item", drawToken}, {"panel", drawPanel}, {"hud", drawHud}, {"plain", drawPlain}, {"backdrop", drawBackdrop},
     {"network", drawNetwork}, {"arrow", drawArrow}, {"bar", drawBar}, {"rail", drawRail}, {"gauge", drawGauge}, {"portrait", drawPortrait},
-    {"window", drawWindow}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit}, {"backplate", drawBackplate},
+    {"window", drawWindow}, {"cutin", drawCutIn}, {"input", drawInput}, {"caption", drawCaption}, {"digit", drawDigit}, {"backplate", drawBackplate},
     {"flame", drawFlame}, {"burner", drawBurner}, {"ring", drawRing}, {"burst", drawBurst}, {"tag", drawTag},
     {"cursor", drawCursor}, {"figure", drawFigure}, {"sky", drawSky}, {"door", drawDoor}, {"block", drawBlock},
     {"satellite", drawSatellite}, {"heavy", drawHeavy}, {"tracked", drawTracked}, {"turret", drawTurret},

@@ -199,7 +199,6 @@ TEST_F(HudTest, ShowsDemonstrationInTheAttractDemoAndTheViewerLinesInTheViewer) 
     EXPECT_EQ(find(all, "LEFT or RIGHT to       "), nullptr);
     gamePhase = 3;
     menuResultCode = 6;
-    hudState().frames = 200;  // the stage card gone: the viewer's help shows
     all = drawn();
     EXPECT_EQ(find(all, "DEMONSTRATION"), nullptr);
     for (const char* line : {"LEFT or RIGHT to       ", "           SPEED CHANGE"}) {
@@ -397,7 +396,6 @@ protected:
         charVoiceMessage(1, 0);
         gamePhase = 5;
         menuResultCode = 6;
-        hudState().frames = 200;  // the stage card gone: the viewer's help shows
     }
     void TearDown() override {
         enemyTargetGauge = {};
@@ -627,30 +625,36 @@ TEST_F(HudWidestTest, TheMessagePortraitStandsInTheMiddleOfItsSlot) {
     EXPECT_LE(float(portrait->dstY + portrait->dstH), slotY1);
 }
 
-// The viewer's help stands high in the field, clear of the input display and
-// of where the fighter starts; it waits for the stage card, which opens the
-// stage there, to go, and goes once the replay is under way.
-TEST_F(HudWidestTest, TheViewersHelpStandsClearAndGoesOnceTheReplayRuns) {
-    const struct {
-        int32_t frames;
-        float alpha;
-    } cases[] = {{0, 0.0f},   {199, 0.0f}, {200, 1.0f},   {380, 1.0f},
-                 {410, 0.5f}, {440, 0.0f}, {100000, 0.0f}};
-    for (const auto& c : cases) {
-        hudState().frames = c.frames;
-        boxesNow();
-        int lines = 0;
-        for (const DrawObj* e : entriesOf(kHudElementViewer)) {
-            if (e->type != kDrawBitmapText) continue;
-            ++lines;
-            EXPECT_NEAR(e->alpha, c.alpha, 1e-5f) << c.frames;
-            EXPECT_LE(e->y + 8.0f, 144.0f) << "over the fighter's start, " << c.frames;
+// The viewer's help is drawn whole for the whole replay, in two rows of the
+// display's top band: under its last row (HI's own row, once the score
+// takes 13 digits or more) and above the stage card, which opens every
+// stage from y 84 (content/motion/stage_title.txt), so it stands on none of
+// them, on no input display and on no fighter's start.
+TEST_F(HudWidestTest, TheViewersHelpStandsWholeBetweenTheDisplaysRowsAndTheStageCard) {
+    constexpr float kStageCardTop = 84.0f;
+    for (const uint64_t score : {uint64_t(999999999999ull), uint64_t(kFighterScoreMax)}) {
+        fighterAddScore(score - fighterGetScore());
+        int ran = 0;
+        for (const int frames : {0, 200, 440, 10000}) {
+            for (; ran < frames; ++ran) hud->act(hud);
+            const hudcheck::Boxes boxes = boxesNow();
+            int lines = 0;
+            for (const DrawObj* e : entriesOf(kHudElementViewer)) {
+                if (e->type != kDrawBitmapText) continue;
+                ++lines;
+                EXPECT_FLOAT_EQ(e->alpha, 1.0f) << frames;
+            }
+            EXPECT_EQ(lines, 2) << "after " << frames << " frames";
+            const hudcheck::Box& help = boxes[kHudElementViewer];
+            ASSERT_FALSE(help.empty());
+            EXPECT_LE(help.y1, kStageCardTop) << "on the stage card";
+            EXPECT_LE(boxes[kHudElementHigh].y1, help.y0) << "under HI, score " << score;
+            EXPECT_LE(boxes[kHudElementTarget].y1, help.y0) << "under the target gauge";
+            for (const auto& [a, b] : hudcheck::meetings(boxes)) {
+                ADD_FAILURE() << "score " << score << ": " << hudElementName(a) << " meets " << hudElementName(b);
+            }
         }
-        EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0) << c.frames;
     }
-    EXPECT_FLOAT_EQ(hudViewerLinesAlpha(200), 1.0f);
-    for (int i = 0; i < 1000; ++i) hud->act(hud);
-    EXPECT_FLOAT_EQ(hudViewerLinesAlpha(hudState().frames), 0.0f) << "the act counts the frames";
 }
 
 TEST(DrawListCheckTest, NamesTheScreenTheTextAndTheRectangleOfEachFault) {

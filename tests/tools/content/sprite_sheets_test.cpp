@@ -628,3 +628,77 @@ TEST(FrontPictures, EachSitsWhereItsScreenWantsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The alpha of a 224 x 288 picture's pixel.
+uint8_t screenAlpha(const std::vector<uint8_t>& p, int32_t x, int32_t y) { return p[(size_t(y) * 224 + size_t(x)) * 4 + 3]; }
+
+// The leader screen's backgrounds lie over its figure motion: clear glass
+// where the hovering fighter, the launching one and the launch's word stand
+// (so they show as the motion draws them), the menus' glass at the screen's
+// edges.
+TEST(FrontPictures, TheLeaderBackgroundsAreClearWhereTheFigureMotionPlays) {
+    struct Area {
+        const char* what;
+        int32_t x0, y0, x1, y1;
+    };
+    const Area clear[] = {{"the word", 52, 33, 172, 56}, {"the hovering fighter", 64, 94, 160, 214},
+                          {"the launching fighter", 32, 64, 192, 214}};
+    for (int32_t id = 3062; id <= 3065; ++id) {
+        ASSERT_EQ(row(id)[3], 224);
+        ASSERT_EQ(row(id)[4], 288);
+        const std::vector<uint8_t> p = pixels(id);
+        for (const Area& a : clear) {
+            int shaded = 0;
+            for (int32_t y = a.y0; y < a.y1; ++y) {
+                for (int32_t x = a.x0; x < a.x1; ++x) shaded += screenAlpha(p, x, y) > 0 ? 1 : 0;
+            }
+            EXPECT_EQ(shaded, 0) << id << ": " << a.what;
+        }
+        for (const auto& [x, y] : {std::pair{4, 10}, std::pair{219, 10}, std::pair{4, 278}, std::pair{112, 270}}) {
+            EXPECT_GE(screenAlpha(p, x, y), 200) << id << " at " << x << ", " << y;
+        }
+    }
+}
+
+// The dramatic cut-ins (effects 137-140, one a fighter type) are each its
+// pilot's: a band across the field in that pilot's trim, not the others'.
+// Drawn at the field's middle (112, 144), the band stands under the stage
+// card (to y 136) and over the fighter's home (from y 200).
+TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
+    const std::array<std::array<int, 3>, 4> trims = {{{51, 153, 255}, {255, 89, 77}, {77, 230, 102}, {204, 115, 255}}};
+    for (int32_t type = 0; type < 4; ++type) {
+        const int32_t id = 3393 + type;
+        EXPECT_GE(row(id)[3], 200) << id << " spans the field";
+        EXPECT_GE(opaqueShare(id), 0.5) << id;
+        const std::vector<uint8_t> p = pixels(id);
+        std::array<int, 4> near{};
+        for (size_t i = 0; i < p.size(); i += 4) {
+            if (p[i + 3] < 200) continue;
+            for (size_t t = 0; t < 4; ++t) {
+                const int d = std::abs(p[i] - trims[t][0]) + std::abs(p[i + 1] - trims[t][1]) + std::abs(p[i + 2] - trims[t][2]);
+                near[t] += d < 40 ? 1 : 0;
+            }
+        }
+        for (int32_t other = 0; other < 4; ++other) {
+            if (other != type) EXPECT_GT(near[size_t(type)], 4 * near[size_t(other)]) << id << " against type " << other;
+        }
+        EXPECT_GT(near[size_t(type)], 300) << id;
+        const Row r = row(id);
+        int32_t top = r[4], bottom = -1;
+        for (int32_t y = 0; y < r[4]; ++y) {
+            for (int32_t x = 0; x < r[3]; ++x) {
+                if (p[(size_t(y) * size_t(r[3]) + size_t(x)) * 4 + 3] == 0) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        const int32_t cellTop = 144 - r[4] / 2 - r[10];
+        EXPECT_GT(cellTop + top, 136) << id << " on the stage card";
+        EXPECT_LT(cellTop + bottom, 200) << id << " on the fighter's home";
+        if (type > 0) EXPECT_NE(pixels(id), pixels(id - 1)) << id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Words read over the pictures the screens themselves draw, measured where a
+// player reads them: the frame drawn through the root task's layer tree on
+// the OpenGL device into a 1920 x 1080 offscreen window (the output's own
+// placement: the 224 x 288 screen three times its size in the middle, at
+// (624, 108)), and the word against what stands behind it read off the
+// window's pixels: its ink (the mean of the brightest tenth of the pixels in
+// its box) against its ground (the box's median pixel), as the ratio
+// (L1 + 0.05) / (L2 + 0.05) of their relative luminances. Text reads from
+// 4.5 : 1.
+//
+// - The leader screen's launch: "LAUNCH!" at the middle of its stand in the
+//   zoom, the screen's type background drawn over the figure motion.
+// - The replay viewer's help, on a stage-1 replay while its stage card
+//   stands and long after it has gone.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/render/win_d3d_win.h"
+#include "game/frontend/play_scenes/countdown_select.h"
+#include "game/pool/sprite_draw_task.h"
+#include "platform/device/gl/gl_api.h"
+#include "tests/engine/render/offscreen_gl_display.h"
+#include "tests/game/play/flow_fixture.h"
+#include "tests/game/play/pilot_run.h"
+
+namespace {
+
+constexpr int kPictureW = 1920, kPictureH = 1080;
+constexpr int kScreenLeft = 624, kScreenTop = 108, kScreenScale = 3;
+constexpr uint32_t kPictureBlack = 0xFF000000;
+constexpr double kReadable = 4.5;
+// The leader screen's steps: the choice decided, and the zoom.
+constexpr int32_t kLeaderDecided = 3, kLeaderZoomStep = 5;
+// The zoom's frame with the word whole and still (content/motion/
+// playerselect_figimage.txt: whole from 160 to 230).
+constexpr int32_t kLaunchWordFrame = 195;
+// "LAUNCH!" stands at y 44 about the screen's middle column; the box holds it.
+constexpr int kLaunchX0 = 52, kLaunchY0 = 33, kLaunchX1 = 172, kLaunchY1 = 56;
+// The viewer's help: its first row's inked glyphs.
+constexpr int kHelpX0 = 20, kHelpY0 = 63, kHelpX1 = 148, kHelpY1 = 71;
+constexpr int32_t kRecordedPlayFrames = 900;
+
+MDisplay& pictureDisplay() {
+    static MDisplay& made = []() -> MDisplay& {
+        MDisplay& shown = offscreenGlDisplay(kPictureW, kPictureH);
+        shown.setSafeScreenRatio(1.0f, 1.0f);
+        return shown;
+    }();
+    return made;
+}
+
+double channelLight(uint32_t c) {
+    const double v = double(c & 0xFF) / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(uint32_t argb) {
+    return 0.2126 * channelLight(argb >> 16) + 0.7152 * channelLight(argb >> 8) + 0.0722 * channelLight(argb);
+}
+
+struct Reading {
+    double ink, ground;
+    double ratio() const { return (ink + 0.05) / (ground + 0.05); }
+};
+
+// The word in the screen's box (x0, y0) to (x1, y1), in the window's pixels.
+Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+    std::vector<double> light;
+    for (int y = kScreenTop + y0 * kScreenScale; y < kScreenTop + y1 * kScreenScale; ++y) {
+        for (int x = kScreenLeft + x0 * kScreenScale; x < kScreenLeft + x1 * kScreenScale; ++x) {
+            light.push_back(luminance(picture[size_t(y) * kPictureW + size_t(x)]));
+        }
+    }
+    std::sort(light.begin(), light.end());
+    const size_t tenth = std::max<size_t>(light.size() / 10, 1);
+    double ink = 0.0;
+    for (size_t i = light.size() - tenth; i < light.size(); ++i) ink += light[i];
+    return {ink / double(tenth), light[light.size() / 2]};
+}
+
+class ScreenPictureTest : public FlowPlayTest {
+protected:
+    // The draw-layer tree and the sheets, as the root task's first frame
+    // makes them, once a process; the game initialisation in it leaves
+    // words a play reads, so the fixture is set up after it.
+    void SetUp() override {
+        pictureDisplay();
+        static const bool treeBuilt = [] {
+            PilotRun run;
+            run.open();
+            GameTask::getInstance()->OBJgameInitDrawObj();
+            run.close();
+            return true;
+        }();
+        ASSERT_TRUE(treeBuilt);
+        FlowPlayTest::SetUp();
+    }
+
+    // One frame as the root task steps it, drawn into the window; what the
+    // window then shows.
+    std::vector<uint32_t> drawnFrame() {
+        GameTask& task = *GameTask::getInstance();
+        for (SpriteDrawTask* layer : task.spriteLayers) layer->clearCount();
+        cab->heldSwitches = 0;
+        coinFlag = 0;
+        SDL2_wheel_APMUpdate(kFrameMicroseconds, attractMode);
+        EXPECT_TRUE(gameMainUpdate(true));
+        gameMainDraw();
+        MWinD3DWin& win = *pictureDisplay().d3dWin();
+        pictureDisplay().onPreLoop();
+        win.resetRenderStates();
+        win.drawTaskToTarget(&task.getParallelSet(), nullptr, true, kPictureBlack);
+        win.resetRenderStates();
+        win.present();
+        glFinish();
+        PilotRun::stepMotions();
+        return offscreenWindowImage()->shown();
+    }
+
+    static ObjTask* leaderScreen() {
+        ObjTask* found = nullptr;
+        OBJtaskWalk(kSceneGroup, [&found](ObjTask* task) {
+            if (task->tag == objTag("PLSL")) found = task;
+        });
+        return found;
+    }
+};
+
+TEST_F(ScreenPictureTest, LaunchReadsOverTheLeaderScreensBackground) {
+    FlowRun run;
+    toMainMenu(run);
+    ASSERT_FALSE(HasFatalFailure());
+    idle(12);
+    tap(kButton1Switch);
+    decide(kModeSelectWait, 31);
+    decide(kDramaticSelectWait, 31);
+    ASSERT_TRUE(runTo(kPlaying, 200));
+    ASSERT_TRUE(runWhile([] { return tutorialActive == 0; }, [] { return uint16_t(0); }, 200)) << "no tutorial";
+    idle(40);
+    ASSERT_TRUE(runWhile([] { return stageNumber == 0 && seqTask->state == kPlaying; }, [] { return kStartSwitch; },
+                         600));
+    decide(kAssistSelectWait, 31);
+    ASSERT_TRUE(runTo(kLeaderSelectWait, 600));
+    // Button 1 until the choice is made, and never again: a press after it
+    // skips the launch.
+    int presses = 0;
+    ASSERT_TRUE(runWhile(
+        [] { return leaderScreen() != nullptr && leaderScreen()->actWords[kCountdownStepWord] < kLeaderDecided; },
+        [&presses] { return ++presses % 2 == 1 ? kButton1Switch : uint16_t(0); }, 200))
+        << "the leader was never chosen";
+    ASSERT_TRUE(runWhile(
+        [] {
+            const ObjTask* screen = leaderScreen();
+            return screen != nullptr && !(screen->actWords[kCountdownStepWord] == kLeaderZoomStep &&
+                                          countdownState.stepFrames >= kLaunchWordFrame - 1);
+        },
+        [] { return uint16_t(0); }, 1200));
+    const ObjTask* screen = leaderScreen();
+    ASSERT_NE(screen, nullptr) << "the leader screen ended before its launch";
+    const Reading word = readWord(drawnFrame(), kLaunchX0, kLaunchY0, kLaunchX1, kLaunchY1);
+    std::printf("LAUNCH!: ink %.3f on ground %.3f, %.1f : 1\n", word.ink, word.ground, word.ratio());
+    EXPECT_GE(word.ratio(), kReadable) << "LAUNCH! at luminance " << word.ink << " on " << word.ground;
+}
+
+TEST_F(ScreenPictureTest, TheViewersHelpReadsOverTheStageAllReplayLong) {
+    FlowRun played;
+    freshStart(played);
+    gameSettings.SCOREATTACK_STAGE = 1;
+    gameSettings.SAVE_REPLAY = 0;
+    playIsRecorded = 1;
+    menuResultCode = PilotRun::kScoreAttack;
+    seqGoToSelected();
+    Pilot pilot;
+    int32_t playFrames = 0;
+    for (int i = 0; i < kRecordedPlayFrames * 2 && playFrames < kRecordedPlayFrames; ++i) {
+        if (inPlay()) fighterSetInvincible(60);
+        step(switchesOfWord(inPlay() ? pilotInputWord(pilot) : 0));
+        playFrames += inPlay() ? 1 : 0;
+    }
+    ASSERT_EQ(playFrames, kRecordedPlayFrames);
+    const std::string kept = folder.path("kept");
+    std::filesystem::create_directories(kept);
+    replaySave(kept + "/" + std::filesystem::path(replayStagePath()).filename().string());
+
+    FlowRun viewed;
+    freshStart(viewed);
+    replayChosenFolder = kept;
+    replayChosenFirstStage = 1;
+    menuResultCode = 6;
+    seqGoToSelected();
+    ASSERT_TRUE(runWhile([] { return !inPlay(); }, [] { return uint16_t(0); }, 600)) << "the viewer never played";
+    // The stage card stands (its first 200 frames), then the stage plays on.
+    int32_t watched = 0;
+    for (const int32_t at : {100, 800}) {
+        for (; watched < at - 1; ++watched) step(0);
+        ASSERT_TRUE(inPlay()) << "the replay ended before frame " << at;
+        ASSERT_NE(sequence->state, kViewerList);
+        const Reading help = readWord(drawnFrame(), kHelpX0, kHelpY0, kHelpX1, kHelpY1);
+        std::printf("the viewer's help, frame %d: ink %.3f on ground %.3f, %.1f : 1\n", int(at), help.ink, help.ground,
+                    help.ratio());
+        ++watched;
+        EXPECT_GE(help.ratio(), kReadable) << "frame " << at << ": the help at luminance " << help.ink << " on "
+                                           << help.ground;
+    }
+}
+
+}  // namespace
