@@ -51,6 +51,7 @@ protected:
         playIsRecorded = 1;
         replayWrites = {1, false};
         playFinished = 0;
+        playFinalScore = 0;
         gameSettings.SAVE_REPLAY = 1;
         gameSettings.BUTTON_01 = 3;
         gameSettings.BUTTON_02 = 12;
@@ -287,6 +288,59 @@ TEST_F(GameOverTest, AClearedPlaysScoreLinesFadeInAsTheySlide) {
         }
         EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0);
     }
+}
+
+// A cleared play's lines show its own final score (kept when the play
+// ended: the fighter is gone by now) and HI, laid out as the display lays
+// its own: side by side up to 12 digits; from 13, HI right-aligned on a row
+// of its own under the score, both whole on the screen.
+TEST_F(GameOverTest, AClearedPlaysLinesShowItsFinalScoreAsTheDisplayLaysThem) {
+    SDL2_wheel_TextInit();
+    playFinished = 1;
+    start();
+    overSlide = 0;
+    struct Case {
+        uint64_t score;
+        const char* scoreText;
+        const char* highText;
+        float highX, highY;
+    };
+    const Case cases[] = {
+        {123456789, "   123456789", "HI   123456789", 106.0f, 1.0f},
+        {999999999999ull, "999999999999", "HI999999999999", 106.0f, 1.0f},
+        {1234567890123ull, "1234567890123", "HI1234567890123", 222.0f - 15 * 8.0f, 10.0f},
+        {18446744073709551615ull, "18446744073709551615", "HI18446744073709551615", 222.0f - 22 * 8.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        playFinalScore = c.score;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        gameOverDraw(scene, scene->work);
+        const DrawObj* score = nullptr;
+        const DrawObj* high = nullptr;
+        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            if (e->type != kDrawBitmapText || e->text == nullptr) continue;
+            if (std::string(e->text) == c.scoreText) score = e;
+            if (std::string(e->text) == c.highText) high = e;
+        }
+        ASSERT_NE(score, nullptr);
+        ASSERT_NE(high, nullptr);
+        EXPECT_FLOAT_EQ(score->x, 2.0f);
+        EXPECT_FLOAT_EQ(score->y, 1.0f);
+        EXPECT_FLOAT_EQ(high->x, c.highX);
+        EXPECT_FLOAT_EQ(high->y, c.highY);
+        EXPECT_GE(high->x, 0.0f);
+        const float scoreRight = score->x + float(SDL2_wheel_TextWidth(score->text));
+        EXPECT_LE(scoreRight, 224.0f);
+        EXPECT_LE(high->x + float(SDL2_wheel_TextWidth(high->text)), 224.0f);
+        if (high->y == score->y) {
+            EXPECT_GE(high->x, scoreRight + 8.0f);
+        }
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
 }
 
 // With the generated pictures: the parting line's frame stands clear of the

@@ -2,7 +2,11 @@
 // character's flight, and the whole scene with its collisions.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/flow/game_main.h"
+#include "game/pool/draw_store.h"
+#include "game/pool/bitmap_text.h"
 #include "tests/game/frontend/staff_roll/staff_roll_fixture.h"
 
 namespace {
@@ -305,6 +309,53 @@ TEST_F(StaffRollGameScene, TheHeadUpDisplayShowsScoreTimeAndMultiplier) {
     const std::vector<std::string> expected = {"        1234", "HI        1234", "TIME 2:080", "x2"};
     EXPECT_EQ(texts, expected);
     OBJdrawRequestsClear();
+}
+
+// The score line after joining keeps the display's rule: HI beside the
+// score up to 12 digits, from 13 right-aligned on a row of its own under
+// it, above the multiplier time; HI is the better of the score and the
+// stored hi-score.
+TEST_F(StaffRollGameScene, LongScoresPutHiOnARowOfItsOwn) {
+    SDL2_wheel_TextInit();
+    startRoll();
+    runToPages();
+    frame(kRollButtonOne);
+    padPressed = 0;
+    saveBlock().staffRollHighScore = 5000;
+    struct Case {
+        uint64_t score;
+        const char* scoreText;
+        const char* highText;
+        float highX, highY;
+    };
+    const Case cases[] = {
+        {1234, "        1234", "HI        5000", 106.0f, 1.0f},
+        {999999999999ull, "999999999999", "HI999999999999", 106.0f, 1.0f},
+        {1000000000000ull, "1000000000000", "HI1000000000000", 222.0f - 15 * 8.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        staffRollScore = c.score;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        staffRollHudDraw(rollTask, rollTask->work);
+        const DrawObj* score = nullptr;
+        const DrawObj* high = nullptr;
+        for (int i = 0; i < OBJdrawRequestCount(); ++i) {
+            const DrawObj* e = OBJdrawStoreEntry(i);
+            if (e->text && std::string(e->text) == c.scoreText) score = e;
+            if (e->text && std::string(e->text) == c.highText) high = e;
+        }
+        ASSERT_NE(score, nullptr);
+        ASSERT_NE(high, nullptr);
+        EXPECT_FLOAT_EQ(score->x, 2.0f);
+        EXPECT_FLOAT_EQ(score->y, 1.0f);
+        EXPECT_FLOAT_EQ(high->x, c.highX);
+        EXPECT_FLOAT_EQ(high->y, c.highY);
+        EXPECT_LE(high->x + float(SDL2_wheel_TextWidth(high->text)), 224.0f);
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
 }
 
 }  // namespace
