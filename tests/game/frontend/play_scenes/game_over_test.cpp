@@ -29,6 +29,7 @@
 #include "game/objects/fighter_counters.h"
 #include "game/session/play_selection.h"
 #include "game/system/sound_requests.h"
+#include "tests/game/score_line_check.h"
 #include "tests/game/frontend/scene_task_fixture.h"
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
@@ -299,45 +300,19 @@ TEST_F(GameOverTest, AClearedPlaysLinesShowItsFinalScoreAsTheDisplayLaysThem) {
     playFinished = 1;
     start();
     overSlide = 0;
-    struct Case {
-        uint64_t score;
-        const char* scoreText;
-        const char* highText;
-        float highX, highY;
-    };
-    const Case cases[] = {
+    const ScoreLineCase cases[] = {
         {123456789, "   123456789", "HI   123456789", 106.0f, 1.0f},
         {999999999999ull, "999999999999", "HI999999999999", 106.0f, 1.0f},
         {1234567890123ull, "1234567890123", "HI1234567890123", 222.0f - 15 * 8.0f, 10.0f},
         {18446744073709551615ull, "18446744073709551615", "HI18446744073709551615", 222.0f - 22 * 8.0f, 10.0f},
     };
-    for (const Case& c : cases) {
+    for (const ScoreLineCase& c : cases) {
         SCOPED_TRACE(c.scoreText);
         playFinalScore = c.score;
         OBJdrawRequestsClear();
         OBJdrawFlush();
         gameOverDraw(scene, scene->work);
-        const DrawObj* score = nullptr;
-        const DrawObj* high = nullptr;
-        for (int k = 0; k < OBJdrawStoreCount(); ++k) {
-            const DrawObj* e = OBJdrawStoreEntry(k);
-            if (e->type != kDrawBitmapText || e->text == nullptr) continue;
-            if (std::string(e->text) == c.scoreText) score = e;
-            if (std::string(e->text) == c.highText) high = e;
-        }
-        ASSERT_NE(score, nullptr);
-        ASSERT_NE(high, nullptr);
-        EXPECT_FLOAT_EQ(score->x, 2.0f);
-        EXPECT_FLOAT_EQ(score->y, 1.0f);
-        EXPECT_FLOAT_EQ(high->x, c.highX);
-        EXPECT_FLOAT_EQ(high->y, c.highY);
-        EXPECT_GE(high->x, 0.0f);
-        const float scoreRight = score->x + float(SDL2_wheel_TextWidth(score->text));
-        EXPECT_LE(scoreRight, 224.0f);
-        EXPECT_LE(high->x + float(SDL2_wheel_TextWidth(high->text)), 224.0f);
-        if (high->y == score->y) {
-            EXPECT_GE(high->x, scoreRight + 8.0f);
-        }
+        expectScoreLine(c);
     }
     OBJdrawRequestsClear();
     OBJdrawFlush();

@@ -2,12 +2,9 @@
 // character's flight, and the whole scene with its collisions.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "game/flow/game_main.h"
-#include "game/pool/draw_store.h"
-#include "game/pool/bitmap_text.h"
 #include "tests/game/frontend/staff_roll/staff_roll_fixture.h"
+#include "tests/game/score_line_check.h"
 
 namespace {
 
@@ -322,37 +319,18 @@ TEST_F(StaffRollGameScene, LongScoresPutHiOnARowOfItsOwn) {
     frame(kRollButtonOne);
     padPressed = 0;
     saveBlock().staffRollHighScore = 5000;
-    struct Case {
-        uint64_t score;
-        const char* scoreText;
-        const char* highText;
-        float highX, highY;
-    };
-    const Case cases[] = {
+    const ScoreLineCase cases[] = {
         {1234, "        1234", "HI        5000", 106.0f, 1.0f},
         {999999999999ull, "999999999999", "HI999999999999", 106.0f, 1.0f},
         {1000000000000ull, "1000000000000", "HI1000000000000", 222.0f - 15 * 8.0f, 10.0f},
     };
-    for (const Case& c : cases) {
+    for (const ScoreLineCase& c : cases) {
         SCOPED_TRACE(c.scoreText);
         staffRollScore = c.score;
         OBJdrawRequestsClear();
         OBJdrawFlush();
         staffRollHudDraw(rollTask, rollTask->work);
-        const DrawObj* score = nullptr;
-        const DrawObj* high = nullptr;
-        for (int i = 0; i < OBJdrawRequestCount(); ++i) {
-            const DrawObj* e = OBJdrawStoreEntry(i);
-            if (e->text && std::string(e->text) == c.scoreText) score = e;
-            if (e->text && std::string(e->text) == c.highText) high = e;
-        }
-        ASSERT_NE(score, nullptr);
-        ASSERT_NE(high, nullptr);
-        EXPECT_FLOAT_EQ(score->x, 2.0f);
-        EXPECT_FLOAT_EQ(score->y, 1.0f);
-        EXPECT_FLOAT_EQ(high->x, c.highX);
-        EXPECT_FLOAT_EQ(high->y, c.highY);
-        EXPECT_LE(high->x + float(SDL2_wheel_TextWidth(high->text)), 224.0f);
+        expectScoreLine(c);
     }
     OBJdrawRequestsClear();
     OBJdrawFlush();
