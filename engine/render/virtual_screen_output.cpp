@@ -12,10 +12,14 @@ void MScreenOutputMap::apply(float& x, float& y) const {
 
 namespace {
 
-// A size that would take the picture's extent (in output pixels at size 1)
-// past the room the output has is held to that room.
-float heldScale(float scale, float extent, float room) {
-    return extent > 0.0f && extent * scale > room ? room / extent : scale;
+// The largest factor, at most 1, that brings a picture of extentX x extentY
+// output pixels at size 1, sized scaleX by scaleY, inside roomX x roomY. One
+// factor for both axes, so the picture keeps the proportions asked for.
+float fitFactor(float scaleX, float scaleY, float extentX, float extentY, float roomX, float roomY) {
+    float factor = 1.0f;
+    if (extentX * scaleX > roomX) factor = std::min(factor, roomX / (extentX * scaleX));
+    if (extentY * scaleY > roomY) factor = std::min(factor, roomY / (extentY * scaleY));
+    return factor;
 }
 
 }  // namespace
@@ -27,16 +31,17 @@ MScreenOutputMap screenOutputMap(const MScreenOutput& output, const MRectF& view
     map.centreY = (view.top + view.bottom) * 0.5f;
     const float viewW = view.right - view.left, viewH = view.bottom - view.top;
     if (output.rotation == MScreenRotation::None) {
-        map.m00 = heldScale(output.scaleX, viewW * pixelsX, outputW);
-        map.m11 = heldScale(output.scaleY, viewH * pixelsY, outputH);
+        const float factor = fitFactor(output.scaleX, output.scaleY, viewW * pixelsX, viewH * pixelsY, outputW, outputH);
+        map.m00 = factor * output.scaleX;
+        map.m11 = factor * output.scaleY;
         return map;
     }
     // Turned, the view's width lies along the output's height and its height
     // along the output's width.
     const float turnedW = viewH * pixelsX, turnedH = viewW * pixelsY;
     const float fit = turnedW > 0.0f && turnedH > 0.0f ? std::min(outputW / turnedW, outputH / turnedH) : 1.0f;
-    const float sx = heldScale(fit * output.scaleX, turnedW, outputW);
-    const float sy = heldScale(fit * output.scaleY, turnedH, outputH);
+    const float factor = fit * fitFactor(fit * output.scaleX, fit * output.scaleY, turnedW, turnedH, outputW, outputH);
+    const float sx = factor * output.scaleX, sy = factor * output.scaleY;
     // With y downwards, anticlockwise takes (dx, dy) to (dy, -dx).
     const float turn = output.rotation == MScreenRotation::Left ? 1.0f : -1.0f;
     map.m00 = 0.0f;

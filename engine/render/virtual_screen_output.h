@@ -5,9 +5,11 @@
 //
 // Size is a fraction of the view's own placement, about the view's centre,
 // along the output's axes. A turned picture is first made the largest that
-// fits the output whole, then sized. Along each axis the picture is made no
-// larger than the output (for a view centred on it): a menu's rows or a
-// prompt at the picture's edge are never cut, whatever size is asked for.
+// fits the output whole, then sized. A size that would take the picture
+// past the output (for a view centred on it) is brought down on both axes by
+// one factor, the largest that fits: a menu's rows or a prompt at the
+// picture's edge are never cut, and the picture keeps the proportions the
+// player asked for.
 //
 // Threads: any (plain values and pure functions).
 

@@ -10,6 +10,7 @@
 #include "game/flow/game_main_draw.h"
 #include "game/pool/obj_work.h"
 #include "game/flow/pause_menu.h"
+#include "game/frontend/list_menu.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene_words.h"
 #include "game/records/settings_file.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int32_t kFramePlainCell = 2687;
-constexpr int32_t kFrameRowBar = 2833;
 constexpr int32_t kFrameBigDigitBase = 2912;  // plus the character code
 
 constexpr int32_t kLayerBackdrop = 0;
@@ -83,11 +83,11 @@ void drawPauseMenu() {
     centredText(text, kPauseTitleY);
     const auto& rows = pauseMenuRows();
     for (int i = 0; i < kPauseRows; ++i) {
-        const float rowY = kPauseFirstRowY + 12.0f * float(i);
+        const float rowY = kPauseFirstRowY + kListMenuRowPitch * float(i);
         const int32_t t = pauseRowTimer[size_t(i)];
         if (t < kPauseRowTimerMax) {
-            OBJdrawSprite(gameMainOwner, kFrameRowBar, kCentreX - float(2 * t * t), rowY - 9.0f, kLayerOverlay, 1.0f,
-                          1.0f, 0.0f, 1.0f, kBlendNormal);
+            OBJdrawSprite(gameMainOwner, kListMenuBarSprite, kCentreX - float(2 * t * t), rowY - 9.0f, kLayerOverlay,
+                          1.0f, kListMenuBarScaleY, 0.0f, 1.0f, kBlendNormal);
         }
         if (*rows[size_t(i)] == '\0') continue;
         std::snprintf(text, sizeof text, "%s", rows[size_t(i)]);

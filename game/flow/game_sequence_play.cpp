@@ -14,6 +14,8 @@
 #include "game/system/sound_requests.h"
 #include "game/flow/stage_load.h"
 #include "game/frontend/scenes.h"
+#include "game/frontend/scene_words.h"
+#include "game/objects/fighter_counters.h"
 
 namespace {
 
@@ -111,6 +113,19 @@ SeqStep seqStageRestarted(ObjTask* task) {
     return SeqStep::chain;
 }
 
+// The play reached its end: its records and rankings take it, its replay
+// summary is written, and its score is kept for the game over before every
+// task goes, the fighter that held it included.
+void seqFinishPlay(ObjTask* task, int32_t nextState) {
+    SDL2_wheel_SoundStopMusic();
+    seqKeepBestPlace(task, seqRecordPlay(true));
+    replayWriteInfo(true);
+    playFinalScore = fighterGetScore();
+    OBJtaskReleaseAll(task);
+    playFinished = 1;
+    task->state = nextState;
+}
+
 }  // namespace
 
 SeqStep seqStepPlay(ObjTask* task) {
@@ -137,12 +152,7 @@ SeqStep seqStepPlay(ObjTask* task) {
 
 void seqStageClearGone(ObjTask* task) {
     if (seqIsScoreAttack()) {
-        seqKeepBestPlace(task, seqRecordPlay(true));
-        replayWriteInfo(true);
-        SDL2_wheel_SoundStopMusic();
-        OBJtaskReleaseAll(task);
-        task->state = kGameOver;
-        playFinished = 1;
+        seqFinishPlay(task, kGameOver);
         return;
     }
     stageNumber += 1;
@@ -154,12 +164,7 @@ void seqStageClearGone(ObjTask* task) {
         return;
     }
     if (stageNumber > kLastStage) {
-        SDL2_wheel_SoundStopMusic();
-        seqKeepBestPlace(task, seqRecordPlay(true));
-        replayWriteInfo(true);
-        OBJtaskReleaseAll(task);
-        playFinished = 1;
-        task->state = kEnding;
+        seqFinishPlay(task, kEnding);
         return;
     }
     replayWriteInfo(false);

@@ -28,14 +28,9 @@ constexpr uint32_t kListDecide = 0x10;
 constexpr int kListEffectOk = 0;
 constexpr int kListEffectCursor = 2;
 constexpr int32_t kListLayer = 811;
-constexpr int32_t kListBarSprite = 2833;
 constexpr float kListCentreX = 112.0f;
 constexpr float kListLabelX = 60.0f;
 constexpr float kListValueX = 170.0f;
-constexpr float kListRowPitch = 12.0f;
-// The bar's picture is 18 pixels high; drawn one row high it lights its own
-// row only, and the 21st row's bar (CONFIG's EXIT) ends on the screen.
-constexpr float kListBarScaleY = kListRowPitch / 18.0f;
 
 // Bitmap text centred on x.
 void listDrawCentred(ObjWork* work, const char* text, float x, float y) {
@@ -104,7 +99,7 @@ void listMenuLeave(ObjTask* task, int32_t code) {
 
 void listMenuTick(ListMenu& menu) {
     const int32_t w = SDL2_wheel_TextWidth(menu.rows[menu.cursor].label);
-    const float y = 50.0f + kListRowPitch * float(menu.cursor);
+    const float y = 50.0f + kListMenuRowPitch * float(menu.cursor);
     menuCursor.targetLeftX = kListLabelX - float(w / 2 + 40);
     menuCursor.targetRightX = kListLabelX + float(w / 2 + 40);
     menuCursor.targetLeftY = menuCursor.targetRightY = y;
@@ -144,13 +139,13 @@ void listMenuDraw(const ListMenu& menu, const ListMenuLook& look, ObjTask* task,
         for (int32_t i = 0; i < menu.counters; ++i) {
             const int32_t c = menu.rowCounters[size_t(i)];
             if (c >= kListMenuCounterTop) continue;
-            OBJdrawSprite(work, kListBarSprite, kListCentreX - float(2 * c * c),
-                          41.0f + kListRowPitch * float(i) + slide, kListLayer, 1.0f, kListBarScaleY, 0.0f, 1.0f, 0);
+            OBJdrawSprite(work, kListMenuBarSprite, kListCentreX - float(2 * c * c),
+                          41.0f + kListMenuRowPitch * float(i) + slide, kListLayer, 1.0f, kListMenuBarScaleY, 0.0f, 1.0f, 0);
         }
     }
     for (int32_t i = menu.firstRow; i <= menu.lastRow; ++i) {
         const MenuItemRow& row = menu.rows[i];
-        const float y = 38.0f + kListRowPitch * float(i) + slide;
+        const float y = 38.0f + kListMenuRowPitch * float(i) + slide;
         const bool centred = look.arcade && i == menu.lastRow;
         listDrawCentred(work, row.label, centred ? kListCentreX : kListLabelX, y);
         if (!listMenuEditable(row)) continue;

@@ -41,6 +41,13 @@ inline constexpr int kListMenuMostRows = 21;
 inline constexpr int32_t kListMenuLockFrames = 10;
 inline constexpr int32_t kListMenuCounterTop = 10;
 inline constexpr int32_t kListMenuLeaving = 101;
+// Every menu's highlight bar: the picture is 18 pixels high; on a menu's
+// 12-pixel row pitch it is drawn one row high, so it lights its own row and
+// leaves the row above it whole (and the 21st row's bar, CONFIG's EXIT,
+// ends on the screen).
+inline constexpr int32_t kListMenuBarSprite = 2833;
+inline constexpr float kListMenuRowPitch = 12.0f;
+inline constexpr float kListMenuBarScaleY = kListMenuRowPitch / 18.0f;
 
 struct ListMenu {
     const MenuItemRow* rows = nullptr;

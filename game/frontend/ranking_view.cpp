@@ -32,6 +32,9 @@ constexpr int32_t kRankingTimeOutWord = 0;
 constexpr float kRankingDepth = 900.0f;
 constexpr float kRankingCentreX = 112.0f;
 constexpr float kRankingGlyph = 8.0f;
+// The middle of an entry's two lines (y to y + 17): the new-entry bar stands
+// evenly behind both.
+constexpr float kRankingEntryMiddle = (2.0f * kRankingGlyph + 1.0f) / 2.0f;
 constexpr int kRankingScoreAttackFirst = 4;
 
 void rankViewStageText(char* text, size_t size, const RankingRecord& r, bool scoreAttack) {
@@ -150,7 +153,7 @@ void rankingDrawRows(ObjWork* work, float slide) {
                                    : kRankingRowTop + kRankingRowPitch * float(place) + slide;
         const size_t index = size_t((page.table * kRankingCategories + page.category) * kRankingPlaces + place);
         if (marks[index] != 0) {
-            OBJdrawSprite(work, kRankingBarSprite, kRankingCentreX, y + kRankingGlyph, kRankingDrawLayer, 1.0f,
+            OBJdrawSprite(work, kRankingBarSprite, kRankingCentreX, y + kRankingEntryMiddle, kRankingDrawLayer, 1.0f,
                           arcadeMode ? 0.92f : 0.6f, 0.0f, 1.0f, 0);
         }
         char line[96];

@@ -3,6 +3,7 @@
 int32_t mainMenuCursor = 0;
 ArcadeScoreAttackChoice arcadeScoreAttackChoice;
 uint8_t playFinished = 0;
+uint64_t playFinalScore = 0;
 int32_t testMenuResultCode = 0;
 std::array<std::array<int32_t, kRankingRecords>, 2> rankingNewMarks{};
 int32_t rankingLatestTable = 0;

@@ -23,6 +23,9 @@ extern ArcadeScoreAttackChoice arcadeScoreAttackChoice;
 // Set when the play reached its end (the last stage, or a cleared
 // score-attack stage); the game-over scene reads it.
 extern uint8_t playFinished;
+// A finished play's final score, the one its records and rankings took: the
+// fighter that held it is gone by the game over.
+extern uint64_t playFinalScore;
 // What the operator test menu and its pages leave: 0 the menu, 1 bookkeeping,
 // 2 sound setting, 3 backup clear, 4 end.
 extern int32_t testMenuResultCode;

@@ -132,21 +132,12 @@ void hudCentred(ObjWork* work, const char* text, float y) {
     hudTextAt(work, text, kHudScreenCentreX - float(SDL2_wheel_TextWidth(text) / 2), y);
 }
 
-// HI stands beside the score while both fit the top row (scores of 12
-// digits); past that on a row of its own, right-aligned.
-HudPlace hudHighPlace(const std::string& score, const std::string& high) {
-    const float scoreRight = kHudScore.x + float(SDL2_wheel_TextWidth(score.c_str()));
-    const float highLeft = kHudRightEdge - float(SDL2_wheel_TextWidth(high.c_str()));
-    if (std::min(kHudHigh.x, highLeft) >= scoreRight + kHudHighGap) return {std::min(kHudHigh.x, highLeft), kHudHigh.y};
-    return {highLeft, kHudHighLowY};
-}
-
 void hudDrawTexts(ObjWork* work) {
     const uint64_t score = fighterGetScore();
     const std::string scoreText = hudScoreText(score);
     hudElement(kHudElementScore, [&] { hudText(work, scoreText, kHudScore); });
     const std::string high = hudHighText(std::max(score, hudHighScore()));
-    hudElement(kHudElementHigh, [&] { hudText(work, high, hudHighPlace(scoreText, high)); });
+    hudElement(kHudElementHigh, [&] { hudText(work, high, hudHighPlace(scoreText, high, kHudHigh.y, kHudHighLowY)); });
     const int32_t mode = std::clamp(gameMode, 0, 3);
     hudElement(kHudElementModeLine,
                [&] { hudText(work, hudModeLine(mode, fighterGetCombo(), rankCounter), kHudMode); });
@@ -210,6 +201,13 @@ void hudStep() {
     voiceMessageStep();
     hudStepTypes();
     if (enemyTargetGauge.showTimer > 0) --enemyTargetGauge.showTimer;
+}
+
+HudPlace hudHighPlace(const std::string& score, const std::string& high, float rowY, float lowY) {
+    const float scoreRight = kHudScore.x + float(SDL2_wheel_TextWidth(score.c_str()));
+    const float highLeft = kHudRightEdge - float(SDL2_wheel_TextWidth(high.c_str()));
+    if (std::min(kHudHigh.x, highLeft) >= scoreRight + kHudHighGap) return {std::min(kHudHigh.x, highLeft), rowY};
+    return {highLeft, lowY};
 }
 
 std::string hudScoreText(uint64_t score) {

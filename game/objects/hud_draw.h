@@ -13,6 +13,7 @@
 // Threads: main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "game/objects/effects_tables.h"
 #include "game/objects/hud.h"
@@ -39,6 +40,12 @@ inline constexpr HudPlace kHudHigh = {106.0f, 1.0f};
 // Where HI goes when a score of 13 digits or more leaves it no room beside
 // the score: right-aligned on a row of its own under the target gauge.
 inline constexpr float kHudHighLowY = 53.0f;
+// Where HI ("HI%12llu") stands on a score row at rowY whose score
+// ("%12llu") starts at kHudScore.x: at kHudHigh.x while both fit the row
+// with a glyph between them (scores of 12 digits), past that right-aligned
+// at kHudRightEdge on a row of its own at lowY. The display, the cleared
+// game over and the staff roll's game share the rule.
+HudPlace hudHighPlace(const std::string& score, const std::string& high, float rowY, float lowY);
 inline constexpr HudPlace kHudMode = {2.0f, 15.0f};
 inline constexpr float kHudModeNameY = 15.0f;
 inline constexpr HudPlace kHudLives = {88.0f, 15.0f};

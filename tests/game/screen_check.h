@@ -26,7 +26,9 @@
 // - a text stands on a picture that shows something of its own, a pilot's
 //   portrait or a lesson page ("on");
 // - a panel (the square sprite stretched into a box) holds nothing drawn
-//   after it ("empty").
+//   after it ("empty");
+// - a menu's row bar, standing, reaches the ink of the texts of two rows
+//   ("rows": a bar lights its own row and leaves the next one whole).
 // Anything drawn at alpha below 0.1 is not seen and not checked.
 //
 // Use it between a frame's draws and the flush (the flush empties the store),
@@ -70,8 +72,10 @@ inline constexpr float kSeen = 0.1f;
 // The square the panels and veils stretch, its side.
 inline constexpr int32_t kPanelSprite = 2687;
 inline constexpr int32_t kPanelSide = 34;
-// The highlight bars behind a chosen row.
+// The highlight bars behind a chosen row; the menus' row bar among them
+// lights one row (the ranking's bar marks an entry of two lines).
 inline constexpr int32_t kHighlights[] = {2832, 2833};
+inline constexpr int32_t kRowBar = 2833;
 // The glyph sprites: the four sprite fonts and the kana font.
 struct GlyphRange {
     int32_t first, last;
@@ -433,6 +437,22 @@ inline bool seen(const Piece& p) {
     return r.x1 > 0 && r.y1 > 0 && r.x0 < spaceW(p) && r.y0 < spaceH(p);
 }
 
+// Two standing texts of different rows (their ink shares no line) whose ink
+// the bar reaches, described; empty when the bar reaches one row's at most.
+inline std::string rowsUnderBar(const Frame& f, const Frame& before, const Piece& bar) {
+    std::vector<const Piece*> lit;
+    for (const Piece& q : f.pieces) {
+        if (isText(q) && q.window == bar.window && standsStill(q, before) && glyphsMeet(bar, q)) lit.push_back(&q);
+    }
+    for (size_t i = 0; i < lit.size(); ++i) {
+        for (size_t j = i + 1; j < lit.size(); ++j) {
+            const Rect a = box(*lit[i]), b = box(*lit[j]);
+            if (a.y1 <= b.y0 || b.y1 <= a.y0) return describe(*lit[i]) + " and " + describe(*lit[j]);
+        }
+    }
+    return {};
+}
+
 // The faults of one frame after the one before; a fault reads "SCREEN: rule: what".
 inline std::vector<std::string> faults(const std::string& screen, const Frame& f, const Frame& before) {
     std::vector<std::string> out;
@@ -470,6 +490,10 @@ inline std::vector<std::string> faults(const std::string& screen, const Frame& f
                     add("on", describe(p) + " on " + describe(q));
                 }
             }
+        }
+        if (p.kind == Kind::Highlight && p.what == "sprite " + std::to_string(kRowBar) && still) {
+            const std::string rows = rowsUnderBar(f, before, p);
+            if (!rows.empty()) add("rows", describe(p) + " over " + rows);
         }
         if (p.kind == Kind::Panel) {
             const bool holds = std::any_of(f.pieces.begin(), f.pieces.end(), [&](const Piece& q) {

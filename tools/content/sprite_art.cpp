@@ -263,7 +263,9 @@ void drawArrow(Cell& c, const PlacedSprite& s) {
             [&](Point p) { return withAlpha(mix(kWhite, kEdge, std::abs(p.y - h * 0.5f) / (h * 0.5f)), glow); });
 }
 
-// A highlight bar: bright in the middle row, fading out towards both ends.
+// A highlight bar: a blue band lighter in its middle row, under faint
+// edges, fading out towards both ends; deep enough that white text reads on
+// any row of it (a ranking's new entry marks two lines with one bar).
 void drawBar(Cell& c, const PlacedSprite&) {
     const float w = float(c.width()), h = float(c.height());
     for (int32_t y = 0; y < c.height(); ++y) {
@@ -271,8 +273,8 @@ void drawBar(Cell& c, const PlacedSprite&) {
             const float ends = std::clamp(std::min(float(x), w - 1 - float(x)) / (w * 0.18f), 0.f, 1.f);
             const float across = 1 - std::abs((float(y) + 0.5f) / h * 2 - 1);
             const bool rim = y == 0 || y == c.height() - 1;
-            const Rgba core = mix({0.1f, 0.45f, 0.8f, 0.55f}, {0.75f, 0.95f, 1.0f, 0.8f}, across * across);
-            const Rgba colour = rim ? kEdge : core;
+            const Rgba core = mix({0.05f, 0.25f, 0.55f, 0.5f}, {0.2f, 0.55f, 0.9f, 0.7f}, across * across);
+            const Rgba colour = rim ? withAlpha(kEdge, 0.45f) : core;
             c.blend(x, y, colour, ends);
         }
     }

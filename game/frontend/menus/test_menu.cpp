@@ -26,7 +26,6 @@ constexpr int32_t kTestLayer = 811;
 constexpr int32_t kTestExitRow = 4;
 constexpr int32_t kTestSubSystemRow = 3;
 constexpr int32_t kTestEnd = 4;
-constexpr int32_t kTestBarSprite = 2833;
 constexpr int32_t kTestFirstSprite = 2821;
 constexpr int32_t kTestCommonSprite = 2822;
 constexpr int32_t kTestRowSprites[] = {2823, 2825, 2824, 2826, 2827};
@@ -119,8 +118,8 @@ void testScreenDraw(const ListMenu& menu, const TestScreenLook& look, float slid
         for (int32_t i = 0; i < menu.counters; ++i) {
             const int32_t c = menu.rowCounters[size_t(i)];
             if (c >= kListMenuCounterTop) continue;
-            OBJdrawSprite(work, kTestBarSprite, 112.0f - float(2 * c * c), 41.0f + 12.0f * float(i) + slide, kTestLayer,
-                          1.0f, 1.0f, 0.0f, 1.0f, 0);
+            OBJdrawSprite(work, kListMenuBarSprite, 112.0f - float(2 * c * c), 41.0f + kListMenuRowPitch * float(i) + slide,
+                          kTestLayer, 1.0f, kListMenuBarScaleY, 0.0f, 1.0f, 0);
         }
     }
     for (int32_t i = 0; i < look.rows; ++i) {

@@ -2,6 +2,7 @@
 // a cleared play's score lines, the motion or the replay prompt.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
@@ -13,9 +14,7 @@
 #include "game/frontend/play_scenes/stage_results.h"
 #include "game/frontend/scene.h"
 #include "game/frontend/scene_words.h"
-#include "game/objects/fighter_counters.h"
-#include "game/session/play_selection.h"
-#include "game/records/ranking_file.h"
+#include "game/objects/hud_draw.h"
 #include "game/records/settings_file.h"
 
 namespace {
@@ -27,6 +26,8 @@ constexpr int32_t kOverLineFrame = 2686;
 constexpr int32_t kOverPanel = 2687;
 constexpr float kOverPanelSide = 34.0f;  // the square's picture
 constexpr float kOverStripMargin = 6.0f;
+// HI's own row, when the score leaves it no room: right under the score.
+constexpr float kOverHighRowDrop = 9.0f;
 
 // Under the GAME OVER band and the replay prompt's lines (down to y 184:
 // the portrait still fades as the prompt shows), above the parting line's
@@ -42,27 +43,19 @@ void overCentred(ObjWork* work, const char* text, float y) {
     OBJdrawText(work, text, kSceneX - float(SDL2_wheel_TextWidth(text) / 2), y, int32_t(work->depth));
 }
 
-// The best score held for the play's category, in any table.
-uint64_t overBestScore() {
-    const RankingTables& tables = rankingTables();
-    if (!tables.all) return 0;
-    const int32_t category = std::clamp(getRankingCategory(), 0, kRankingCategories - 1);
-    uint64_t best = 0;
-    for (int table = 0; table < kRankingTables; ++table) best = std::max(best, tables.all->at(table, category, 0).score);
-    return best;
-}
-
+// The score lines of a cleared play: its final score and HI, laid out as
+// the display lays its own (HI on a row of its own from 13 digits).
 void overScoreLines(ObjWork* work) {
-    const uint64_t score = fighterGetScore();
+    const uint64_t score = playFinalScore;
     const float y = 1.0f - float(overSlide);
     // The lines fade in as they come down: clear at the top of the slide,
     // opaque where they stop.
     const float alpha = 1.0f - float(overSlide) / float(kOverSlideFrames);
-    char text[48];
-    std::snprintf(text, sizeof text, "%12llu", static_cast<unsigned long long>(score));
-    OBJdrawTextFaded(work, text, 2.0f, y, int32_t(work->depth), alpha);
-    std::snprintf(text, sizeof text, "HI%12llu", static_cast<unsigned long long>(std::max(score, overBestScore())));
-    OBJdrawTextFaded(work, text, 106.0f, y, int32_t(work->depth), alpha);
+    const std::string scoreText = hudScoreText(score);
+    const std::string high = hudHighText(std::max(score, hudHighScore()));
+    const HudPlace at = hudHighPlace(scoreText, high, y, y + kOverHighRowDrop);
+    OBJdrawTextFaded(work, scoreText.c_str(), kHudScore.x, y, int32_t(work->depth), alpha);
+    OBJdrawTextFaded(work, high.c_str(), at.x, at.y, int32_t(work->depth), alpha);
 }
 
 // The number of the pad button as text, whatever the setting holds.

@@ -2,6 +2,7 @@
 // level and the multiplier time, and its head-up display.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "game/pool/bitmap_text.h"
 #include "game/pool/draw_store.h"
@@ -10,6 +11,7 @@
 #include "game/pool/obj_work.h"
 #include "game/system/sound_requests.h"
 #include "game/frontend/staff_roll/staff_roll.h"
+#include "game/objects/hud_draw.h"
 #include "game/records/save_block.h"
 
 uint64_t staffRollScore = 0;
@@ -33,6 +35,9 @@ constexpr float kHudCentreY = 144.0f;
 constexpr float kHudGaugeX = 38.0f;
 constexpr float kHudGaugeY = 30.0f;
 constexpr int32_t kHudGaugeCells = 50;
+// HI's own row when the score leaves it no room: under the score, above the
+// multiplier time at y 20.
+constexpr float kGameHighLowY = 10.0f;
 
 void gameJoin() {
     OBJtaskCreateSetUp(staffRollCharacterAct, 9, objTag("FIGH"));
@@ -51,7 +56,7 @@ void gameCallPartner() {
     staffRollMultiplierTime = kStaffRollMultiplierFrames;
 }
 
-uint64_t hudHighScore() {
+uint64_t gameHighScore() {
     const int32_t stored = int32_t(saveBlock().staffRollHighScore);
     return std::max<uint64_t>(staffRollScore, stored > 0 ? uint64_t(stored) : 0);
 }
@@ -64,7 +69,7 @@ void hudPrompt(ObjWork* work, float x, float y) {
     OBJdrawSprite(work, 1729 + (work->age / 10) % 7, x, y, int32_t(work->depth), 1.0f, 1.0f, 0.0f, 1.0f, 0);
 }
 
-void hudGauge(ObjWork* work) {
+void gameGauge(ObjWork* work) {
     const int32_t layer = int32_t(work->depth);
     OBJdrawSprite(work, 1852, kHudGaugeX, kHudGaugeY, layer, 1.0f, 1.0f, 0.0f, 0.8f, 0);
     const int32_t fill = staffRollGauge * kHudGaugeCells / kStaffRollGaugeFull;
@@ -121,10 +126,11 @@ void staffRollHudDraw(ObjTask* task, ObjWork* work) {
     OBJdrawSprite(work, 1649, kHudCentreX, kHudCentreY, int32_t(work->depth), 1.0f, 1.0f, 0.0f, 1.0f, 0);
     char text[40];
     if (staffRollStarted != 0) {
-        std::snprintf(text, sizeof text, "%12llu", static_cast<unsigned long long>(staffRollScore));
-        OBJdrawText(work, text, 2.0f, 1.0f, kHudTextLayer);
-        std::snprintf(text, sizeof text, "HI%12llu", static_cast<unsigned long long>(hudHighScore()));
-        OBJdrawText(work, text, 106.0f, 1.0f, kHudTextLayer);
+        const std::string score = hudScoreText(staffRollScore);
+        const std::string high = hudHighText(gameHighScore());
+        const HudPlace at = hudHighPlace(score, high, kHudScore.y, kGameHighLowY);
+        OBJdrawText(work, score.c_str(), kHudScore.x, kHudScore.y, kHudTextLayer);
+        OBJdrawText(work, high.c_str(), at.x, at.y, kHudTextLayer);
     }
     if (staffRollMultiplierTime > 0) {
         std::snprintf(text, sizeof text, "TIME %d:%03d", staffRollMultiplierTime / 60,
@@ -133,6 +139,6 @@ void staffRollHudDraw(ObjTask* task, ObjWork* work) {
         std::snprintf(text, sizeof text, "x%d", staffRollMultiplier);
         hudCentredText(work, text, 30.0f);
     }
-    hudGauge(work);
+    gameGauge(work);
     if (task->actWords[kStaffRollStep] == 3) hudPrompt(work, 180.0f, 160.0f);
 }

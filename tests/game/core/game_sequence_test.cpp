@@ -2,12 +2,39 @@
 // test-menu tables and a story play from the title to the ranking.
 #include "game/flow/game_sequence.h"
 
+#include <string>
+
 #include "game/base/app_switches.h"
 #include "game/session/replay_files.h"
 #include "game/frontend/play_scenes/countdown_select.h"
+#include "game/frontend/play_scenes/game_over.h"
+#include "game/frontend/scene.h"
+#include "game/frontend/scene_words.h"
+#include "game/objects/hud.h"
 #include "tests/game/core/sequence_fixture.h"
 
 namespace {
+
+// The score line the running game over draws now (its slide run out): the
+// first of its texts that is digits alone; empty when nothing shows one.
+std::string gameOverScoreLine() {
+    std::string line;
+    OBJtaskWalk(kSceneGroup, [&line](ObjTask* task) {
+        if (task->work == nullptr || task->work->draw != gameOverDraw) return;
+        overSlide = 0;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        gameOverDraw(task, task->work);
+        for (int k = 0; k < OBJdrawStoreCount() && line.empty(); ++k) {
+            const DrawObj* e = OBJdrawStoreEntry(k);
+            const std::string text = e->type == kDrawBitmapText && e->text != nullptr ? e->text : "";
+            if (!text.empty() && text.find_first_not_of(" 0123456789") == std::string::npos) line = text;
+        }
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+    });
+    return line;
+}
 
 constexpr uint32_t kTitl = objTag("TITL");
 
@@ -281,6 +308,10 @@ TEST_F(SequencePathTest, StoryPlayGoesFromThePrologueToTheRanking) {
     EXPECT_EQ(rankingLatestCategory, 1);
 
     ASSERT_TRUE(runTo(501));
+    // The game over's score line reads the play's own final score, the one
+    // the rankings took, though the fighter that held it is gone.
+    EXPECT_EQ(playFinalScore, kScore);
+    EXPECT_EQ(gameOverScoreLine(), hudScoreText(kScore));
     waitOutGameOver();
     // No card user: the play ends for the platform, then the ranking.
     ASSERT_TRUE(runTo(552));

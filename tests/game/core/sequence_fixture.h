@@ -75,6 +75,7 @@ protected:
         gamePhase = menuResultCode = stageNumber = pauseChoice = 0;
         playIsRecorded = continueScreenActive = pauseAllowed = gameExitRequested = attractMode = startRequest = 0;
         playFinished = 0;
+        playFinalScore = 0;
         testMenuResultCode = 0;
         rankingNewMarks = {};
         CloseMenuFrame();

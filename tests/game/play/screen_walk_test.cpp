@@ -83,7 +83,8 @@ constexpr LoginScreenCase kLoginScreenCases[] = {
 // operator's, the kept replays' and the game over's.
 const std::vector<std::string> kScreensToReach = {
     "MAIN MENU", "SCORE ATTACK", "RANKING", "REPLAY", "TRAINING", "CONFIG", "KEY CONFIG", "CREDIT",
-    "GAME START", "MODE SELECT", "DRAMATIC", "PROLOGUE", "PROLOGUE, PAUSE", "ASSIST", "LEADER", "STAGE 1",
+    "GAME START", "MODE SELECT", "DRAMATIC", "PROLOGUE", "ASSIST", "LEADER", "STAGE 1", "STAGE 1, PAUSE",
+    "STAGE 1, RESUME", "SCORE ATTACK, STAGE 1, PAUSE",
     "CONTINUE", "GAME OVER", "RANKING, AFTER A PLAY", "TRAINING, STAGE 1 POINT 3", "STAGE RESULT",
     "OPENING (CABINET)", "ATTRACT DEMO (CABINET)", "KEY CONFIG (CABINET)", "GAME SELECT",
     "SCORE ATTACK (CABINET)", "RANKING (CABINET)", "BOOT", "SPLASH", "OPENING", "TITLE", "LOGIN CHOOSE",
@@ -179,9 +180,39 @@ protected:
     std::deque<FlowRun> runs;  // the fixture points at the one walked
     std::string screen;
     screencheck::Content& content = screenContent();
+    // The pause menu over a stage (the prologue has none: START skips its
+    // lessons): START opens it, the cursor passes every row down to the
+    // last and, to resume, back up to RESUME, whose countdown runs out; or
+    // the last row, RETURN TO MENU, is taken.
+    void pauseMenu(const std::string& name, bool toTheMenu) {
+        screen = name + ", PAUSE";
+        tap(kStartSwitch);
+        ASSERT_EQ(pauseState, kPauseMenuShown) << name << ": START opened no pause menu";
+        idle(20);
+        const int rows = pauseMenuRowCount();
+        for (int row = 1; row < rows; ++row) {
+            tap(kDownSwitch);
+            idle(12);
+        }
+        ASSERT_EQ(pauseCursor, rows - 1);
+        ASSERT_STREQ(pauseMenuRows()[size_t(pauseCursor)], "RETURN TO MENU");
+        for (int row = 1; row < rows && !toTheMenu; ++row) {
+            tap(kUpSwitch);
+            idle(12);
+        }
+        tap(kButton1Switch);
+        if (toTheMenu) return;
+        ASSERT_EQ(pauseState, kPauseCountingDown) << name << ": RESUME started no countdown";
+        screen = name + ", RESUME";
+        ASSERT_TRUE(runWhile([] { return pauseState != kPauseClosed; }, [] { return uint16_t(0); },
+                             kPauseCountdownFrames + 10))
+            << name << ": the countdown never ended";
+        screen = name;
+    }
+
     // GAME START on the main menu: the selections, the prologue's lessons
-    // (START pauses the play once, then skips a lesson), stage 1 lost into
-    // the continue, the game over's replay prompt (the replay kept) and the
+    // (START skips them), stage 1 paused and resumed, then lost into the
+    // continue, the game over's replay prompt (the replay kept) and the
     // ranking.
     void story() {
         fresh();
@@ -200,12 +231,6 @@ protected:
         ASSERT_TRUE(runTo(kPlaying, 200));
         ASSERT_TRUE(runWhile([] { return tutorialActive == 0; }, [] { return uint16_t(0); }, 200)) << "no lesson";
         idle(120);
-        screen = "PROLOGUE, PAUSE";
-        tap(kStartSwitch);
-        idle(60);
-        tap(kStartSwitch);
-        idle(30);
-        screen = "PROLOGUE";
         ASSERT_TRUE(runWhile([] { return stageNumber == 0 && seqTask->state == kPlaying; },
                              [] { return kStartSwitch; }, 600));
         screen = "ASSIST";
@@ -215,6 +240,9 @@ protected:
         screen = "STAGE 1";
         ASSERT_TRUE(runTo(kPlaying, 200));
         idle(240);
+        pauseMenu("STAGE 1", false);
+        if (HasFatalFailure()) return;
+        idle(60);
         loseTheFighter(kLoseFrameLimit);
         screen = "CONTINUE";
         idle(120);
@@ -445,18 +473,13 @@ protected:
     // A score-attack play lost with the replay folder full: the game over
     // says the replay cannot be kept.
     void noRoomForTheReplay() {
-        fresh();
         const std::filesystem::path folder = makeAppRootPath("replay");
         for (int k = 0; k < kReplayFolderLimit; ++k) {
             std::filesystem::create_directories(folder / ("full" + std::to_string(k)));
         }
-        screen = "SCORE ATTACK, STAGE 1";
-        gameSettings.SCOREATTACK_STAGE = 1;
         playIsRecorded = 1;
-        menuResultCode = kScoreAttackPlayCode;
-        seqGoToSelected();
-        ASSERT_TRUE(runTo(kPlaying, 200));
-        idle(120);
+        scoreAttackStage();
+        if (HasFatalFailure()) return;
         loseTheFighter(kLoseFrameLimit);
         ASSERT_TRUE(runTo(kGameOverWait, 20));
         ASSERT_TRUE(runWhile([] { return overSceneState() != kOverNoRoom; }, [] { return uint16_t(0); }, 1200))
@@ -466,6 +489,27 @@ protected:
         tap(kButton1Switch);
         idle(120);
         std::filesystem::remove_all(folder);
+    }
+
+    // SCORE ATTACK's stage 1 played from its menu, then left through the
+    // pause menu's RETURN TO MENU back to that menu.
+    void scoreAttackStage() {
+        fresh();
+        screen = "SCORE ATTACK, STAGE 1";
+        gameSettings.SCOREATTACK_STAGE = 1;
+        menuResultCode = kScoreAttackPlayCode;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kPlaying, 200));
+        idle(120);
+    }
+    void pauseToTheMenu() {
+        scoreAttackStage();
+        if (HasFatalFailure()) return;
+        pauseMenu("SCORE ATTACK, STAGE 1", true);
+        if (HasFatalFailure()) return;
+        screen = "SCORE ATTACK";
+        ASSERT_TRUE(runTo(kScoreAttackMenuWait, 200)) << "RETURN TO MENU never went back to the menu";
+        idle(60);
     }
 
     screencheck::Frame before;
@@ -498,6 +542,7 @@ TEST_F(ScreenWalkTest, EveryScreenKeepsItsTextsReadable) {
     endings();
     operatorScreens();
     noRoomForTheReplay();
+    pauseToTheMenu();
 
     std::string missed, list;
     for (const std::string& name : kScreensToReach) {
@@ -557,6 +602,33 @@ TEST_F(ScreenWalkTest, FindsALineUnderOrTouchingTheMenuFrame) {
             c.rule == nullptr ? "" : std::string(c.screen) + ": " + c.rule + ": text \"" + c.text + "\"";
         EXPECT_EQ(found.empty(), c.rule == nullptr) << c.y << "\n" << seen;
         for (const auto& [key, fault] : found) EXPECT_EQ(key.rfind(want, 0), 0u) << c.y << "\n" << seen;
+    }
+}
+
+// The pause menu over a stage: clean as the game draws it; its draws moved
+// 100 pixels to the right, its title and rows are found off the screen.
+TEST_F(ScreenWalkTest, FindsAPauseMenuMovedOffTheScreen) {
+    scoreAttackStage();
+    screen = "PAUSE";
+    tap(kStartSwitch);
+    ASSERT_EQ(pauseState, kPauseMenuShown);
+    idle(20);
+    found.clear();
+    idle(2);
+    std::string seen;
+    for (const auto& [key, fault] : found) seen += fault + "\n";
+    EXPECT_TRUE(found.empty()) << seen;
+    beforeFlush = [this] {
+        const int first = OBJdrawRequestCount();
+        gameMainQueueOverlays();
+        for (int k = first; k < OBJdrawRequestCount(); ++k) OBJdrawStoreEntry(k)->x += 100.0f;
+        checkFrame();
+    };
+    idle(2);
+    seen.clear();
+    for (const auto& [key, fault] : found) seen += fault + "\n";
+    for (const char* text : {"- PAUSE -", "RESUME", "RESTART STAGE", "RETURN TO MENU"}) {
+        EXPECT_TRUE(found.count(std::string("PAUSE: off: text \"") + text + "\"")) << text << "\n" << seen;
     }
 }
 
@@ -646,6 +718,24 @@ TEST_F(ScreenCheckTest, FindsEachFaultOfADeliberatelyBrokenScreen) {
     EXPECT_TRUE(has(found, "off: sprite 2833")) << screencheck::joined(found);
     EXPECT_TRUE(has(found, "empty: sprite 2687")) << screencheck::joined(found);
     EXPECT_EQ(found.size(), 5u) << screencheck::joined(found);
+}
+
+// A menu's row bar (18 pixels high) over the second of two rows 12 apart:
+// drawn whole it reaches the first row's letters; one row high (the list
+// menus' two thirds) it lights its own row only.
+TEST_F(ScreenCheckTest, FindsARowBarOverTwoRows) {
+    struct Case {
+        float scaleY;
+        bool fault;
+    };
+    for (const Case& c : {Case{1.0f, true}, Case{12.0f / 18.0f, false}}) {
+        OBJdrawSprite(&owner, 2833, 112.0f, 53.0f, 811, 1.0f, c.scaleY, 0.0f, 1.0f, 0);
+        OBJdrawText(&owner, "RESTART GAME", 64.0f, 38.0f, 811);
+        OBJdrawText(&owner, "RETURN TO MENU", 56.0f, 50.0f, 811);
+        const std::vector<std::string> found = faults();
+        EXPECT_EQ(has(found, "rows: sprite 2833"), c.fault) << c.scaleY << "\n" << screencheck::joined(found);
+        EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << c.scaleY << "\n" << screencheck::joined(found);
+    }
 }
 
 // Sprite-font letters are measured by their ink, not their 18 x 22 cells

@@ -181,8 +181,9 @@ struct PlacedSprite {
 };
 
 constexpr int32_t kTimeLineY = 279;
-// The menu frame's top bar and trim end at y 9, its bottom trim starts at
-// y 286 (content/motion/menuframe.txt).
+// The menu frame's top bar and trim end at y 9; its foot is a trim of one
+// line on the screen's last line, y 287 (content/motion/menuframe.txt). The
+// selections' items and cursor end above y 286, a clear line over the foot.
 constexpr int32_t kFrameTopEdge = 9, kFrameBottomEdge = 286;
 constexpr int32_t kArrowSprites[] = {1628, 1629, 1634, 1635};
 // Sprite font 1's first glyph (" "): GAME SELECT's title.

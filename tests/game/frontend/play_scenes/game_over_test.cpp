@@ -30,6 +30,7 @@
 #include "game/objects/fighter_counters.h"
 #include "game/session/play_selection.h"
 #include "game/system/sound_requests.h"
+#include "tests/game/score_line_check.h"
 #include "tests/game/frontend/scene_task_fixture.h"
 #include "game/pool/sprite_frame_table.h"
 #include "game/pool/sprite_frames.h"
@@ -52,6 +53,7 @@ protected:
         playIsRecorded = 1;
         replayWrites = {1, false};
         playFinished = 0;
+        playFinalScore = 0;
         gameSettings.SAVE_REPLAY = 1;
         gameSettings.BUTTON_01 = 3;
         gameSettings.BUTTON_02 = 12;
@@ -317,6 +319,33 @@ TEST_F(GameOverTest, AClearedPlaysScoreLinesFadeInAsTheySlide) {
         }
         EXPECT_EQ(lines, c.alpha > 0.0f ? 2 : 0);
     }
+}
+
+// A cleared play's lines show its own final score (kept when the play
+// ended: the fighter is gone by now) and HI, laid out as the display lays
+// its own: side by side up to 12 digits; from 13, HI right-aligned on a row
+// of its own under the score, both whole on the screen.
+TEST_F(GameOverTest, AClearedPlaysLinesShowItsFinalScoreAsTheDisplayLaysThem) {
+    SDL2_wheel_TextInit();
+    playFinished = 1;
+    start();
+    overSlide = 0;
+    const ScoreLineCase cases[] = {
+        {123456789, "   123456789", "HI   123456789", 106.0f, 1.0f},
+        {999999999999ull, "999999999999", "HI999999999999", 106.0f, 1.0f},
+        {1234567890123ull, "1234567890123", "HI1234567890123", 222.0f - 15 * 8.0f, 10.0f},
+        {18446744073709551615ull, "18446744073709551615", "HI18446744073709551615", 222.0f - 22 * 8.0f, 10.0f},
+    };
+    for (const ScoreLineCase& c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        playFinalScore = c.score;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        gameOverDraw(scene, scene->work);
+        expectScoreLine(c);
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
 }
 
 // With the generated pictures: the parting line's frame stands clear of the

@@ -4,6 +4,7 @@
 
 #include "game/flow/game_main.h"
 #include "tests/game/frontend/staff_roll/staff_roll_fixture.h"
+#include "tests/game/score_line_check.h"
 
 namespace {
 
@@ -305,6 +306,34 @@ TEST_F(StaffRollGameScene, TheHeadUpDisplayShowsScoreTimeAndMultiplier) {
     const std::vector<std::string> expected = {"        1234", "HI        1234", "TIME 2:080", "x2"};
     EXPECT_EQ(texts, expected);
     OBJdrawRequestsClear();
+}
+
+// The score line after joining keeps the display's rule: HI beside the
+// score up to 12 digits, from 13 right-aligned on a row of its own under
+// it, above the multiplier time; HI is the better of the score and the
+// stored hi-score.
+TEST_F(StaffRollGameScene, LongScoresPutHiOnARowOfItsOwn) {
+    SDL2_wheel_TextInit();
+    startRoll();
+    runToPages();
+    frame(kRollButtonOne);
+    padPressed = 0;
+    saveBlock().staffRollHighScore = 5000;
+    const ScoreLineCase cases[] = {
+        {1234, "        1234", "HI        5000", 106.0f, 1.0f},
+        {999999999999ull, "999999999999", "HI999999999999", 106.0f, 1.0f},
+        {1000000000000ull, "1000000000000", "HI1000000000000", 222.0f - 15 * 8.0f, 10.0f},
+    };
+    for (const ScoreLineCase& c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        staffRollScore = c.score;
+        OBJdrawRequestsClear();
+        OBJdrawFlush();
+        staffRollHudDraw(rollTask, rollTask->work);
+        expectScoreLine(c);
+    }
+    OBJdrawRequestsClear();
+    OBJdrawFlush();
 }
 
 }  // namespace
