@@ -99,6 +99,7 @@ TEST_F(ApmGlueTest, LeavingForThePlatformTestIsSaidWhereTheOperatorLooks) {
         {true, 0, ""},
         {false, 0, ""},
     };
+    SDL2_wheel_SetLogFolder(dir.str());
     for (const LeavingLineCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tool << ", leave " << int(c.leave));
         std::filesystem::remove(wheelLogPath());
@@ -113,6 +114,7 @@ TEST_F(ApmGlueTest, LeavingForThePlatformTestIsSaidWhereTheOperatorLooks) {
         EXPECT_EQ(logged, c.line);
         EXPECT_EQ(cab->exitGameCalls, std::vector<int32_t>{c.leave});
     }
+    SDL2_wheel_SetLogFolder("");
 }
 
 // Boot resources every one of which has loaded: the coin hook takes coins only then.

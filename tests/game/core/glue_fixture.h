@@ -1,6 +1,6 @@
 #pragma once
 // A fresh platform for one test: a stand-in cabinet of the test's settings
-// (no live keyboard or pads, its root and "Log.txt" in a temporary folder), the platform
+// (no live keyboard or pads, its root in a temporary folder), the platform
 // singletons, the keep-alive words and input words reset, and the glue
 // started. Frames are stepped with frame().
 
@@ -12,7 +12,6 @@
 #include "game/base/controller_manager.h"
 #include "game/system/input_words.h"
 #include "game/base/platform_singletons.h"
-#include "game/base/wheel_log.h"
 #include "game/system/server_keep_alive.h"
 #include "game/records/abaas_gs.h"
 #include "game/records/card_profile.h"
@@ -25,15 +24,12 @@ protected:
 
     void SetUp() override {
         settings.appRoot = dir.str() + "/root/";
-        // What the glue says goes to the test's own "Log.txt".
-        SDL2_wheel_SetLogFolder(dir.str());
     }
     void TearDown() override {
         if (controller::Manager::getInstance()) SDL2_wheel_APMTerminate();
         arcade::installCabinet(nullptr);
         toolMode = false;
         inputRemapHook = nullptr;
-        SDL2_wheel_SetLogFolder("");
     }
 
     // Call after adjusting `settings`.
