@@ -139,7 +139,7 @@ std::optional<std::string> place(const KnownFolder& folder) {
     case Base::Home: {
         std::optional<std::string> homeDir = home();
         if (homeDir && !folder.where.empty()) {
-            *homeDir += "/" + std::string(folder.where);
+            homeDir->append("/").append(folder.where);
         }
         return homeDir;
     }
@@ -162,7 +162,7 @@ std::optional<std::string> resolveKnownFolder(std::string_view token) {
         }
         std::optional<std::string> path = place(folder);
         if (path && !folder.sub.empty()) {
-            *path += "/" + std::string(folder.sub);
+            path->append("/").append(folder.sub);
         }
         return path;
     }

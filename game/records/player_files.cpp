@@ -52,7 +52,8 @@ bool moveAside(const std::string& path, std::string& damaged) {
         return false;
     }
     for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
-        damaged = path + ".damaged" + (copy == 1 ? std::string() : "." + std::to_string(copy));
+        damaged = path + ".damaged";
+        if (copy > 1) damaged.append(".").append(std::to_string(copy));
         if (platform::renameWithoutReplacing(path, damaged)) return true;
         if (errno != EEXIST) return false;
     }

@@ -1,9 +1,12 @@
 #include "game/system/apm_glue.h"
 
+#include <cstdio>
+
 #include "game/base/app_switches.h"
 #include "game/system/coin_hook.h"
 #include "game/base/controller_manager.h"
 #include "game/base/platform_singletons.h"
+#include "game/base/wheel_log.h"
 #include "game/system/server_keep_alive.h"
 #include "game/records/abaas_gs.h"
 #include "game/records/card_profile.h"
@@ -101,6 +104,19 @@ void saveCardUserBeforeLeaving(AbaasGs& front) {
     if (front.client.requestUserSave(kUserSlot, body) == 0) finishSlot(front.client, kUserSlot);
 }
 
+// Leaving for the platform's system test closes the window without a screen
+// of the game's own: the operator reads why on the standard error and in
+// "Log.txt". Only tool mode reaches the operator menu, and only outside it
+// does the test switch leave.
+void sayLeavingForPlatformTest() {
+    const char* line = toolMode ? "SUB SYSTEM TEST MODE: the game has ended and asked the platform to start its "
+                                  "system test."
+                                : "The test switch: the game has ended and asked the platform to start its system "
+                                  "test.";
+    std::fprintf(stderr, "%s\n", line);
+    SDL2_wheel_Log("%s", line);
+}
+
 }  // namespace
 
 bool SDL2_wheel_APMInitAfterFramework() {
@@ -125,6 +141,7 @@ bool SDL2_wheel_APMUpdate(uint32_t elapsedMicroseconds, uint8_t attract) {
 
 bool SDL2_wheel_APMTerminate() {
     if (leaveToPlatformTest && abaasGs && cardProfileIsCardUser()) saveCardUserBeforeLeaving(*abaasGs);
+    if (leaveToPlatformTest) sayLeavingForPlatformTest();
     requestExit(leaveToPlatformTest ? 1 : 0);
     AbaasGs::destroy();
     controller::Manager::destroy();

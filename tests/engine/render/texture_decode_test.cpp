@@ -54,8 +54,7 @@ TEST(Etc1DecodeTest, ASizeOffTheBlockGridWritesOnlyTheVisiblePixels) {
     // 6 x 5 takes 2 x 2 blocks; each block a different flat red.
     std::vector<uint8_t> data;
     for (uint8_t red : {0x11, 0x33, 0x55, 0x77}) {
-        const auto block = etc1Block(red, 0, 0, 0, 0, 0);
-        data.insert(data.end(), block.begin(), block.end());
+        for (uint8_t byte : etc1Block(red, 0, 0, 0, 0, 0)) data.push_back(byte);
     }
     std::vector<uint32_t> out(6 * 5 + 4, kGuard);
     EXPECT_EQ(decodeETC1(data.data(), 6, 5, out.data()), 32);

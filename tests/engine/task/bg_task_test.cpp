@@ -49,7 +49,7 @@ struct Body {
 TEST(BgTask, EveryQueueRunsItsTaskOnAThreadOfItsOwnAndTheOwnerDeletesIt) {
     TaskLog log;
     for (int queue = 0; queue < MBgTask::kQueueCount; ++queue) {
-        Body body(log, "q" + std::to_string(queue));
+        Body body(log, std::string("q").append(std::to_string(queue)));
         MParallelTaskSet owner;
         owner.add(body.task(queue));
         ASSERT_TRUE(runFramesUntil(owner, [&] { return owner.isEmpty(); })) << queue;

@@ -38,7 +38,9 @@ public:
         if (onUpdate_) onUpdate_(*this);
     }
     void draw(int pass) override {
-        log_.add("d:" + name_ + (pass ? "@" + std::to_string(pass) : ""));
+        std::string line = "d:" + name_;
+        if (pass) line.append("@").append(std::to_string(pass));
+        log_.add(line);
     }
 
 private:

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "game/system/boot_loads.h"
 #include "game/system/game_task.h"
+#include "game/base/wheel_log.h"
 #include "tests/game/core/glue_fixture.h"
 
 namespace {
@@ -76,6 +81,40 @@ TEST_F(ApmGlueTest, ShutdownAfterTheOperatorMenuLeavesForThePlatformTest) {
     EXPECT_EQ(controller::Manager::getInstance(), nullptr);
     EXPECT_EQ(arcade::AMDaemonManager::getInstance(), nullptr);
     EXPECT_EQ(ModuleFactory::getInstance(), nullptr);
+}
+
+// Leaving for the platform's test closes the window at once: the one line
+// that says why goes to the standard error and to "Log.txt", and an
+// ordinary end says nothing.
+struct LeavingLineCase {
+    bool tool;
+    uint8_t leave;
+    const char* line;
+};
+
+TEST_F(ApmGlueTest, LeavingForThePlatformTestIsSaidWhereTheOperatorLooks) {
+    const LeavingLineCase cases[] = {
+        {true, 1, "SUB SYSTEM TEST MODE: the game has ended and asked the platform to start its system test.\n"},
+        {false, 1, "The test switch: the game has ended and asked the platform to start its system test.\n"},
+        {true, 0, ""},
+        {false, 0, ""},
+    };
+    SDL2_wheel_SetLogFolder(dir.str());
+    for (const LeavingLineCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool << ", leave " << int(c.leave));
+        std::filesystem::remove(wheelLogPath());
+        start();
+        toolMode = c.tool;
+        leaveToPlatformTest = c.leave;
+        testing::internal::CaptureStderr();
+        SDL2_wheel_APMTerminate();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        std::ifstream log(wheelLogPath());
+        const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(logged, c.line);
+        EXPECT_EQ(cab->exitGameCalls, std::vector<int32_t>{c.leave});
+    }
+    SDL2_wheel_SetLogFolder("");
 }
 
 // Boot resources every one of which has loaded: the coin hook takes coins only then.

@@ -79,7 +79,7 @@ TEST_F(WheelConfigTest, LongLinesAreCutAndTheTableStopsAtItsSize) {
 
     folder.clearLog();
     std::string many;
-    for (int i = 0; i < kConfigTableLines + 10; ++i) many += "L" + std::to_string(i) + "=1\n";
+    for (int i = 0; i < kConfigTableLines + 10; ++i) many.append("L").append(std::to_string(i)).append("=1\n");
     load(many);
     EXPECT_EQ(SDL2_wheel_ConfigLineCount(), kConfigTableLines);
     EXPECT_FALSE(SDL2_wheel_ConfigSetInt("NEW", 1));

@@ -110,7 +110,7 @@ TEST_F(HudTest, DrawsTheScoreHighAndModeLineAtTheirPlaces) {
                 {"HI      123450", 106.0f, 1.0f},  // where the game over slides its copy in
                 {" RANK 09", 2.0f, 15.0f},
                 {"ORIGINAL", 158.0f, 15.0f},  // its right edge 2 pixels in
-                {"x" + std::to_string(fighterGetLives()), 88.0f, 15.0f},
+                {std::string("x").append(std::to_string(fighterGetLives())), 88.0f, 15.0f},
                 // In the energy row, its right edge at x 150, short of the bonus counter.
                 {hudRateText(2, enemyScoreRate()), 150.0f - 8.0f * float(hudRateText(2, enemyScoreRate()).size()),
                  24.0f}};

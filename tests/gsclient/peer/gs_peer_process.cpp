@@ -133,11 +133,13 @@ std::optional<std::string> GsPeerProcess::command(const std::string& line) {
 }
 
 bool GsPeerProcess::setMode(const std::string& mode, int count) {
-    return command("mode " + mode + (count > 0 ? " " + std::to_string(count) : "")).has_value();
+    std::string line = "mode " + mode;
+    if (count > 0) line.append(" ").append(std::to_string(count));
+    return command(line).has_value();
 }
 
 bool GsPeerProcess::setAppStatus(int status) {
-    return command("app-status " + std::to_string(status)).has_value();
+    return command(std::string("app-status ").append(std::to_string(status))).has_value();
 }
 
 bool GsPeerProcess::addUser(std::uint32_t userId, const std::string& name) {

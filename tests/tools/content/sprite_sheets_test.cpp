@@ -85,6 +85,13 @@ std::vector<uint8_t> pixels(int32_t id) {
     return out;
 }
 
+// The row's picture as a key of pictures told apart: a std::vector key's
+// ordering makes g++ 12 at -O3 warn of a compare beyond any object's size.
+std::string pictureKey(int32_t id) {
+    const std::vector<uint8_t> picture = pixels(id);
+    return std::string(picture.begin(), picture.end());
+}
+
 // Every id the content names, and whether it may be blank (the space of a
 // font, a tile with nothing on it).
 std::map<int32_t, bool> referencedIds() {
@@ -174,15 +181,17 @@ TEST(SpriteFrameTable, ReferencedRowsLieInsideTheirSheetAndHoldAPicture) {
 // each ground kind's body is a picture of its own, so a player tells them
 // apart.
 TEST(SpriteFrameTable, DamageFireAndGroundBodiesArePicturesOfTheirOwn) {
-    std::map<std::vector<uint8_t>, int32_t> count;
+    std::map<std::string, int32_t> count;
     for (const auto& [id, mayBeBlank] : referencedIds()) {
-        if (row(id)[0] == row(1830)[0] && !mayBeBlank) ++count[pixels(id)];
+        if (row(id)[0] == row(1830)[0] && !mayBeBlank) ++count[pictureKey(id)];
     }
-    for (int32_t id = 1830; id <= 1841; ++id) EXPECT_EQ(count[pixels(id)], 1) << "damage fire " << id;
+    for (int32_t id = 1830; id <= 1841; ++id) EXPECT_EQ(count[pictureKey(id)], 1) << "damage fire " << id;
     const int32_t bodies[] = {5385, 5434, 5325, 5343, 5361, 5322, 5323, 5379, 5435, 5436, 5439,
                               5468, 5469, 5478, 5483, 5484, 5486, 5476, 5482, 5494};
-    std::map<std::vector<uint8_t>, int32_t> own;
-    for (int32_t id : bodies) EXPECT_TRUE(own.emplace(pixels(id), id).second) << id << " looks like " << own[pixels(id)];
+    std::map<std::string, int32_t> own;
+    for (int32_t id : bodies) {
+        EXPECT_TRUE(own.emplace(pictureKey(id), id).second) << id << " looks like " << own[pictureKey(id)];
+    }
 }
 
 TEST(SpriteFrameTable, NoTwoCellsOverlapButRepeatedTiles) {
@@ -426,9 +435,9 @@ TEST(SpriteSheets, EachSubtitleIsItsVoicesLineDrawn) {
 // character would draw the same box for each).
 TEST(SpriteSheets, FontGlyphsAreDistinctAtTheirAdvances) {
     auto distinct = [](int32_t first, int32_t count, const std::string& what) {
-        std::map<std::vector<uint8_t>, int32_t> seen;
+        std::map<std::string, int32_t> seen;
         for (int32_t id = first; id < first + count; ++id) {
-            const auto [it, fresh] = seen.emplace(pixels(id), id);
+            const auto [it, fresh] = seen.emplace(pictureKey(id), id);
             EXPECT_TRUE(fresh) << what << ": " << id << " is drawn like " << it->second;
         }
     };
