@@ -97,7 +97,7 @@ protected:
     static constexpr int kTitleFrameLimit = 3000;
     static constexpr int32_t kScoreAttackCode = 2;
     static constexpr int32_t kTrainingCode = 8;
-    static constexpr int kBurstFrameLimit = 6000;
+    static constexpr int kBurstFrameLimit = 20000;
 };
 
 TEST_F(StoryFlowTest, TheCountdownRunsOutIntoTheGameOverAndTheTitle) {
@@ -164,12 +164,12 @@ TEST_F(StoryFlowTest, AStoryReplayWatchedAfterAPlayLeftInStageFoursBossFightPlay
     gameSettings.SAVE_REPLAY = 0;
     menuResultCode = kTrainingCode;
     seqGoToSelected();
-    Pilot pilot;
+    // Nobody at the controls and the fighter kept invulnerable: the boss
+    // lives on through its attacks to the one that raises the burst.
     ASSERT_TRUE(runWhile([] { return st4BurstSignal == 0; },
-                         [&] {
-                             if (!inPlay()) return uint16_t(0);
-                             fighterSetInvincible(60);
-                             return switchesOfWord(pilotInputWord(pilot));
+                         [] {
+                             if (inPlay()) fighterSetInvincible(60);
+                             return uint16_t(0);
                          },
                          kBurstFrameLimit))
         << "stage 4's boss never raised its burst";
