@@ -30,6 +30,15 @@ std::array<uint8_t, kTutorialHints> tutorialHintBlink{};
 int32_t tutorialCarrierPhase = 0;
 std::array<int32_t, 2> tutorialCarrierCounts{};
 
+void tutorialWordsClear() {
+    tutorialActive = 0;
+    tutorialSkipped = 0;
+    tutorialHintShow.fill(0);
+    tutorialHintBlink.fill(0);
+    tutorialCarrierPhase = 0;
+    tutorialCarrierCounts.fill(0);
+}
+
 namespace {
 
 constexpr float kTutorialDepth = 607.0f;
@@ -50,14 +59,6 @@ constexpr float kTutorialQuarterTurn = 1.5707964f;
 
 enum TutorialState : int32_t { kTutorialIn, kTutorialShown, kTutorialOut, kTutorialEnding };
 
-void tutorialClearWords() {
-    tutorialActive = 0;
-    tutorialSkipped = 0;
-    tutorialHintShow.fill(0);
-    tutorialHintBlink.fill(0);
-    tutorialCarrierPhase = 0;
-    tutorialCarrierCounts.fill(0);
-}
 
 bool tutorialReplayPlays() { return replayPlaybackFlag != 0; }
 
@@ -73,7 +74,7 @@ void tutorialInit(ObjTask* task) {
     e.tutorialPage = 0;
     e.tutorialState = kTutorialIn;
     enemySelectMoveScript(work, enemySpawnParam(task));
-    tutorialClearWords();
+    tutorialWordsClear();
     if (gamePhase == 3) tutorialClearPreload();
     fighterSetEnergy(0);
     fighterSetBlowOff(1);
@@ -264,5 +265,5 @@ void TSKtutorialFree(ObjTask* task) {
     OBJworkFree(task->work);
     task->work = nullptr;
     SDL2_wheel_SoundStopSEGroup();
-    tutorialClearWords();
+    tutorialWordsClear();
 }

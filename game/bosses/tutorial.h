@@ -35,6 +35,8 @@ extern int32_t tutorialCarrierPhase;
 // again. Kept apart from the play's timers, which the carrier step raises
 // too; 0 when the tutorial starts and ends.
 extern std::array<int32_t, 2> tutorialCarrierCounts;
+// The words above back to 0: the lesson's start and end, and every stage load.
+void tutorialWordsClear();
 
 void TSKtutorialAct(ObjTask* task);
 void TSKtutorialUpdate(ObjTask* task);

@@ -6,37 +6,14 @@
 #include <span>
 #include <vector>
 
-#include "game/play/boss_flags.h"
-#include "game/bosses/st05boss2.h"
-#include "game/bosses/tutorial.h"
-#include "game/flow/game_main.h"
-#include "game/pool/collision.h"
-#include "game/base/game_random.h"
+#include "game/flow/game_wide_words.h"
+#include "game/objects/fshot.h"
+#include "game/pool/obj_ref.h"
 #include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
-#include "game/base/play_state.h"
-#include "game/session/replay_files.h"
+#include "game/pool/obj_work_views.h"
 #include "game/session/replay_layout.h"
-#include "game/frontend/play_scenes/stage_results.h"
-#include "game/objects/bomb.h"
-#include "game/objects/fighter_counters.h"
-#include "game/objects/fighter_hit.h"
-#include "game/objects/fshot.h"
-#include "game/objects/item.h"
-#include "game/objects/popups.h"
 #include "game/stages/enemies/shots/eshot.h"
-#include "game/objects/voice_message.h"
-#include "game/session/play_selection.h"
-#include "game/records/settings_file.h"
-#include "game/stages/enemies/boss_library.h"
-#include "game/stages/enemies/enemy_sound_gate.h"
-#include "game/stages/enemies/enemy_words.h"
-#include "game/objects/eshot_cancel.h"
-#include "game/stages/enemies/item_carrier.h"
-#include "game/stages/field_layers.h"
-#include "game/stages/rank_carriers.h"
-#include "game/stages/stage_field.h"
-#include "game/play/stage_services.h"
 
 namespace {
 
@@ -140,19 +117,6 @@ void hashShotParentSerial(StateHasher& hasher, ObjWork& copy) {
     shot(&copy).parentSerial = 0;
 }
 
-// The shots' game-wide values, the laser strips and the boss gauges.
-void hashEshotWords(StateHasher& hasher) {
-    hasher.words({eshotLiveCount, st4BurstSignal, eshotLaserNext});
-    hasher.bytes(reinterpret_cast<const uint8_t*>(&eshotSpeedBonus), sizeof eshotSpeedBonus);
-    for (int32_t strip = 0; strip < kEshotLaserStrips; ++strip) {
-        hasher.bytes(reinterpret_cast<const uint8_t*>(eshotLaserHitBoxes(strip)), sizeof(HitBox) * kEshotLaserBoxes);
-    }
-    for (const BossGauge& gauge : bossGauges) {
-        for (int32_t life : gauge.partLives) hasher.word(uint32_t(life));
-        hasher.words({gauge.maximum, gauge.lastLife});
-    }
-}
-
 // The joining pair's links are references too; the serials the body keeps
 // of its pieces count only as none or someone.
 void hashEnemyRefs(StateHasher& hasher, const RefIdentities& refs, ObjWork& copy) {
@@ -214,52 +178,19 @@ void hashTask(StateHasher& hasher, const RefIdentities& refs, const ObjTask* tas
     hasher.word(uint32_t(task->work->lifeState));
 }
 
-// Serials count on through the run, so a cancel's owner counts only as
-// none, someone or free.
-void hashCancelQueue(StateHasher& hasher) {
-    for (const EshotCancelSlot& slot : eshotCancelQueue.slots) {
-        const int32_t owner = slot.ownerSerial == kFreeCancelSlot ? -1 : slot.ownerSerial == 0 ? 0 : 1;
-        hasher.words({owner, slot.level, slot.closeFlag, slot.secondFlag, slot.done});
-    }
-    hasher.words({eshotCancelQueue.countdown, eshotCancelQueue.cancelledCount});
-}
-
-void hashVoiceMessage(StateHasher& hasher) {
-    const VoiceMessageState& v = voiceMessageState();
-    hasher.words({v.speaker, v.event, v.line, v.displayTimer, v.windowTimer, v.forcedLine, voiceMessageSetting});
-    for (const auto& events : v.lastLine) {
-        for (int32_t line : events) hasher.word(uint32_t(line));
-    }
-}
-
-void hashWide(StateHasher& hasher, uint64_t value) { hasher.words({int32_t(value), int32_t(value >> 32)}); }
-
-void hashEnemyWords(StateHasher& hasher) {
-    hasher.words({wreckLayerValue, stage3BossFlag, enemyBossDamageCounter, enemyShotSoundCooldown});
-    for (uint64_t total : {enemyHitCounters[0], enemyHitCounters[1], enemyRawScoreTotal, enemyPaidScoreTotal,
-                           enemyFormBonusTotal, enemyDestructionBonusTotal}) {
-        hashWide(hasher, total);
-    }
-    hasher.words({enemyTargetGauge.lifeMax, enemyTargetGauge.showTimer, enemyTargetGauge.life});
-    for (int32_t hp : enemyTargetGauge.formHpMax) hasher.word(uint32_t(hp));
-    for (int32_t cooldown : enemySoundCooldowns) hasher.word(uint32_t(cooldown));
-}
-
-void hashStageField(StateHasher& hasher) {
-    hasher.words({int32_t(spawnCursor), spawnSuppressed, stagePreloadWord, st03WaveFlag, st05bossDarken});
-    hasher.words({fieldLayerSharedTint.r, fieldLayerSharedTint.g, fieldLayerSharedTint.b});
-    hasher.words({bossVisualFlag, bossIntroHold, st4BossEntered, st4BossDying, st05DirectBoss2, st05mboss2LeaveFlag,
-                  trueRouteFlag});
-    hasher.words({tutorialActive, tutorialSkipped, tutorialCarrierPhase});
-    hasher.bytes(tutorialHintShow.data(), tutorialHintShow.size());
-    hasher.bytes(tutorialHintBlink.data(), tutorialHintBlink.size());
-    hasher.bytes(reinterpret_cast<const uint8_t*>(&bossIntroPoint), sizeof(ObjPoint));
-    hasher.bytes(reinterpret_cast<const uint8_t*>(&st05boss2Trail), sizeof st05boss2Trail);
-    hasher.bytes(reinterpret_cast<const uint8_t*>(st05boss2SnakeBoxes), sizeof st05boss2SnakeBoxes);
-    for (size_t i = 0; i < 4; ++i) {
-        hasher.words({layerFrame[i], fieldLayerKill[i]});
-        hasher.bytes(reinterpret_cast<const uint8_t*>(&fieldLayerShift[i]), sizeof(ObjPoint));
-        hasher.bytes(reinterpret_cast<const uint8_t*>(&fieldLayerOffset[i]), sizeof(ObjPoint));
+// The game-wide words, as their list has them. A serial counts on through
+// the run, so it counts only as none, someone or a free slot.
+void hashGameWideWords(StateHasher& hasher) {
+    for (const GameWideWord& word : gameWideWords()) {
+        if (word.read != nullptr) {
+            hasher.word(word.read());
+        } else if (word.hashing == GameWideHashing::serial) {
+            uint32_t serial;
+            std::memcpy(&serial, word.at, sizeof serial);
+            hasher.word(serial == kFreeCancelSlot ? kFreeCancelSlot : serial == 0 ? 0u : 1u);
+        } else {
+            hasher.bytes(static_cast<const uint8_t*>(word.at), word.size);
+        }
     }
 }
 
@@ -267,23 +198,7 @@ void hashStageField(StateHasher& hasher) {
 
 uint64_t gameStateHash() {
     StateHasher hasher;
-    hasher.word(gameRandState());
-    hasher.words({stageNumber, int32_t(replayInputIndex), stageFrame, slowMotionFrames, slowMotionPeriod,
-                  slowMotionPeriodInUse, int32_t(slowMotionBeat), itemCarrierChangeTimer, itemCarrierBombTimer,
-                  enemyExplosionTimer, layerTintTimer, eshotConvertCountdown, scorePopupTimer, bossPresentFlag,
-                  stageClearFlag, stageProgress});
-    hasher.words({gameMode, selectedLeaderType, autoGameSystem, dramaticMode});
-    hasher.words({fshotCounters.all, fshotCounters.own, fshotCounters.gun});
-    hashEnemyWords(hasher);
-    hashStageField(hasher);
-    hasher.bytes(reinterpret_cast<const uint8_t*>(&settingsSnapshot), sizeof settingsSnapshot);
-    hashVoiceMessage(hasher);
-    hasher.words({rankCounter, enemyAttackRank, itemCarrierCount, itemCarrierPlayActive, itemLiveBombs,
-                  itemLiveChanges, itemLiveSways, fighterShieldLevel(), stageResultActive, itemCarrierLive[0],
-                  itemCarrierLive[1], itemCarrierLive[2]});
-    hashCancelQueue(hasher);
-    hasher.bytes(reinterpret_cast<const uint8_t*>(&bombSharedBox), sizeof bombSharedBox);
-    hashEshotWords(hasher);
+    hashGameWideWords(hasher);
     const RefIdentities refs;
     for (int group = 0; group < kObjTaskGroups; ++group) {
         // The sequence makes the scenes and effects of groups 0 and 13 in its

@@ -1,7 +1,16 @@
 // Stage load.
 #include "game/flow/stage_load.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/play/boss_flags.h"
+#include "game/bosses/tutorial.h"
+#include "game/objects/fshot.h"
+#include "game/objects/item.h"
+#include "game/objects/rank_words.h"
+#include "game/objects/voice_message.h"
+#include "game/play/stage_words.h"
 #include "game/bosses/st05boss2.h"
 #include "game/flow/game_main.h"
 #include "game/flow/game_sequence.h"
@@ -42,6 +51,26 @@ void resetBossMusicMix() {
     sound.secondLayerWeight = 0;
 }
 
+// The words an earlier play may have left behind it: the live counts of the
+// families the release took away (a play left in the middle), the words a
+// boss or a scene clears only as it ends (the stage-4 boss's burst, up when
+// it died), and the prologue's lesson. A replay watched after such a play
+// would otherwise start from another state than the same replay watched
+// first.
+void resetLeftoverWords() {
+    fshotCounters = {};
+    eshotLiveCount = 0;
+    eshotConvertCountdown = 0;
+    st4BurstSignal = 0;
+    itemLiveClear();
+    std::fill(std::begin(itemCarrierLive), std::end(itemCarrierLive), 0);
+    stageResultActive = 0;
+    spawnSuppressed = 0;
+    stagePreloadWord = 0;
+    tutorialWordsClear();
+    voiceMessageSetting = kVoiceMessageSettingDefault;
+}
+
 void resetStageWords(int32_t stage) {
     slowMotionFrames = 0;
     slowMotionPeriod = 0;
@@ -66,6 +95,7 @@ void resetStageWords(int32_t stage) {
     st05boss2TrailClear();
     bombSharedBoxClear();
     resetBossMusicMix();
+    resetLeftoverWords();
 }
 
 // The fighter goes back to its start point at stage 1, on a restart, in

@@ -22,6 +22,8 @@ int32_t itemLiveBombs = 0;
 int32_t itemLiveChanges = 0;
 int32_t itemLiveSways = 0;
 
+void itemLiveClear() { itemLiveBombs = itemLiveChanges = itemLiveSways = 0; }
+
 namespace {
 
 struct ItemKindRow {

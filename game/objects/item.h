@@ -22,6 +22,8 @@ inline constexpr uint32_t kItemTag = objTag("ITEM");
 extern int32_t itemLiveBombs;    // kind 5
 extern int32_t itemLiveChanges;  // kind 10
 extern int32_t itemLiveSways;    // kind 12
+// The three counts back to 0 (the stage load, once the release took every item).
+void itemLiveClear();
 
 // Makes an item: angle in 1024 units a turn, speed in hundredths of a pixel
 // a frame, delay in frames before it shows, glow non-zero for the glow.

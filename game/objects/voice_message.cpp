@@ -11,7 +11,7 @@
 #include "game/objects/fighter_counters.h"
 #include "game/objects/voice_message_lines.h"
 
-int32_t voiceMessageSetting = 1;
+int32_t voiceMessageSetting = kVoiceMessageSettingDefault;
 
 namespace {
 
@@ -66,6 +66,7 @@ void voiceMessageReset() {
     voiceState.speaker = -1;
     voiceState.event = voiceState.line = 0;
     voiceState.displayTimer = voiceState.windowTimer = 0;
+    voiceState.forcedLine = -1;
     for (auto& events : voiceState.lastLine) std::fill(std::begin(events), std::end(events), -1);
 }
 

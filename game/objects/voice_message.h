@@ -24,11 +24,13 @@ struct VoiceMessageState {
     int32_t forcedLine;       // replaces the random pick while not -1
 };
 VoiceMessageState& voiceMessageState();
-// Clears the message and every last line (the head-up display's set-up).
+// Clears the message, every last line and the forced line (the head-up
+// display's set-up, every stage's start).
 void voiceMessageReset();
 // The voice-message setting: 0 off, 1 voice and subtitle, other values
 // subtitle only. It has no key in the settings file: 1 from start-up.
 extern int32_t voiceMessageSetting;
+inline constexpr int32_t kVoiceMessageSettingDefault = 1;
 
 // A pilot's message (pilot 0..3, event 0..16): nothing while no fighter
 // gauge is full, the setting is 0 or the stage is 0; a pilot's running

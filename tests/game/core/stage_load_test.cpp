@@ -12,6 +12,7 @@
 
 #include "engine/data/psb_object.h"
 #include "game/flow/game_main.h"
+#include "game/flow/game_wide_words.h"
 #include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
 #include "game/flow/play_start.h"
@@ -267,6 +268,31 @@ TEST_F(StageLoadTest, TheStageWordsStartAfreshAndTheSerialsRunOn) {
     EXPECT_EQ(stageClearFlag, 0);
     EXPECT_EQ(stageFrame, -1);
     EXPECT_GE(OBJworkNextSerial(), serial) << "no stage starts the serials again";
+}
+
+// Every game-wide word a play reads (the state hash reads the same list)
+// starts a played-back stage from the replay's stage-start record or its
+// default, whatever an earlier play left in it: rubbish in each, and the
+// load gives back what a load after a clean start gave.
+TEST_F(StageLoadTest, EveryGameWideWordStartsFromTheStageStartRecordOrItsDefault) {
+    stageLoadTestFighter();
+    replayIoMode = 1;
+    stageLoad(2, false);
+    replayIoMode = 2;
+    replayInputAdopt(std::vector<uint32_t>(10, kReplayMarker));
+    stageLoad(2, false);
+    const std::vector<GameWideWord>& words = gameWideWords();
+    std::vector<std::vector<uint8_t>> clean;
+    for (const GameWideWord& word : words) clean.push_back(gameWideWordBytes(word));
+    for (uint8_t rubbish : {uint8_t(0x5A), uint8_t(0xA5)}) {
+        for (const GameWideWord& word : words) gameWideWordFill(word, rubbish);
+        stageLoad(2, false);
+        for (size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(gameWideWordBytes(words[i]), clean[i]) << words[i].name << " kept what was there before";
+        }
+    }
+    replayIoMode = 0;
+    replayInputFree();
 }
 
 TEST_F(StageLoadTest, TheBossMusicStartsOnItsFirstLayerAndAStageOutOfRangeLoadsNothing) {

@@ -5,7 +5,8 @@
 //   the continue opens: one run lets the countdown run out, one continues
 //   and later refuses; then the game over keeps the replay, the ranking
 //   shows the play and the attract side goes back to the title; a kept
-//   story replay is also watched after a lost score-attack play of stage 3;
+//   story replay is also watched after a lost score-attack play of stage 3,
+//   and after a training play left in stage 4's boss fight;
 // - the same on the cabinet, not in free play: a coin and START pay for the
 //   continue;
 // - a score-attack play of stage 1 chosen on its menu, lost the same way
@@ -27,6 +28,7 @@
 #include "game/objects/fshot.h"
 #include "game/objects/item.h"
 #include "game/play/stage_services.h"
+#include "game/stages/enemies/shots/eshot.h"
 #include "tests/game/play/flow_fixture.h"
 
 namespace {
@@ -94,6 +96,8 @@ protected:
 
     static constexpr int kTitleFrameLimit = 3000;
     static constexpr int32_t kScoreAttackCode = 2;
+    static constexpr int32_t kTrainingCode = 8;
+    static constexpr int kBurstFrameLimit = 20000;
 };
 
 TEST_F(StoryFlowTest, TheCountdownRunsOutIntoTheGameOverAndTheTitle) {
@@ -141,6 +145,37 @@ TEST_F(StoryFlowTest, AStoryReplayWatchedAfterAScoreAttackPlayPlaysAsRecorded) {
         << "the score-attack fighter was still flying";
     ASSERT_GE(replayHeader.category, 4) << "the last recorded header is not a score-attack play's";
     expectSameHashes(story.hashes, watch(story.keptFolder, 1, 20000), story.recorded);
+}
+
+// A kept story replay watched again after a training play left in stage 4's
+// boss fight while the boss's burst was up (a game-wide word only that boss
+// clears, by its calm step and its next start), with every other word a play
+// left in the middle leaves behind: it plays as it did when watched first.
+TEST_F(StoryFlowTest, AStoryReplayWatchedAfterAPlayLeftInStageFoursBossFightPlaysAsWatchedFirst) {
+    FlowRun story;
+    playWithoutContinue(story);
+    if (HasFatalFailure()) return;
+    const std::vector<uint64_t> first = watch(story.keptFolder, 1, 20000);
+    expectSameHashes(story.hashes, first, story.recorded);
+    FlowRun training;
+    freshStart(training);
+    gameSettings.TRAINING_STAGE = 4;
+    gameSettings.TRAINING_STARTPOINT = kStartPointBoss;
+    gameSettings.SAVE_REPLAY = 0;
+    menuResultCode = kTrainingCode;
+    seqGoToSelected();
+    // Nobody at the controls and the fighter kept invulnerable: the boss
+    // lives on through its attacks to the one that raises the burst.
+    ASSERT_TRUE(runWhile([] { return st4BurstSignal == 0; },
+                         [] {
+                             if (inPlay()) fighterSetInvincible(60);
+                             return uint16_t(0);
+                         },
+                         kBurstFrameLimit))
+        << "stage 4's boss never raised its burst";
+    const std::vector<uint64_t> again = watch(story.keptFolder, 1, 20000);
+    EXPECT_EQ(again.size(), first.size());
+    expectSameHashes(first, again);
 }
 
 // On the cabinet, not in free play: the game select's story choice, stage 1

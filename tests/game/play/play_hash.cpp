@@ -1,7 +1,11 @@
 // game_play_hash: fixed pilot plays through the real game main update, and
 // a digest of their per-frame state hashes, to compare builds: the same
-// sources built at -O0, -O1 with the sanitizers and -O2/-O3 must print the
-// same lines. Run by hand from any build tree:
+// sources built at -O0, -O1 with the sanitizers and -O2/-O3, and by both
+// compilers, must print the same lines. The plays: a stage-1 score attack,
+// stage 5's boss from its training start point, and the normal route's
+// whole story game (as the whole-game test plays it) with its kept replay
+// watched in the viewer, which must match the game on every recorded play
+// frame. Run by hand from any build tree:
 //
 //   game_play_hash            one line a play and the digest of them all
 //   game_play_hash --each     every play frame's hash too (diff two builds'
@@ -10,6 +14,7 @@
 //                             the second of its boss (kind 104) with most
 //                             live tasks, as the densest-frame benchmark
 //                             uses, and the digest of the whole play
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,7 @@
 #include "game/pool/obj_task.h"
 #include "game/stages/stage_field.h"
 #include "tests/game/play/pilot_run.h"
+#include "tests/game/play/whole_game_fixture.h"
 
 namespace {
 
@@ -77,23 +83,78 @@ std::vector<uint64_t> hashPlay(PilotRun& run, const HashedPlay& play) {
     return hashes;
 }
 
-int printHashes(PilotRun& run, bool each) {
-    uint64_t all = kDigestStart;
+// One play's line (and each frame's with --each), its hashes added to the digest of all.
+void printPlay(const char* name, const std::vector<uint64_t>& hashes, bool each, uint64_t& all) {
+    uint64_t digest = kDigestStart;
+    for (size_t i = 0; i < hashes.size(); ++i) {
+        digest = digestAdd(digest, hashes[i]);
+        all = digestAdd(all, hashes[i]);
+        if (each) std::printf("%s %zu %016" PRIx64 "\n", name, i, hashes[i]);
+    }
+    std::printf("%s: %zu play frames, last hash %016" PRIx64 ", digest %016" PRIx64 "\n", name, hashes.size(),
+                hashes.back(), digest);
+}
+
+int printPilotPlays(PilotRun& run, bool each, uint64_t& all) {
     for (const HashedPlay& play : kHashedPlays) {
         const std::vector<uint64_t> hashes = hashPlay(run, play);
         if (hashes.empty()) {
             std::fprintf(stderr, "%s: no play frame\n", play.name);
             return 1;
         }
-        uint64_t digest = kDigestStart;
-        for (size_t i = 0; i < hashes.size(); ++i) {
-            digest = digestAdd(digest, hashes[i]);
-            all = digestAdd(all, hashes[i]);
-            if (each) std::printf("%s %zu %016" PRIx64 "\n", play.name, i, hashes[i]);
-        }
-        std::printf("%s: %zu play frames, last hash %016" PRIx64 ", digest %016" PRIx64 "\n", play.name,
-                    hashes.size(), hashes.back(), digest);
+        printPlay(play.name, hashes, each, all);
     }
+    return 0;
+}
+
+// The normal route's whole story game through the menus, as the whole-game
+// test plays it (the fighter kept invulnerable), and the replay its game
+// over kept, watched in the viewer.
+class WholeGameRun final : public WholeGameTest {
+public:
+    void TestBody() override {}
+    void open() { SetUp(); }
+    void close() { TearDown(); }
+
+    int print(bool each, uint64_t& all) {
+        const WholeGame& game = kWholeGames[0];
+        FlowRun run;
+        GameLog log;
+        playGame(game, run, log);
+        if (HasFatalFailure() || run.hashes.empty()) {
+            std::fprintf(stderr, "%s: the game did not reach its game over\n", game.name);
+            return 1;
+        }
+        const std::vector<uint64_t> watched = watch(run.keptFolder, 1, kGameViewerFrameLimit, true);
+        if (watched.empty()) {
+            std::fprintf(stderr, "%s: the viewer played no frame\n", game.name);
+            return 1;
+        }
+        printPlay("whole story game, normal route", run.hashes, each, all);
+        printPlay("its replay in the viewer", watched, each, all);
+        const size_t same = std::min(run.recorded, watched.size());
+        const auto parted = std::mismatch(run.hashes.begin(), run.hashes.begin() + ptrdiff_t(same), watched.begin());
+        if (watched.size() < run.recorded || parted.first != run.hashes.begin() + ptrdiff_t(same)) {
+            std::fprintf(stderr, "the viewer parts from the game at play frame %td of %zu recorded\n",
+                         parted.first - run.hashes.begin(), run.recorded);
+            return 1;
+        }
+        return 0;
+    }
+};
+
+int printHashes(bool each) {
+    uint64_t all = kDigestStart;
+    PilotRun run;
+    run.open();
+    int status = printPilotPlays(run, each, all);
+    run.close();
+    if (status != 0) return status;
+    WholeGameRun game;
+    game.open();
+    status = game.print(each, all);
+    game.close();
+    if (status != 0) return status;
     std::printf("all plays: digest %016" PRIx64 "\n", all);
     return 0;
 }
@@ -178,9 +239,10 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bool each = argc > 1 && std::strcmp(argv[1], "--each") == 0;
     const bool densest = argc > 1 && std::strcmp(argv[1], "--densest") == 0;
+    if (!densest) return printHashes(each);
     PilotRun run;
     run.open();
-    const int status = densest ? printDensest(run) : printHashes(run, each);
+    const int status = printDensest(run);
     run.close();
     return status;
 }
