@@ -17,10 +17,17 @@
 #include "game/objects/voice_message.h"
 #include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
+#include "game/records/paths.h"
+#include "tests/support/temp_dir.h"
 
 class FighterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An empty resource folder, so the scenes a test starts (the stage
+        // result's clear motion) find none of the game's files wherever the
+        // binary is started from: with no folder set, names are read from
+        // the working folder, the build tree's resource folder from its root.
+        setResourceFolders({noResources_.str() + "/"});
         OBJtaskPoolInit();
         gamePhase = 3;
         stageNumber = 1;
@@ -49,6 +56,7 @@ protected:
         gamePhase = 0;
         stageNumber = 0;
         setGameMode(0);
+        setResourceFolders({});
     }
 
     // The fighter after its set-up, handed to the player.
@@ -77,4 +85,7 @@ protected:
 
     ObjTask* task = nullptr;
     uint32_t lastHeld = 0;
+
+private:
+    TempDir noResources_;
 };
