@@ -160,9 +160,13 @@ TEST_F(PicturePlacementTest, TheDisplaySettingsPlaceThePlayfield) {
         {"half as wide", 100, 200, 0, 0, 0, 797, 119, kWhite},
         {"half as wide", 100, 200, 0, 0, 0, 798, 119, kBlack},
         {"half as wide", 100, 200, 0, 0, 0, 791, 108, kBlack},
-        {"taller, held to the output's height", 200, 350, 0, 0, 0, 624, 0, kWhite},
-        {"taller, held to the output's height", 200, 350, 0, 0, 0, 623, 0, kBlack},
-        {"taller, held to the output's height", 200, 350, 0, 0, 0, 624, 15, kBlack},
+        // Too tall for the output: both axes come down by the one factor that
+        // fits its height (1080 / 1512), so the picture is 480 x 1080.
+        {"taller, both axes brought down", 200, 350, 0, 0, 0, 720, 0, kWhite},
+        {"taller, both axes brought down", 200, 350, 0, 0, 0, 727, 14, kWhite},
+        {"taller, both axes brought down", 200, 350, 0, 0, 0, 719, 0, kBlack},
+        {"taller, both axes brought down", 200, 350, 0, 0, 0, 729, 0, kBlack},
+        {"taller, both axes brought down", 200, 350, 0, 0, 0, 720, 15, kBlack},
         {"left", 200, 200, 1, 0, 0, 267, 1078, kWhite},
         {"left", 200, 200, 1, 0, 0, 284, 1062, kWhite},
         {"left", 200, 200, 1, 0, 0, 264, 1078, kBlack},
