@@ -110,8 +110,9 @@ struct Reading {
     double ratio() const { return (ink + 0.05) / (ground + 0.05); }
 };
 
-// The word in the screen's box (x0, y0) to (x1, y1), in the window's pixels.
-Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+// The window's pixels' luminances in the screen's box (x0, y0) to (x1, y1),
+// sorted.
+std::vector<double> boxLight(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
     std::vector<double> light;
     for (int y = kScreenTop + y0 * kScreenScale; y < kScreenTop + y1 * kScreenScale; ++y) {
         for (int x = kScreenLeft + x0 * kScreenScale; x < kScreenLeft + x1 * kScreenScale; ++x) {
@@ -119,10 +120,37 @@ Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, i
         }
     }
     std::sort(light.begin(), light.end());
-    const size_t tenth = std::max<size_t>(light.size() / 10, 1);
+    return light;
+}
+
+double inkOf(const std::vector<double>& sorted) {
+    const size_t tenth = std::max<size_t>(sorted.size() / 10, 1);
     double ink = 0.0;
-    for (size_t i = light.size() - tenth; i < light.size(); ++i) ink += light[i];
-    return {ink / double(tenth), light[light.size() / 2]};
+    for (size_t i = sorted.size() - tenth; i < sorted.size(); ++i) ink += sorted[i];
+    return ink / double(tenth);
+}
+
+// The word in the screen's box (x0, y0) to (x1, y1), in the window's pixels.
+Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+    const std::vector<double> light = boxLight(picture, x0, y0, x1, y1);
+    return {inkOf(light), light[light.size() / 2]};
+}
+
+// A line of text over a band that may cross it: its ground is the lightest
+// of its window rows' grounds, each the darker quarter of the row (a band's
+// row runs under the whole line, so there the band is the ground; on any
+// other row the letters leave more than a quarter of it to the ground).
+Reading readLine(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+    double ground = 0.0;
+    for (int row = y0 * kScreenScale; row < y1 * kScreenScale; ++row) {
+        std::vector<double> light;
+        for (int x = kScreenLeft + x0 * kScreenScale; x < kScreenLeft + x1 * kScreenScale; ++x) {
+            light.push_back(luminance(picture[size_t(kScreenTop + row) * kPictureW + size_t(x)]));
+        }
+        std::sort(light.begin(), light.end());
+        ground = std::max(ground, light[light.size() / 4]);
+    }
+    return {inkOf(boxLight(picture, x0, y0, x1, y1)), ground};
 }
 
 class ScreenPictureTest : public FlowPlayTest {
@@ -191,8 +219,8 @@ protected:
 
     // The score lines of a score past twelve digits, as the display lays
     // them: the score at the top left, HI whole on the screen on a row of
-    // its own under it.
-    void expectLongScoreLines(uint64_t score, const char* where) {
+    // its own under it, each readable over whatever its row crosses.
+    void expectLongScoreLines(const std::vector<uint32_t>& picture, uint64_t score, const char* where) {
         SCOPED_TRACE(where);
         const std::string digits = std::to_string(score);
         ASSERT_GT(digits.size(), 12u);
@@ -205,6 +233,13 @@ protected:
         EXPECT_GE(high->y, shown->y + float(kGlyph)) << "HI shares the score's row";
         EXPECT_GE(high->x, 0.0f);
         EXPECT_LE(high->x + float(kGlyph * high->text.size()), 224.0f) << "HI runs off the screen";
+        for (const PictureText* line : {shown, high}) {
+            const TextBox box = inkedBox(*line);
+            const Reading read = readLine(picture, box.x0, box.y0, box.x1, box.y1);
+            std::printf("%s, \"%s\": ink %.3f on ground %.3f, %.1f : 1\n", where, line->text.c_str(), read.ink,
+                        read.ground, read.ratio());
+            EXPECT_GE(read.ratio(), kReadable) << line->text << " at luminance " << read.ink << " on " << read.ground;
+        }
     }
 
     std::vector<PictureText> texts;
@@ -325,8 +360,7 @@ TEST_F(ScreenPictureTest, AClearedPlaysScoreShowsOnItsGameOverAndItsMarkedEntryR
     ASSERT_TRUE(runWhile([] { return overSceneState() != kOverShow; }, [] { return uint16_t(0); }, 200));
     // The lines have come down and the parting line stands.
     idle(kOverSlideFrames + 90);
-    drawnFrame("game_over_cleared");
-    expectLongScoreLines(playFinalScore, "the cleared game over");
+    expectLongScoreLines(drawnFrame("game_over_cleared"), playFinalScore, "the cleared game over");
 
     // A score-attack play at home goes on to the ranking as the menu opens it.
     ASSERT_TRUE(runTo(kRankingFromMenuWait, 1200)) << "no ranking after the game over";
@@ -347,7 +381,7 @@ TEST_F(ScreenPictureTest, AClearedPlaysScoreShowsOnItsGameOverAndItsMarkedEntryR
         });
         ASSERT_NE(line, texts.end()) << "no line of the entry at y " << lineY;
         const TextBox box = inkedBox(*line);
-        const Reading read = readWord(picture, box.x0, box.y0, box.x1, box.y1);
+        const Reading read = readLine(picture, box.x0, box.y0, box.x1, box.y1);
         std::printf("the new entry's \"%s\": ink %.3f on ground %.3f, %.1f : 1\n", line->text.c_str(), read.ink,
                     read.ground, read.ratio());
         EXPECT_GE(read.ratio(), kReadable) << "\"" << line->text << "\" at luminance " << read.ink << " on "
@@ -367,8 +401,7 @@ TEST_F(ScreenPictureTest, TheStaffRollsLongScoreKeepsHiWholeOnItsOwnRow) {
     ASSERT_EQ(staffRollStarted, 1) << "the mini-game was never joined";
     staffRollScore = kLongScore;
     idle(30);
-    drawnFrame("staff_roll_long_score");
-    expectLongScoreLines(staffRollScore, "the staff roll");
+    expectLongScoreLines(drawnFrame("staff_roll_long_score"), staffRollScore, "the staff roll");
 }
 
 }  // namespace
