@@ -242,6 +242,16 @@ protected:
         }
     }
 
+    // A recorded score-attack play of stage 1, no replay kept at its end.
+    void scoreAttackStage1(FlowRun& run) {
+        freshStart(run);
+        gameSettings.SCOREATTACK_STAGE = 1;
+        gameSettings.SAVE_REPLAY = 0;
+        playIsRecorded = 1;
+        menuResultCode = PilotRun::kScoreAttack;
+        seqGoToSelected();
+    }
+
     std::vector<PictureText> texts;
 
     static ObjTask* leaderScreen() {
@@ -291,12 +301,7 @@ TEST_F(ScreenPictureTest, LaunchReadsOverTheLeaderScreensBackground) {
 
 TEST_F(ScreenPictureTest, TheViewersHelpReadsOverTheStageAllReplayLong) {
     FlowRun played;
-    freshStart(played);
-    gameSettings.SCOREATTACK_STAGE = 1;
-    gameSettings.SAVE_REPLAY = 0;
-    playIsRecorded = 1;
-    menuResultCode = PilotRun::kScoreAttack;
-    seqGoToSelected();
+    scoreAttackStage1(played);
     Pilot pilot;
     int32_t playFrames = 0;
     for (int i = 0; i < kRecordedPlayFrames * 2 && playFrames < kRecordedPlayFrames; ++i) {
@@ -337,12 +342,7 @@ TEST_F(ScreenPictureTest, TheViewersHelpReadsOverTheStageAllReplayLong) {
 // entry's lines readable over it.
 TEST_F(ScreenPictureTest, AClearedPlaysScoreShowsOnItsGameOverAndItsMarkedEntryReads) {
     FlowRun played;
-    freshStart(played);
-    gameSettings.SCOREATTACK_STAGE = 1;
-    gameSettings.SAVE_REPLAY = 0;
-    playIsRecorded = 1;
-    menuResultCode = PilotRun::kScoreAttack;
-    seqGoToSelected();
+    scoreAttackStage1(played);
     Pilot pilot;
     bool scored = false;
     ASSERT_TRUE(runWhile([] { return seqTask->state != kGameOverWait; },
