@@ -380,6 +380,10 @@ TEST_F(ScreenPictureTest, AClearedPlaysScoreShowsOnItsGameOverAndItsMarkedEntryR
             return t.y == lineY && t.text.find_first_not_of(' ') != std::string::npos;
         });
         ASSERT_NE(line, texts.end()) << "no line of the entry at y " << lineY;
+        if (lineY == rowY) {
+            EXPECT_NE(line->text.find(std::to_string(playFinalScore)), std::string::npos)
+                << "the marked entry is not the play's: " << line->text;
+        }
         const TextBox box = inkedBox(*line);
         const Reading read = readLine(picture, box.x0, box.y0, box.x1, box.y1);
         std::printf("the new entry's \"%s\": ink %.3f on ground %.3f, %.1f : 1\n", line->text.c_str(), read.ink,
