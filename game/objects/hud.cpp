@@ -165,13 +165,13 @@ void hudDrawGiveUp(ObjWork* work) {
 
 HudState& hudState() { return hudDisplay; }
 
-void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha) {
+void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha, int32_t layer) {
     const FrameRect square = OBJgetFrameRect(kHudBackingSprite);
     if (square.w <= 0 || square.h <= 0 || x1 <= x0 || y1 <= y0 || alpha <= 0.0f) return;
     const uint8_t r = work->r, g = work->g, b = work->b;
     work->r = work->g = work->b = 0;
     // Half a pixel over, so that the draw's truncation keeps the whole box.
-    OBJdrawSprite(work, kHudBackingSprite, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f, kHudBackingLayer,
+    OBJdrawSprite(work, kHudBackingSprite, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f, layer,
                   (x1 - x0 + 0.5f) / float(square.w), (y1 - y0 + 0.5f) / float(square.h), 0.0f,
                   alpha * kHudBackingAlpha, kHudBlendAlpha);
     work->r = r;

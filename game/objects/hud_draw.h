@@ -67,8 +67,10 @@ inline constexpr HudPlace kHudTarget = {112.0f, 48.0f};
 inline constexpr float kHudTargetHeight = 4.0f;
 
 // A dark translucent box over the rectangle (x0, y0) to (x1, y1), under the
-// display's texts and gauges; `alpha` fades it with what it backs.
-void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha = 1.0f);
+// display's texts and gauges; `alpha` fades it with what it backs. A screen
+// that draws its own texts on another layer backs them on that layer.
+void hudBacking(ObjWork* work, float x0, float y0, float x1, float y1, float alpha = 1.0f,
+                int32_t layer = kHudBackingLayer);
 
 // Draws one element, keeping the draw-store entries it queued.
 void hudElementBegin(int32_t element);

@@ -36,8 +36,11 @@ constexpr float kHudGaugeX = 38.0f;
 constexpr float kHudGaugeY = 30.0f;
 constexpr int32_t kHudGaugeCells = 50;
 // HI's own row when the score leaves it no room: under the score, above the
-// multiplier time at y 20.
+// multiplier time at y 20. It crosses the frame's top edge (y 11 to 13): the
+// display's dark backing under its letters, drawn first on the text's layer,
+// keeps them clear of the edge's light.
 constexpr float kGameHighLowY = 10.0f;
+constexpr float kGameGlyphHeight = 8.0f;
 
 void gameJoin() {
     OBJtaskCreateSetUp(staffRollCharacterAct, 9, objTag("FIGH"));
@@ -130,6 +133,10 @@ void staffRollHudDraw(ObjTask* task, ObjWork* work) {
         const std::string high = hudHighText(gameHighScore());
         const HudPlace at = hudHighPlace(score, high, kHudScore.y, kGameHighLowY);
         OBJdrawText(work, score.c_str(), kHudScore.x, kHudScore.y, kHudTextLayer);
+        if (at.y == kGameHighLowY) {
+            hudBacking(work, at.x, at.y, at.x + float(SDL2_wheel_TextWidth(high.c_str())), at.y + kGameGlyphHeight,
+                       1.0f, kHudTextLayer);
+        }
         OBJdrawText(work, high.c_str(), at.x, at.y, kHudTextLayer);
     }
     if (staffRollMultiplierTime > 0) {

@@ -12,10 +12,19 @@
 //   zoom, the screen's type background drawn over the figure motion.
 // - The replay viewer's help, on a stage-1 replay while its stage card
 //   stands and long after it has gone.
+// - A score-attack play of stage 1 cleared with a 13-digit score: its game
+//   over's score lines (read off the draw list: the play's final score, HI
+//   on a row of its own), then the ranking's entry the play made, its two
+//   lines over the new-entry bar.
+// - The staff roll's head-up display with a 13-digit score.
+//
+// With HALVIR_PICTURES naming a folder, each case writes the screens it
+// reads there as PNGs (the screen's part of the window).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,11 +32,19 @@
 #include "engine/render/display.h"
 #include "engine/render/win_d3d_win.h"
 #include "game/frontend/play_scenes/countdown_select.h"
+#include "game/frontend/play_scenes/game_over.h"
+#include "game/frontend/ranking_view.h"
+#include "game/frontend/scene_words.h"
+#include "game/frontend/staff_roll/staff_roll.h"
+#include "game/objects/fighter_counters.h"
+#include "game/objects/hud.h"
+#include "game/pool/draw_store.h"
 #include "game/pool/sprite_draw_task.h"
 #include "platform/device/gl/gl_api.h"
 #include "tests/engine/render/offscreen_gl_display.h"
 #include "tests/game/play/flow_fixture.h"
 #include "tests/game/play/pilot_run.h"
+#include "tests/game/play/window_picture_file.h"
 
 namespace {
 
@@ -45,6 +62,12 @@ constexpr int kLaunchX0 = 52, kLaunchY0 = 33, kLaunchX1 = 172, kLaunchY1 = 56;
 // The viewer's help: its first row's inked glyphs.
 constexpr int kHelpX0 = 20, kHelpY0 = 63, kHelpX1 = 148, kHelpY1 = 71;
 constexpr int32_t kRecordedPlayFrames = 900;
+// A score past the display's twelve digits, added as the play starts.
+constexpr uint64_t kLongScore = 1234567890000ull;
+constexpr int kClearFrameLimit = 30000;
+// The main menu's CREDIT: the staff roll.
+constexpr int32_t kStaffRollCode = 11;
+constexpr int kGlyph = 8;
 
 MDisplay& pictureDisplay() {
     static MDisplay& made = []() -> MDisplay& {
@@ -64,13 +87,32 @@ double luminance(uint32_t argb) {
     return 0.2126 * channelLight(argb >> 16) + 0.7152 * channelLight(argb >> 8) + 0.0722 * channelLight(argb);
 }
 
+// The bitmap texts of a frame's draw list, where they stand on the screen.
+struct PictureText {
+    std::string text;
+    float x, y;
+};
+
+// The inked part of a line of 8 x 8 glyphs drawn at (x, y): its box without
+// the spaces at either end.
+struct TextBox {
+    int x0, y0, x1, y1;
+};
+TextBox inkedBox(const PictureText& line) {
+    const size_t first = line.text.find_first_not_of(' ');
+    const size_t last = line.text.find_last_not_of(' ');
+    const int x = int(line.x), y = int(line.y);
+    return {x + kGlyph * int(first), y, x + kGlyph * int(last + 1), y + kGlyph};
+}
+
 struct Reading {
     double ink, ground;
     double ratio() const { return (ink + 0.05) / (ground + 0.05); }
 };
 
-// The word in the screen's box (x0, y0) to (x1, y1), in the window's pixels.
-Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+// The window's pixels' luminances in the screen's box (x0, y0) to (x1, y1),
+// sorted.
+std::vector<double> boxLight(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
     std::vector<double> light;
     for (int y = kScreenTop + y0 * kScreenScale; y < kScreenTop + y1 * kScreenScale; ++y) {
         for (int x = kScreenLeft + x0 * kScreenScale; x < kScreenLeft + x1 * kScreenScale; ++x) {
@@ -78,10 +120,37 @@ Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, i
         }
     }
     std::sort(light.begin(), light.end());
-    const size_t tenth = std::max<size_t>(light.size() / 10, 1);
+    return light;
+}
+
+double inkOf(const std::vector<double>& sorted) {
+    const size_t tenth = std::max<size_t>(sorted.size() / 10, 1);
     double ink = 0.0;
-    for (size_t i = light.size() - tenth; i < light.size(); ++i) ink += light[i];
-    return {ink / double(tenth), light[light.size() / 2]};
+    for (size_t i = sorted.size() - tenth; i < sorted.size(); ++i) ink += sorted[i];
+    return ink / double(tenth);
+}
+
+// The word in the screen's box (x0, y0) to (x1, y1), in the window's pixels.
+Reading readWord(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+    const std::vector<double> light = boxLight(picture, x0, y0, x1, y1);
+    return {inkOf(light), light[light.size() / 2]};
+}
+
+// A line of text over a band that may cross it: its ground is the lightest
+// of its window rows' grounds, each the darker quarter of the row (a band's
+// row runs under the whole line, so there the band is the ground; on any
+// other row the letters leave more than a quarter of it to the ground).
+Reading readLine(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1) {
+    double ground = 0.0;
+    for (int row = y0 * kScreenScale; row < y1 * kScreenScale; ++row) {
+        std::vector<double> light;
+        for (int x = kScreenLeft + x0 * kScreenScale; x < kScreenLeft + x1 * kScreenScale; ++x) {
+            light.push_back(luminance(picture[size_t(kScreenTop + row) * kPictureW + size_t(x)]));
+        }
+        std::sort(light.begin(), light.end());
+        ground = std::max(ground, light[light.size() / 4]);
+    }
+    return {inkOf(boxLight(picture, x0, y0, x1, y1)), ground};
 }
 
 class ScreenPictureTest : public FlowPlayTest {
@@ -103,14 +172,22 @@ protected:
     }
 
     // One frame as the root task steps it, drawn into the window; what the
-    // window then shows.
-    std::vector<uint32_t> drawnFrame() {
+    // window then shows. Its bitmap texts are kept in `texts`; with a name
+    // and HALVIR_PICTURES set, the screen is written as <name>.png there.
+    std::vector<uint32_t> drawnFrame(const char* name = nullptr) {
         GameTask& task = *GameTask::getInstance();
         for (SpriteDrawTask* layer : task.spriteLayers) layer->clearCount();
         cab->heldSwitches = 0;
         coinFlag = 0;
         SDL2_wheel_APMUpdate(kFrameMicroseconds, attractMode);
         EXPECT_TRUE(gameMainUpdate(true));
+        texts.clear();
+        for (int i = 0; i < OBJdrawRequestCount(); ++i) {
+            const DrawObj* entry = OBJdrawStoreEntry(i);
+            if (entry->type == kDrawBitmapText && entry->text != nullptr) {
+                texts.push_back({entry->text, entry->x, entry->y});
+            }
+        }
         gameMainDraw();
         MWinD3DWin& win = *pictureDisplay().d3dWin();
         pictureDisplay().onPreLoop();
@@ -120,8 +197,62 @@ protected:
         win.present();
         glFinish();
         PilotRun::stepMotions();
-        return offscreenWindowImage()->shown();
+        std::vector<uint32_t> shown = offscreenWindowImage()->shown();
+        const char* folder = std::getenv("HALVIR_PICTURES");
+        if (name != nullptr && folder != nullptr) {
+            writeWindowPicture(std::string(folder) + "/" + name + ".png", shown, kPictureW, kScreenLeft, kScreenTop,
+                               224 * kScreenScale, 288 * kScreenScale);
+        }
+        return shown;
     }
+
+    // The frame's text that reads `wanted`, spaces around it aside.
+    const PictureText* textReading(const std::string& wanted) const {
+        for (const PictureText& t : texts) {
+            const size_t first = t.text.find_first_not_of(' ');
+            if (first != std::string::npos && t.text.substr(first, t.text.find_last_not_of(' ') + 1 - first) == wanted) {
+                return &t;
+            }
+        }
+        return nullptr;
+    }
+
+    // The score lines of a score past twelve digits, as the display lays
+    // them: the score at the top left, HI whole on the screen on a row of
+    // its own under it, each readable over whatever its row crosses.
+    void expectLongScoreLines(const std::vector<uint32_t>& picture, uint64_t score, const char* where) {
+        SCOPED_TRACE(where);
+        const std::string digits = std::to_string(score);
+        ASSERT_GT(digits.size(), 12u);
+        const PictureText* shown = textReading(digits);
+        const PictureText* high = textReading("HI" + digits);
+        ASSERT_NE(shown, nullptr) << "no score line reads " << digits;
+        ASSERT_NE(high, nullptr) << "no HI line reads " << digits;
+        std::printf("%s: \"%s\" at (%.0f, %.0f), \"%s\" at (%.0f, %.0f)\n", where, shown->text.c_str(), shown->x,
+                    shown->y, high->text.c_str(), high->x, high->y);
+        EXPECT_GE(high->y, shown->y + float(kGlyph)) << "HI shares the score's row";
+        EXPECT_GE(high->x, 0.0f);
+        EXPECT_LE(high->x + float(kGlyph * high->text.size()), 224.0f) << "HI runs off the screen";
+        for (const PictureText* line : {shown, high}) {
+            const TextBox box = inkedBox(*line);
+            const Reading read = readLine(picture, box.x0, box.y0, box.x1, box.y1);
+            std::printf("%s, \"%s\": ink %.3f on ground %.3f, %.1f : 1\n", where, line->text.c_str(), read.ink,
+                        read.ground, read.ratio());
+            EXPECT_GE(read.ratio(), kReadable) << line->text << " at luminance " << read.ink << " on " << read.ground;
+        }
+    }
+
+    // A recorded score-attack play of stage 1, no replay kept at its end.
+    void scoreAttackStage1(FlowRun& run) {
+        freshStart(run);
+        gameSettings.SCOREATTACK_STAGE = 1;
+        gameSettings.SAVE_REPLAY = 0;
+        playIsRecorded = 1;
+        menuResultCode = PilotRun::kScoreAttack;
+        seqGoToSelected();
+    }
+
+    std::vector<PictureText> texts;
 
     static ObjTask* leaderScreen() {
         ObjTask* found = nullptr;
@@ -170,12 +301,7 @@ TEST_F(ScreenPictureTest, LaunchReadsOverTheLeaderScreensBackground) {
 
 TEST_F(ScreenPictureTest, TheViewersHelpReadsOverTheStageAllReplayLong) {
     FlowRun played;
-    freshStart(played);
-    gameSettings.SCOREATTACK_STAGE = 1;
-    gameSettings.SAVE_REPLAY = 0;
-    playIsRecorded = 1;
-    menuResultCode = PilotRun::kScoreAttack;
-    seqGoToSelected();
+    scoreAttackStage1(played);
     Pilot pilot;
     int32_t playFrames = 0;
     for (int i = 0; i < kRecordedPlayFrames * 2 && playFrames < kRecordedPlayFrames; ++i) {
@@ -208,6 +334,78 @@ TEST_F(ScreenPictureTest, TheViewersHelpReadsOverTheStageAllReplayLong) {
         EXPECT_GE(help.ratio(), kReadable) << "frame " << at << ": the help at luminance " << help.ink << " on "
                                            << help.ground;
     }
+}
+
+// A score-attack play clears stage 1 (the sequence then releases the
+// fighter): its game over shows the play's own final score, and the
+// ranking it goes on to marks the play's entry with the bar, both of the
+// entry's lines readable over it.
+TEST_F(ScreenPictureTest, AClearedPlaysScoreShowsOnItsGameOverAndItsMarkedEntryReads) {
+    FlowRun played;
+    scoreAttackStage1(played);
+    Pilot pilot;
+    bool scored = false;
+    ASSERT_TRUE(runWhile([] { return seqTask->state != kGameOverWait; },
+                         [&pilot, &scored] {
+                             if (!inPlay()) return uint16_t(0);
+                             fighterSetInvincible(60);
+                             if (!scored) fighterAddScore(kLongScore);
+                             scored = true;
+                             return switchesOfWord(pilotInputWord(pilot));
+                         },
+                         kClearFrameLimit))
+        << "the stage was never cleared";
+    ASSERT_EQ(playFinished, 1);
+    ASSERT_GE(playFinalScore, kLongScore);
+    ASSERT_TRUE(runWhile([] { return overSceneState() != kOverShow; }, [] { return uint16_t(0); }, 200));
+    // The lines have come down and the parting line stands.
+    idle(kOverSlideFrames + 90);
+    expectLongScoreLines(drawnFrame("game_over_cleared"), playFinalScore, "the cleared game over");
+
+    // A score-attack play at home goes on to the ranking as the menu opens it.
+    ASSERT_TRUE(runTo(kRankingFromMenuWait, 1200)) << "no ranking after the game over";
+    idle(kRankingInputLock + 2);
+    const RankingViewPage& page = rankingViewPage;
+    const auto& marks = rankingNewMarks[page.today ? 1 : 0];
+    const int base = (page.table * kRankingCategories + page.category) * kRankingPlaces;
+    int marked = -1;
+    for (int place = 0; place < kRankingPlaces && marked < 0; ++place) {
+        if (marks[size_t(base + place)] != 0) marked = place;
+    }
+    ASSERT_GE(marked, 0) << "the page shows no new entry";
+    const std::vector<uint32_t> picture = drawnFrame("ranking_new_entry");
+    const float rowY = kRankingRowTop + kRankingRowPitch * float(marked);
+    for (const float lineY : {rowY, rowY + float(kGlyph) + 1.0f}) {
+        const auto line = std::find_if(texts.begin(), texts.end(), [lineY](const PictureText& t) {
+            return t.y == lineY && t.text.find_first_not_of(' ') != std::string::npos;
+        });
+        ASSERT_NE(line, texts.end()) << "no line of the entry at y " << lineY;
+        if (lineY == rowY) {
+            EXPECT_NE(line->text.find(std::to_string(playFinalScore)), std::string::npos)
+                << "the marked entry is not the play's: " << line->text;
+        }
+        const TextBox box = inkedBox(*line);
+        const Reading read = readLine(picture, box.x0, box.y0, box.x1, box.y1);
+        std::printf("the new entry's \"%s\": ink %.3f on ground %.3f, %.1f : 1\n", line->text.c_str(), read.ink,
+                    read.ground, read.ratio());
+        EXPECT_GE(read.ratio(), kReadable) << "\"" << line->text << "\" at luminance " << read.ink << " on "
+                                           << read.ground;
+    }
+}
+
+// The staff roll's mini-game joined and its score past twelve digits: HI
+// takes a row of its own, whole on the screen.
+TEST_F(ScreenPictureTest, TheStaffRollsLongScoreKeepsHiWholeOnItsOwnRow) {
+    FlowRun run;
+    freshStart(run);
+    menuResultCode = kStaffRollCode;
+    seqGoToSelected();
+    idle(200);
+    tap(kButton1Switch);
+    ASSERT_EQ(staffRollStarted, 1) << "the mini-game was never joined";
+    staffRollScore = kLongScore;
+    idle(30);
+    expectLongScoreLines(drawnFrame("staff_roll_long_score"), staffRollScore, "the staff roll");
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@
 #include "platform/device/gl/gl_api.h"
 #include "tests/engine/render/offscreen_gl_display.h"
 #include "tests/game/play/pilot_run.h"
-#include "tools/content/png_image.h"
+#include "tests/game/play/window_picture_file.h"
 
 namespace {
 
@@ -80,19 +79,10 @@ bool playTo(PilotRun& run, int firstPlayFrame) {
     return playFrames == firstPlayFrame;
 }
 
-// What the window shows (0xAARRGGBB) written as a PNG: the presents' image,
-// which a present fills only where the picture changed.
+// What the window shows written as a PNG: the presents' image, which a
+// present fills only where the picture changed.
 void writePicture(const char* path) {
-    const std::vector<uint32_t> argb = offscreenWindowImage()->shown();
-    content::Image image(kWindowW, kWindowH);
-    for (int y = 0; y < kWindowH; ++y)
-        for (int x = 0; x < kWindowW; ++x) {
-            const uint32_t c = argb[size_t(y) * kWindowW + size_t(x)];
-            uint8_t* p = image.pixel(x, y);
-            p[0] = uint8_t(c >> 16), p[1] = uint8_t(c >> 8), p[2] = uint8_t(c), p[3] = uint8_t(c >> 24);
-        }
-    const std::vector<uint8_t> png = content::encodePng(image, 1);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    writeWindowPicture(path, offscreenWindowImage()->shown(), kWindowW, 0, 0, kWindowW, kWindowH);
 }
 
 // The root task's tree drawn to the back buffer and presented, as the
