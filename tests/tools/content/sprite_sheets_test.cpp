@@ -691,7 +691,9 @@ TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
             }
         }
         for (int32_t other = 0; other < 4; ++other) {
-            if (other != type) EXPECT_GT(near[size_t(type)], 4 * near[size_t(other)]) << id << " against type " << other;
+            if (other != type) {
+                EXPECT_GT(near[size_t(type)], 4 * near[size_t(other)]) << id << " against type " << other;
+            }
         }
         EXPECT_GT(near[size_t(type)], 300) << id;
         const Row r = row(id);
@@ -706,7 +708,9 @@ TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
         const int32_t cellTop = 144 - r[4] / 2 - r[10];
         EXPECT_GT(cellTop + top, 136) << id << " on the stage card";
         EXPECT_LT(cellTop + bottom, 200) << id << " on the fighter's home";
-        if (type > 0) EXPECT_NE(pixels(id), pixels(id - 1)) << id;
+        if (type > 0) {
+            EXPECT_NE(pixels(id), pixels(id - 1)) << id;
+        }
     }
 }
 
