@@ -21,6 +21,7 @@
 #include "game/base/play_state.h"
 #include "game/session/replay_files.h"
 #include "game/frontend/menu_frame.h"
+#include "game/frontend/menus/replay_list.h"
 #include "game/frontend/replay_folder_count.h"
 #include "game/frontend/scenes.h"
 #include "game/objects/fighter.h"
@@ -76,6 +77,9 @@ protected:
         playIsRecorded = continueScreenActive = pauseAllowed = gameExitRequested = attractMode = startRequest = 0;
         playFinished = 0;
         playFinalScore = 0;
+        // A viewer that failed in the test before leaves the list's message
+        // owed, which would hold the next test's list on it.
+        replayChosenUnplayable = false;
         testMenuResultCode = 0;
         rankingNewMarks = {};
         CloseMenuFrame();
