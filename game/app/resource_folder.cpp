@@ -8,6 +8,7 @@
 #include "engine/base/win_app_settings.h"
 #include "engine/data/search_directories.h"
 #include "game/base/resource_fault.h"
+#include "platform/disk/whole_file.h"
 
 namespace {
 
@@ -33,13 +34,26 @@ void useGameFolder(const std::string& folder) { setPrimarySearchDirectory(folder
 
 namespace {
 
-// The listed files that aren't there; false when the list can't be read.
-bool missingResources(const std::filesystem::path& resource, std::vector<std::string>& missing) {
+struct ListedFaults {
+    std::vector<std::string> missing;
+    std::string firstUnreadable;  // the line of the first file there that can't be opened
+    size_t unreadable = 0;
+};
+
+// The listed files that aren't there or can't be opened; false when the list
+// can't be read.
+bool listedFaults(const std::filesystem::path& resource, ListedFaults& faults) {
     std::ifstream list(resource / kResourceListName);
     if (!list) return false;
-    std::error_code error;
     for (std::string name; std::getline(list, name);) {
-        if (!name.empty() && !std::filesystem::is_regular_file(resource / name, error)) missing.push_back(name);
+        if (name.empty()) continue;
+        const std::filesystem::path file = resource / name;
+        const platform::WholeRead open = platform::openableFile(file);
+        if (open.status == platform::WholeReadStatus::Missing) {
+            faults.missing.push_back(name);
+        } else if (open.status == platform::WholeReadStatus::Failed && faults.unreadable++ == 0) {
+            faults.firstUnreadable = resourceFileFaultLine(file, open.error);
+        }
     }
     return !list.bad();
 }
@@ -61,14 +75,18 @@ std::string checkResourceFolder(const std::string& folder) {
         return "The resource folder " + resource.string() + " is missing or unreadable (" + error.message() + "). " +
                kHowToBuild;
     }
-    std::vector<std::string> missing;
-    if (!missingResources(resource, missing)) {
+    ListedFaults faults;
+    if (!listedFaults(resource, faults)) {
         return "The resource folder " + resource.string() + " has no list of its files (" + kResourceListName +
                "): it was not made whole. " + kHowToBuild;
     }
-    if (!missing.empty()) {
-        return "The resource folder " + resource.string() + " lacks " + std::to_string(missing.size()) +
-               " of its files (" + namedFiles(missing) + "). " + kHowToBuild;
+    if (!faults.missing.empty()) {
+        return "The resource folder " + resource.string() + " lacks " + std::to_string(faults.missing.size()) +
+               " of its files (" + namedFiles(faults.missing) + "). " + kHowToBuild;
     }
-    return {};
+    if (faults.unreadable > 1) {
+        return faults.firstUnreadable + " " + std::to_string(faults.unreadable - 1) +
+               " more of its folder's files can't be read either.";
+    }
+    return faults.firstUnreadable;
 }

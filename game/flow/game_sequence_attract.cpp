@@ -1,6 +1,7 @@
 // The attract demo: a stored replay played back through the ordinary game
 // while nobody plays, the five files in turn.
 #include <cstdio>
+#include <string>
 
 #include "game/base/app_switches.h"
 #include "game/flow/game_main.h"
@@ -11,6 +12,7 @@
 #include "game/system/input_words.h"
 #include "game/flow/play_start.h"
 #include "game/base/play_state.h"
+#include "game/base/resource_fault.h"
 #include "game/session/replay_files.h"
 #include "game/flow/stage_load.h"
 #include "game/objects/fighter.h"
@@ -35,12 +37,16 @@ constexpr int32_t kAttractFiles = 5;
 constexpr int32_t kUnbrokenFrames = 60;
 constexpr uint32_t kButton1 = 0x10;
 
-// A file that can't be played is skipped: the demo ends as if it had run.
+// A file missing or that can't be played is skipped: the demo ends as if it
+// had run. One there that can't be opened stops the game, as any resource
+// file does.
 void attractLoad(ObjTask* task) {
     char name[64];
     std::snprintf(name, sizeof name, "resource/data/attract_%02d.dat", int(seqAttractIndex));
     seqAttractIndex = seqAttractIndex + 1 < kAttractFiles ? seqAttractIndex + 1 : 0;
-    if (!replayLoad(makeResourcePath(name))) {
+    const std::string path = makeResourcePath(name);
+    resourceFileThere(path);
+    if (!replayLoad(path)) {
         task->state = kEnd;
         return;
     }

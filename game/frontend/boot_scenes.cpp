@@ -13,7 +13,7 @@
 #include "game/pool/psb_cache.h"
 #include "game/system/screen_effects.h"
 #include "game/system/sound_requests.h"
-#include "game/base/wheel_config.h"
+#include "game/base/resource_fault.h"
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/scene.h"
 #include "game/records/paths.h"
@@ -90,7 +90,7 @@ void openingReadCues() {
     for (int i = 0; i < kOpeningCues; ++i) {
         const std::string key = "VO_OP_" + std::string(i < 9 ? "00" : "0") + std::to_string(i + 1) + "_00";
         int32_t& cue = openingVoiceCues[size_t(i)];
-        cue = int32_t(SDL2_wheel_ConfigFileGetInt(path.c_str(), key.c_str(), cue));
+        cue = int32_t(resourceTextGetInt(path, key.c_str(), cue));
     }
 }
 

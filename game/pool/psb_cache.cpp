@@ -1,14 +1,13 @@
 // The PSB cache.
 #include "game/pool/psb_cache.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/data/psb_fatal.h"
 #include "engine/data/psb_object.h"
 #include "game/base/resource_fault.h"
-#include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 
@@ -45,16 +44,21 @@ PSBObject* wholeDocument(const std::string& path, uint8_t* bytes, size_t size) {
 void loadPSBObject(const std::string& path) {
     std::string key = psbCacheKey(path);
     if (psbCache().count(key)) return;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    std::string read;
+    if (!readResourceFile(path, read)) {
         SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path.c_str());
         return;
     }
-    std::fclose(file);
-    long size = 0;
-    uint8_t* bytes = SDL2_wheel_FileReadAlloc(path.c_str(), &size);
-    if (!bytes) return;
-    psbCache().emplace(std::move(key), wholeDocument(path, bytes, size_t(size)));
+    // The document takes a buffer from malloc.
+    auto* bytes = static_cast<uint8_t*>(std::malloc(read.size() + 1));
+    if (!bytes) {
+        SDL2_wheel_Log("%s : no memory for the document", path.c_str());
+        return;
+    }
+    std::memcpy(bytes, read.data(), read.size());
+    const size_t size = read.size();
+    std::string().swap(read);
+    psbCache().emplace(std::move(key), wholeDocument(path, bytes, size));
 }
 
 PSBObject* getPSBObject(const std::string& key) {

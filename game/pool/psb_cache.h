@@ -17,8 +17,9 @@ using PsbCache = std::map<std::string, PSBObject*, std::less<>>;
 PsbCache& psbCache();
 std::string psbCacheKey(const std::string& path);
 
-// Reads the file into the cache unless its key is there; a file that can't
-// be read is logged and adds nothing.
+// Reads the file into the cache unless its key is there; a missing file is
+// logged and adds nothing, one there that can't be read whole stops the
+// game (resourceFileUnreadable).
 void loadPSBObject(const std::string& path);
 // The cached document, or null (logged).
 PSBObject* getPSBObject(const std::string& key);

@@ -26,8 +26,10 @@ MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size, SheetFault& f
     return {};
 }
 
-SheetFault readSheetFile(const std::string& path, std::string& bytes) {
-    switch (platform::readWholeFile(path, bytes).status) {
+SheetFault readSheetFile(const std::string& path, std::string& bytes, int& error) {
+    const platform::WholeRead read = platform::readWholeFile(path, bytes);
+    error = read.error;
+    switch (read.status) {
         case platform::WholeReadStatus::Read:
             return SheetFault::None;
         case platform::WholeReadStatus::Missing:
@@ -98,9 +100,9 @@ void SheetLoader::run() {
         decoding_ = request.slot;
         decodingCancelled_ = false;
         lock.unlock();
-        Decoded decoded{request.slot, request.path, {}, SheetFault::None};
+        Decoded decoded{request.slot, request.path, {}, SheetFault::None, 0};
         std::string bytes;
-        decoded.fault = readSheetFile(request.path, bytes);
+        decoded.fault = readSheetFile(request.path, bytes, decoded.error);
         if (decoded.fault == SheetFault::None) {
             decoded.buffer =
                 decodeSheetPixels(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), decoded.fault);

@@ -33,8 +33,9 @@ enum class SheetFault {
 // and the fault, when it can't be decoded or its buffer can't be had. Any
 // thread.
 MRawTexBuffer decodeSheetPixels(const uint8_t* bytes, size_t size, SheetFault& fault);
-// Reads the sheet's file whole: None, Missing or Unreadable. Any thread.
-SheetFault readSheetFile(const std::string& path, std::string& bytes);
+// Reads the sheet's file whole: None, Missing or Unreadable (with the errno
+// in error). Any thread.
+SheetFault readSheetFile(const std::string& path, std::string& bytes, int& error);
 
 class SheetLoader {
 public:
@@ -43,6 +44,7 @@ public:
         std::string path;
         MRawTexBuffer buffer;  // no pixels when the file could not be read or decoded
         SheetFault fault = SheetFault::None;
+        int error = 0;  // the errno of a file that could not be read; 0 when its bytes were had
     };
 
     SheetLoader() = default;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -75,25 +74,22 @@ bool uploadSheet(MRawTex& sheet) {
     return true;
 }
 
-// A file that isn't there is said at once, by the thread that asks.
+// A file that isn't there is said at once, by the thread that asks; one
+// there that can't be opened stops the game then.
 bool sheetFileThere(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
-        return false;
-    }
-    std::fclose(file);
-    return true;
+    if (resourceFileThere(path)) return true;
+    SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
+    return false;
 }
 
-// A sheet file there but cut short or damaged stops the game, as any
-// resource file does: played on, the sprites it holds would be invisible
-// while the shots and explosions of theirs are drawn. A file gone since it
-// was asked for, or no memory for it, leaves the slot empty.
-MRawTex* noSheet(const char* path, SheetFault fault) {
+// A sheet file there but unreadable, cut short or damaged stops the game,
+// as any resource file does: played on, the sprites it holds would be
+// invisible while the shots and explosions of theirs are drawn. A file gone
+// since it was asked for, or no memory for it, leaves the slot empty.
+MRawTex* noSheet(const char* path, SheetFault fault, int error) {
     switch (fault) {
         case SheetFault::Unreadable:
-            resourceFileUnreadable(path);
+            resourceFileUnreadable(path, error);
         case SheetFault::Missing:
             SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
             break;
@@ -106,8 +102,8 @@ MRawTex* noSheet(const char* path, SheetFault fault) {
     return nullptr;
 }
 
-MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, SheetFault fault) {
-    if (!pixels.pixels) return noSheet(path, fault);
+MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, SheetFault fault, int error) {
+    if (!pixels.pixels) return noSheet(path, fault, error);
     auto* sheet = new MRawTex(std::move(pixels));
     if (!uploadSheet(*sheet)) {
         SDL2_wheel_Log("%s : no texture for the image", path);
@@ -120,7 +116,7 @@ MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, SheetFault faul
 void placeLoaded(SheetLoader::Decoded decoded) {
     loadingAhead[decoded.slot] = false;
     SDL2_wheel_TextureSet(decoded.slot,
-                          sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), decoded.fault));
+                          sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), decoded.fault, decoded.error));
 }
 
 // The loader decodes in request order: the sheets asked for before this
@@ -160,9 +156,11 @@ void SDL2_wheel_ScreenInit(int outputWidth, int outputHeight, int virtualWidth, 
 bool SDL2_wheel_ScreenIsBuilt() { return screenBuilt; }
 
 MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
-    if (!sheetFileThere(path)) return nullptr;
     std::string bytes;
-    if (const SheetFault fault = readSheetFile(path, bytes); fault != SheetFault::None) return noSheet(path, fault);
+    int error = 0;
+    if (const SheetFault fault = readSheetFile(path, bytes, error); fault != SheetFault::None) {
+        return noSheet(path, fault, error);
+    }
     // Decoded straight into the sheet's texture, made once the size is known:
     // no buffer of the image is held besides the driver's own copy.
     std::unique_ptr<MRawTex> sheet;
@@ -188,7 +186,7 @@ MRawTex* SDL2_wheel_TextureLoadPNG(const char* path) {
         SDL2_wheel_Log("%s : no texture for the image", path);
         return nullptr;
     }
-    if (!decoded) return noSheet(path, noMemory ? SheetFault::NoMemory : SheetFault::Unreadable);
+    if (!decoded) return noSheet(path, noMemory ? SheetFault::NoMemory : SheetFault::Unreadable, 0);
     return sheet.release();
 }
 

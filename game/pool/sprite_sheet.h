@@ -47,7 +47,7 @@ bool SDL2_wheel_ScreenIsBuilt();
 
 // A new sheet from a PNG file, or null (logged) when it is missing or there
 // is no memory or texture for it. A file there that can't be read whole or
-// decoded (cut short, damaged) stops the game with its line
+// decoded (no permission, cut short, damaged) stops the game with its line
 // (resourceFileUnreadable), as any resource file does.
 MRawTex* SDL2_wheel_TextureLoadPNG(const char* path);
 // Replaces the sheet of the slot with the one loaded from the resource path
@@ -56,8 +56,9 @@ void SDL2_wheel_TextureLoad(int slot, const char* name);
 // Like SDL2_wheel_TextureLoad, but the file is read and decoded on the loader
 // thread, after the sheets asked for before it, and the slot stays empty
 // until its sheet is made: by SDL2_wheel_TextureTakeLoaded, or at the first
-// look-up of the slot, which waits for it. A missing file is logged at once;
-// one that can't be decoded stops the game when its sheet would be made.
+// look-up of the slot, which waits for it. A missing file is logged at once
+// and one that can't be opened stops the game at once; one that can't be
+// read whole or decoded stops it when its sheet would be made.
 void SDL2_wheel_TextureLoadAhead(int slot, const char* name);
 // Makes the sheet the loader has finished, if it has one waiting: its slot,
 // else -1.

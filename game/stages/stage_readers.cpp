@@ -1,13 +1,12 @@
 // The stage image readers: a stage's background images read whole into the
 // image slots before the stage loads, which decodes them.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "game/stages/stage_images.h"
-#include "game/base/wheel_file.h"
+#include "game/base/resource_fault.h"
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/stages/stage_field.h"
@@ -20,17 +19,17 @@ void stageReadImage(int32_t stage, int32_t k) {
     char name[64];
     std::snprintf(name, sizeof name, "resource/graphic/bgst%d_%d.png", int(stage), int(k));
     const std::string path = makeResourcePath(name);
-    long size = 0;
-    uint8_t* bytes = SDL2_wheel_FileReadAlloc(path.c_str(), &size);
     StageImageSlot& slot = stageImageSlots[size_t(k)];
     slot = StageImageSlot{};
     slot.slot = k;
-    if (bytes == nullptr) return;
-    // The file reader's buffer is malloc'd; the slot owns a new[] one.
-    slot.image = std::make_unique<uint8_t[]>(size_t(size));
-    std::memcpy(slot.image.get(), bytes, size_t(size));
-    std::free(bytes);
-    slot.size = int32_t(size);
+    std::string bytes;
+    if (!readResourceFile(path, bytes)) {
+        SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path.c_str());
+        return;
+    }
+    slot.image = std::make_unique<uint8_t[]>(bytes.size());
+    std::memcpy(slot.image.get(), bytes.data(), bytes.size());
+    slot.size = int32_t(bytes.size());
 }
 
 int32_t stageReadImages(int32_t stage) {

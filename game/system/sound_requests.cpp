@@ -8,7 +8,7 @@
 #include "game/base/app_switches.h"
 #include "game/system/game_main_words.h"
 #include "game/system/game_task.h"
-#include "game/base/wheel_config.h"
+#include "game/base/resource_fault.h"
 #include "game/records/settings_file.h"
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
@@ -154,8 +154,8 @@ const char* soundFolder() {
 // gain or level is held to a range the arithmetic and the volume products
 // can take.
 int32_t soundLevelOf(const char* path, const std::string& name) {
-    const int64_t tenths = SDL2_wheel_ConfigFileGetInt(path, (name + "_dB").c_str(), 0);
-    const int64_t level = SDL2_wheel_ConfigFileGetInt(path, name.c_str(), 0);
+    const int64_t tenths = resourceTextGetInt(path, (name + "_dB").c_str(), 0);
+    const int64_t level = resourceTextGetInt(path, name.c_str(), 0);
     const double gain = std::trunc(std::min(std::pow(10.0, (double(tenths) / 10.0) / 20.0) * 128.0, kLoudestGain));
     const double volume = std::trunc(gain * double(level) / 128.0);
     return int32_t(std::clamp(volume, -kLoudestSoundLevel, kLoudestSoundLevel));

@@ -50,16 +50,14 @@ mode_t modeFor(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0666;
 }
 
-}  // namespace
-
-WholeRead readWholeFile(const std::string& path, std::string& bytes) {
-    WholeRead result;
-    bytes.clear();
+// The regular file at path opened for reading, with its size, or -1 with
+// the result's status and errno set.
+int openRegularFile(const std::string& path, WholeRead& result, off_t& size) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         result.error = errno;
         result.status = errno == ENOENT ? WholeReadStatus::Missing : WholeReadStatus::Failed;
-        return result;
+        return -1;
     }
     struct stat info {};
     if (::fstat(file, &info) != 0) {
@@ -67,14 +65,38 @@ WholeRead readWholeFile(const std::string& path, std::string& bytes) {
     } else if (!S_ISREG(info.st_mode)) {
         result.error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     } else {
-        bytes.reserve(size_t(info.st_size));
-        if (readAll(file, bytes)) {
-            result.status = WholeReadStatus::Read;
-        } else {
-            result.error = errno;
-        }
+        size = info.st_size;
+        return file;
     }
     ::close(file);
+    return -1;
+}
+
+}  // namespace
+
+WholeRead readWholeFile(const std::string& path, std::string& bytes) {
+    WholeRead result;
+    bytes.clear();
+    off_t size = 0;
+    const int file = openRegularFile(path, result, size);
+    if (file < 0) return result;
+    bytes.reserve(size_t(size));
+    if (readAll(file, bytes)) {
+        result.status = WholeReadStatus::Read;
+    } else {
+        result.error = errno;
+    }
+    ::close(file);
+    return result;
+}
+
+WholeRead openableFile(const std::string& path) {
+    WholeRead result;
+    off_t size = 0;
+    const int file = openRegularFile(path, result, size);
+    if (file < 0) return result;
+    ::close(file);
+    result.status = WholeReadStatus::Read;
     return result;
 }
 

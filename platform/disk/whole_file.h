@@ -25,6 +25,9 @@ struct WholeRead {
 
 // Reads the whole regular file into bytes.
 WholeRead readWholeFile(const std::string& path, std::string& bytes);
+// Whether the regular file can be opened for reading, as readWholeFile
+// would find it, without reading it: Read when it can.
+WholeRead openableFile(const std::string& path);
 
 enum class ReplaceStep {
     Done,

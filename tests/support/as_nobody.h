@@ -10,6 +10,12 @@
 #include <cstdio>
 #include <string>
 
+// Makes this process nobody (every thread of it), or ends it with 90: for a
+// death test's statement, which runs in a child of its own.
+inline void becomeNobody() {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+}
+
 // Runs body as nobody and gives back what it returned; "" when the child
 // could not become nobody or ended without an answer.
 template <typename Body>
@@ -20,7 +26,7 @@ std::string answerAsNobody(Body body) {
     const pid_t child = fork();
     if (child == 0) {
         close(answer[0]);
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+        becomeNobody();
         const std::string bytes = body();
         [[maybe_unused]] const ssize_t n = write(answer[1], bytes.data(), bytes.size());
         _exit(0);

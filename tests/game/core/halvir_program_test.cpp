@@ -334,19 +334,23 @@ TEST(HalvirProgramTest, APartialResourceFolderIsRefusedWithAMessage) {
     }
 }
 
-// Runs the game on the folder and expects it to stop at once with the one
-// line naming the resource file, on the standard error and last in the log.
-void expectStoppedNaming(const TempDir& dir, const std::string& path) {
-    const ProgramRun run = runGame(dir, 600);
+// Runs the game on the folder (through runAs) and expects it to stop at
+// once with the line, on the standard error and last in the log.
+void expectStoppedWith(const TempDir& dir, const std::string& line, const std::string& runAs = "") {
+    const ProgramRun run = runGame(dir, 600, "", runAs);
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    const std::string line = "The resource file " + path + " can't be read whole. Build it with: cmake --build "
-                             "<build folder> --target halvir_content (scripts/run does this).";
     EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("crash:"), std::string::npos) << run.err;
     const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
     const size_t at = log.find(line);
     ASSERT_NE(at, std::string::npos) << log;
     EXPECT_EQ(log.find('\n', at), log.size() - 1) << "one line, the last";
+}
+
+// The line of a resource file that is there but not whole.
+void expectStoppedNaming(const TempDir& dir, const std::string& path) {
+    expectStoppedWith(dir, "The resource file " + path + " can't be read whole. Build it with: cmake --build "
+                           "<build folder> --target halvir_content (scripts/run does this).");
 }
 
 // A boot resource cut to half its size (a font, the sound document, a sound
@@ -376,6 +380,44 @@ TEST(HalvirProgramTest, ASpriteSheetCutShortStopsTheGameWithOneLine) {
         const std::vector<uint8_t> png = makePng(256, 256, PNG_COLOR_TYPE_RGBA);
         dir.write(std::string("resource/") + cut, std::string(png.begin(), png.begin() + long(png.size() / 2)));
         expectStoppedNaming(dir, dir.str() + "/resource/" + cut);
+    }
+}
+
+// A resource file there that the user the game runs as can't open (nobody
+// here, on a file of root's with mode 0400: the tests run as root, whom
+// permission bits don't stop) stops the game with its line and the reason,
+// never plays on without it: one the folder's list names is refused at the
+// start; one it doesn't, when it is met: a sheet loaded ahead, a motion
+// document and the master volume text, all at the game's initialisation.
+TEST(HalvirProgramTest, AResourceFileThatCantBeOpenedStopsTheGameWithItsReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the game as another user, which only root can do";
+    struct Case {
+        const char* what;
+        const char* name;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"a listed sheet, at the start", "graphic/enemy_0.png", true},
+        {"a sheet loaded ahead", "graphic/enemy_0.png", false},
+        {"a motion document", "motion/menuframe.psb", false},
+        {"the master volume text", "sound_duz3/master_volume.txt", false},
+    };
+    const std::vector<uint8_t> png = makePng(16, 16, PNG_COLOR_TYPE_RGBA);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test_resources::write(dir);
+        const std::string path = dir.str() + "/resource/" + c.name;
+        dir.write(std::string("resource/") + c.name, std::string(png.begin(), png.end()));
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        if (c.listed) std::ofstream(dir / "resource/contents.txt", std::ios::app) << c.name << "\n";
+        // The player folder and the cabinet's log are nobody's to write.
+        std::filesystem::create_directories(dir / "xdg/halvir");
+        std::filesystem::permissions(dir / "xdg/halvir", std::filesystem::perms::all);
+        dir.write("cabinet_log.txt", "");
+        std::filesystem::permissions(dir / "cabinet_log.txt", std::filesystem::perms::all);
+        expectStoppedWith(dir, "The resource file " + path + " can't be read (Permission denied).",
+                          "setpriv --reuid=65534 --regid=65534 --clear-groups ");
     }
 }
 

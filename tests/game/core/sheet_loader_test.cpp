@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +72,19 @@ TEST_F(SheetLoaderTest, ACutSheetComesWithoutPixelsAsUnreadable) {
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->buffer.pixels, nullptr);
     EXPECT_EQ(cut->fault, SheetFault::Unreadable);
+    EXPECT_EQ(cut->error, 0);  // its bytes were had
+}
+
+// A sheet that can't be read comes with the reason, for the line the main
+// thread stops the game with.
+TEST_F(SheetLoaderTest, ASheetThatCantBeReadComesWithItsErrno) {
+    std::filesystem::create_directories(dir.str() + "/folder.png");
+    SheetLoader loader;
+    loader.request(3, dir.str() + "/folder.png");
+    const std::optional<SheetLoader::Decoded> folder = loader.take(true);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->fault, SheetFault::Unreadable);
+    EXPECT_EQ(folder->error, EISDIR);
 }
 
 // While the caller holds the sheet it took, the next is not decoded: its

@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <chrono>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -22,8 +23,11 @@
 #include "tests/game/core/png_fixture.h"
 #include "tests/game/core/sprite_target_recorder.h"
 #include "tests/game/working_folder.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class SpriteSheetTest : public RecordingDisplayTest {
 protected:
@@ -197,6 +201,52 @@ TEST_F(SpriteSheetTest, ASheetThatCannotBeDecodedStopsTheGameWithItsLine) {
                                  " can't be read whole\\. Build it with: cmake --build <build folder> --target "
                                  "halvir_content \\(scripts/run does this\\)\\.\n$";
         EXPECT_EXIT(c.load(c.name), testing::ExitedWithCode(1), line);
+    }
+}
+
+// A sheet file there that can't be opened or read (a folder in its place; one
+// its owner alone may read, for nobody) stops the game with its line and the
+// reason, loaded at once or ahead: ahead, at the ask, or by the loader when
+// the ask could still open it (taken at the slot's look-up).
+TEST_F(SpriteSheetTest, ASheetThatCannotBeReadStopsTheGameWithItsReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the sheet loader's thread
+    fs::permissions(folder.str(), fs::perms::all);  // nobody writes "Log.txt" here too
+    fs::create_directories(folder / "folder.png");
+    const std::string isAFolder = "^The resource file /.*/folder\\.png can't be read \\(Is a directory\\)\\.\n$";
+    EXPECT_EXIT(SDL2_wheel_TextureLoad(7, "folder.png"), testing::ExitedWithCode(1), isAFolder);
+    EXPECT_EXIT(SDL2_wheel_TextureLoadAhead(7, "folder.png"), testing::ExitedWithCode(1), isAFolder);
+    if (geteuid() != 0) GTEST_SKIP() << "unreadable is made for another user, which only root can become";
+    writePng("before.png", makePng(8, 8, PNG_COLOR_TYPE_RGBA));
+    writePng("locked.png", makePng(8, 8, PNG_COLOR_TYPE_RGBA));
+    fs::permissions(folder / "locked.png", fs::perms::owner_read);
+    struct Case {
+        const char* what;
+        void (*load)();
+    };
+    const Case cases[] = {
+        {"loaded",
+         [] {
+             becomeNobody();
+             SDL2_wheel_TextureLoad(7, "locked.png");
+         }},
+        {"loaded ahead",
+         [] {
+             becomeNobody();
+             SDL2_wheel_TextureLoadAhead(7, "locked.png");
+         }},
+        // The loader reads a sheet once the one before it is taken.
+        {"loaded ahead, met by the loader",
+         [] {
+             SDL2_wheel_TextureLoadAhead(6, "before.png");
+             SDL2_wheel_TextureLoadAhead(7, "locked.png");
+             becomeNobody();
+             SDL2_wheel_TextureGet(7);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(c.load(), testing::ExitedWithCode(1),
+                    "^The resource file /.*/locked\\.png can't be read \\(Permission denied\\)\\.\n$");
     }
 }
 

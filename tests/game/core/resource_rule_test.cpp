@@ -1,0 +1,168 @@
+// The one rule resource files are read under: a missing one is its loader's
+// to say, as before; one that is there but can't be opened or read stops the
+// game with one line naming it and why, whichever loader meets it, and the
+// start's folder check refuses it. Unreadable is made for another user: the
+// tests run as root, whom permission bits don't stop.
+#include "game/base/resource_fault.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/data/psb_object.h"
+#include "game/app/resource_folder.h"
+#include "game/pool/psb_cache.h"
+#include "game/records/paths.h"
+#include "game/stages/stage_field.h"
+#include "game/system/sound_requests.h"
+#include "tests/game/working_folder.h"
+#include "tests/support/as_nobody.h"
+#include "tools/psbwriter/psb_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ResourceRuleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // Nobody writes "Log.txt" here too.
+        fs::permissions(working.dir().str(), fs::perms::all);
+        setResourceFolders({working.dir().str() + "/"});
+    }
+    void TearDown() override {
+        for (auto& [key, document] : psbCache()) delete document;
+        psbCache().clear();
+        setResourceFolders({});
+    }
+    std::string path(const std::string& name) const { return working.path(name); }
+
+    WorkingFolder working;
+};
+
+std::string documentBytes() {
+    const auto bytes = psbwriter::writePsb(psbwriter::Object{{"v", 1}});
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(ResourceRuleTest, AMissingFileIsTheCallersToSayAndAFileThereIsRead) {
+    std::string bytes = "old";
+    EXPECT_FALSE(resourceFileThere(path("gone.png")));
+    EXPECT_FALSE(readResourceFile(path("gone.png"), bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(working.logLines().empty());
+    working.dir().write("here.txt", "A=5\n");
+    EXPECT_TRUE(resourceFileThere(path("here.txt")));
+    EXPECT_TRUE(readResourceFile(path("here.txt"), bytes));
+    EXPECT_EQ(bytes, "A=5\n");
+    EXPECT_EQ(resourceTextGetInt(path("here.txt"), "A", 0), 5);
+    // A missing text gives the default and is logged by the text reader, as before.
+    EXPECT_EQ(resourceTextGetInt(path("none.txt"), "A", 7), 7);
+    EXPECT_EQ(working.logLines(),
+              (std::vector<std::string>{"SDL2_wheel_FileGetSize Not Find File = " + path("none.txt"),
+                                        "file:" + path("none.txt") + " param:A config read error"}));
+}
+
+TEST(ResourceFaultLineTest, SaysWhyOrHowToMakeTheFolderAgain) {
+    EXPECT_EQ(resourceFileFaultLine("/r/graphic/a.png", EACCES),
+              "The resource file /r/graphic/a.png can't be read (Permission denied).");
+    EXPECT_EQ(resourceFileFaultLine("/r/motion/b.psb", EIO),
+              "The resource file /r/motion/b.psb can't be read (Input/output error).");
+    EXPECT_EQ(resourceFileFaultLine("/r/motion/b.psb", 0),
+              std::string("The resource file /r/motion/b.psb can't be read whole. ") + kResourceFolderHowToBuild);
+}
+
+// Each loader of a resource file, on a file a folder stands in the place of
+// (as root) and on one its owner alone may read (as nobody): the game stops
+// with the file's line, never plays on without it. (The child runs the test
+// again in a folder of its own; the program's tests see the line in the log.)
+TEST_F(ResourceRuleTest, AFileThereButUnreadableStopsEveryLoaderWithItsReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Loader {
+        const char* what;
+        const char* name;
+        const char* pattern;  // the name as a regular expression
+        void (*load)();
+    };
+    const Loader loaders[] = {
+        {"a motion document", "resource/motion/menuframe.psb", "resource/motion/menuframe\\.psb",
+         [] { SDL2_wheel_PsbLoad("resource/motion/menuframe.psb"); }},
+        {"the master volume text", "resource/sound_duz3/master_volume.txt",
+         "resource/sound_duz3/master_volume\\.txt", [] { SDL2_wheel_SoundInit(); }},
+        {"a cue text", "resource/sound/voice/opning_config.txt", "resource/sound/voice/opning_config\\.txt",
+         [] { resourceTextGetInt(makeResourcePath("resource/sound/voice/opning_config.txt"), "VO_OP_001_00", 0); }},
+        {"a stage image", "resource/graphic/bgst1_0.png", "resource/graphic/bgst1_0\\.png",
+         [] { stageInitReadThreadTable[1](0); }},
+        {"an attract replay's probe", "resource/data/attract_00.dat", "resource/data/attract_00\\.dat",
+         [] { resourceFileThere(makeResourcePath("resource/data/attract_00.dat")); }},
+    };
+    for (const Loader& loader : loaders) {
+        SCOPED_TRACE(loader.what);
+        fs::create_directories(path(loader.name));
+        EXPECT_EXIT(loader.load(), testing::ExitedWithCode(1),
+                    std::string("^The resource file /.*/") + loader.pattern + " can't be read \\(Is a directory\\)\\.\n$");
+        fs::remove(path(loader.name));
+        if (geteuid() != 0) continue;
+        working.dir().write(loader.name, documentBytes());
+        fs::permissions(path(loader.name), fs::perms::owner_read);
+        EXPECT_EXIT(
+            {
+                becomeNobody();
+                loader.load();
+            },
+            testing::ExitedWithCode(1),
+            std::string("^The resource file /.*/") + loader.pattern + " can't be read \\(Permission denied\\)\\.\n$");
+    }
+}
+
+// A stop that kept no errno (the engine's reader of a font or sound bank)
+// looks at the file for why: one that can't be opened says its reason, one
+// that opens is not whole.
+TEST_F(ResourceRuleTest, AStopWithoutAReasonLooksAtTheFileForIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    working.dir().write("font/font16.psb.m", "cut");
+    EXPECT_EXIT(resourceFileUnreadable(path("font/font16.psb.m")), testing::ExitedWithCode(1),
+                "^The resource file /.*/font/font16\\.psb\\.m can't be read whole\\. Build it with: cmake --build "
+                "<build folder> --target halvir_content \\(scripts/run does this\\)\\.\n$");
+    if (geteuid() != 0) GTEST_SKIP() << "unreadable is made for another user, which only root can become";
+    fs::permissions(path("font/font16.psb.m"), fs::perms::none);
+    EXPECT_EXIT(
+        {
+            becomeNobody();
+            resourceFileUnreadable(path("font/font16.psb.m"));
+        },
+        testing::ExitedWithCode(1), "^The resource file /.*/font/font16\\.psb\\.m can't be read \\(Permission denied\\)\\.\n$");
+}
+
+// At start: a listed file there that can't be opened refuses the start with
+// its line, and the count of any more; a folder in a listed file's place
+// too; a missing one is still named with how to build the folder.
+TEST_F(ResourceRuleTest, TheStartRefusesAListedFileThatCantBeOpened) {
+    const std::string resource = path("resource");
+    working.dir().write("resource/contents.txt", "graphic/enemy_0.png\nmotion/gameover.psb\nfont/font16.psb.m\n");
+    working.dir().write("resource/graphic/enemy_0.png", "png");
+    working.dir().write("resource/font/font16.psb.m", "font");
+    fs::create_directories(resource + "/motion/gameover.psb");
+    EXPECT_EQ(checkResourceFolder(working.dir().str()),
+              "The resource file " + resource + "/motion/gameover.psb can't be read (Is a directory).");
+    fs::remove(resource + "/motion/gameover.psb");
+    EXPECT_NE(checkResourceFolder(working.dir().str()).find(" lacks 1 of its files (motion/gameover.psb). Build it"),
+              std::string::npos);
+    working.dir().write("resource/motion/gameover.psb", "psb");
+    EXPECT_EQ(checkResourceFolder(working.dir().str()), "");
+    if (geteuid() != 0) GTEST_SKIP() << "unreadable is made for another user, which only root can become";
+    const auto check = [this] { return checkResourceFolder(working.dir().str()); };
+    EXPECT_EQ(answerAsNobody(check), "");
+    fs::permissions(resource + "/graphic/enemy_0.png", fs::perms::owner_read);
+    EXPECT_EQ(answerAsNobody(check),
+              "The resource file " + resource + "/graphic/enemy_0.png can't be read (Permission denied).");
+    fs::permissions(resource + "/font/font16.psb.m", fs::perms::none);
+    EXPECT_EQ(answerAsNobody(check), "The resource file " + resource +
+                                         "/graphic/enemy_0.png can't be read (Permission denied). 1 more of its "
+                                         "folder's files can't be read either.");
+}
+
+}  // namespace
