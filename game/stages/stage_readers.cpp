@@ -24,7 +24,8 @@ void stageReadImage(int32_t stage, int32_t k) {
     slot.slot = k;
     std::string bytes;
     if (!readResourceFile(path, bytes)) {
-        SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path.c_str());
+        std::printf("stageReadImage %s : file not found.\n", path.c_str());
+        SDL2_wheel_Log("stageReadImage %s : file not found.", path.c_str());
         return;
     }
     slot.image = std::make_unique<uint8_t[]>(bytes.size());

@@ -1,6 +1,6 @@
-// Whole-file reads tell a missing file from one that can't be read; whole-
-// file replacement keeps the old file's permissions and leaves nothing
-// beside it when it fails.
+// Whole-file reads, and opening alone, tell a missing file from one that
+// can't be read; whole-file replacement keeps the old file's permissions
+// and leaves nothing beside it when it fails.
 #include "platform/disk/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,10 @@ TEST(WholeFileTest, AReadTellsMissingFromUnreadable) {
         if (c.status == platform::WholeReadStatus::Read) {
             EXPECT_EQ(bytes, c.bytes) << c.name;
         }
+        // Opening it alone finds the same.
+        const platform::WholeRead open = platform::openableFile(dir / c.name);
+        EXPECT_EQ(open.status, c.status) << c.name;
+        EXPECT_EQ(open.error, c.error) << c.name;
     }
 }
 
