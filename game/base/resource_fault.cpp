@@ -12,7 +12,10 @@ std::string resourceFileFaultLine(const std::string& path, int error) {
 }
 
 void resourceFileUnreadable(const std::string& path, int error) {
-    if (error == 0) error = platform::openableFile(path).error;
+    if (error == 0) {
+        const platform::WholeRead open = platform::openableFile(path);
+        if (open.status == platform::WholeReadStatus::Failed) error = open.error;
+    }
     fatalStopExit(resourceFileFaultLine(path, error).c_str(), 1);
 }
 

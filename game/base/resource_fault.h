@@ -22,8 +22,9 @@ inline constexpr const char* kResourceFolderHowToBuild =
 std::string resourceFileFaultLine(const std::string& path, int error);
 
 // Stops the game with that line. With error 0 the file is looked at for why
-// (a reader that kept no errno): one that can't be opened gives the errno,
-// one that opens is not whole.
+// (a reader that kept no errno): one there that can't be opened gives the
+// errno; one that opens, or is gone (the folder's check had it), is not
+// whole, and the folder is to be made again.
 [[noreturn]] void resourceFileUnreadable(const std::string& path, int error = 0);
 
 // Whether the file is there: false when nothing has its name (the caller

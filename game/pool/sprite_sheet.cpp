@@ -115,8 +115,8 @@ MRawTex* sheetFromPixels(const char* path, MRawTexBuffer pixels, SheetFault faul
 
 void placeLoaded(SheetLoader::Decoded decoded) {
     loadingAhead[decoded.slot] = false;
-    SDL2_wheel_TextureSet(decoded.slot,
-                          sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), decoded.fault, decoded.error));
+    MRawTex* sheet = sheetFromPixels(decoded.path.c_str(), std::move(decoded.buffer), decoded.fault, decoded.error);
+    SDL2_wheel_TextureSet(decoded.slot, sheet);
 }
 
 // The loader decodes in request order: the sheets asked for before this

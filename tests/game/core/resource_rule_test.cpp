@@ -102,8 +102,8 @@ TEST_F(ResourceRuleTest, AFileThereButUnreadableStopsEveryLoaderWithItsReason) {
     for (const Loader& loader : loaders) {
         SCOPED_TRACE(loader.what);
         fs::create_directories(path(loader.name));
-        EXPECT_EXIT(loader.load(), testing::ExitedWithCode(1),
-                    std::string("^The resource file /.*/") + loader.pattern + " can't be read \\(Is a directory\\)\\.\n$");
+        const std::string line = std::string("^The resource file /.*/") + loader.pattern + " can't be read \\(";
+        EXPECT_EXIT(loader.load(), testing::ExitedWithCode(1), line + "Is a directory\\)\\.\n$");
         fs::remove(path(loader.name));
         if (geteuid() != 0) continue;
         working.dir().write(loader.name, documentBytes());
@@ -113,20 +113,21 @@ TEST_F(ResourceRuleTest, AFileThereButUnreadableStopsEveryLoaderWithItsReason) {
                 becomeNobody();
                 loader.load();
             },
-            testing::ExitedWithCode(1),
-            std::string("^The resource file /.*/") + loader.pattern + " can't be read \\(Permission denied\\)\\.\n$");
+            testing::ExitedWithCode(1), line + "Permission denied\\)\\.\n$");
     }
 }
 
 // A stop that kept no errno (the engine's reader of a font or sound bank)
-// looks at the file for why: one that can't be opened says its reason, one
-// that opens is not whole.
+// looks at the file for why: one there that can't be opened says its
+// reason; one that opens, or is gone since the start's check, is not whole.
 TEST_F(ResourceRuleTest, AStopWithoutAReasonLooksAtTheFileForIt) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string notWhole =
+        "^The resource file /.*/font/font16\\.psb\\.m can't be read whole\\. Build it with: cmake --build <build "
+        "folder> --target halvir_content \\(scripts/run does this\\)\\.\n$";
+    EXPECT_EXIT(resourceFileUnreadable(path("font/font16.psb.m")), testing::ExitedWithCode(1), notWhole);
     working.dir().write("font/font16.psb.m", "cut");
-    EXPECT_EXIT(resourceFileUnreadable(path("font/font16.psb.m")), testing::ExitedWithCode(1),
-                "^The resource file /.*/font/font16\\.psb\\.m can't be read whole\\. Build it with: cmake --build "
-                "<build folder> --target halvir_content \\(scripts/run does this\\)\\.\n$");
+    EXPECT_EXIT(resourceFileUnreadable(path("font/font16.psb.m")), testing::ExitedWithCode(1), notWhole);
     if (geteuid() != 0) GTEST_SKIP() << "unreadable is made for another user, which only root can become";
     fs::permissions(path("font/font16.psb.m"), fs::perms::none);
     EXPECT_EXIT(
@@ -134,7 +135,8 @@ TEST_F(ResourceRuleTest, AStopWithoutAReasonLooksAtTheFileForIt) {
             becomeNobody();
             resourceFileUnreadable(path("font/font16.psb.m"));
         },
-        testing::ExitedWithCode(1), "^The resource file /.*/font/font16\\.psb\\.m can't be read \\(Permission denied\\)\\.\n$");
+        testing::ExitedWithCode(1),
+        "^The resource file /.*/font/font16\\.psb\\.m can't be read \\(Permission denied\\)\\.\n$");
 }
 
 // At start: a listed file there that can't be opened refuses the start with
