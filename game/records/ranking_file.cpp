@@ -84,8 +84,8 @@ struct RankingMend {
 
 // Each ten keeps its sound records; a record the file lacks or one no play
 // wrote takes the default of its place, and the ten is put in score order
-// again (stable: a sound record stays above a default of the same score),
-// as insertion relies on it.
+// again (stable: records of one score keep their order), as insertion
+// relies on it.
 RankingMend mendTable(RankingTable& table, int recordsRead) {
     RankingMend mend;
     for (int t = 0; t < kRankingTables; ++t) {
