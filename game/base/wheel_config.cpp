@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/base/wheel_log.h"
 #include "platform/disk/whole_file.h"
@@ -44,31 +45,44 @@ LineTable<kParameterCacheLines>& parameterCache() {
     return *table;
 }
 
+// Takes the next line of `bytes` into `slot` as a table holds it: a line
+// longer than a slot is cut (said once per file, `cutLogged`), the line feed
+// kept. True when the line ends with a line feed, so that it counts.
+bool takeLine(const char* path, int number, std::string_view& bytes, Line& slot, bool& cutLogged) {
+    constexpr size_t kLongest = sizeof(Line::text);
+    const size_t end = bytes.find('\n');
+    const bool terminated = end != std::string_view::npos;
+    std::string_view line = bytes.substr(0, terminated ? end + 1 : bytes.size());
+    bytes.remove_prefix(line.size());
+    const bool tooLong = line.size() > kLongest;
+    if (tooLong) {
+        if (!cutLogged) SDL2_wheel_Log("%s : line %d cut to %zu bytes", path, number, kLongest);
+        cutLogged = true;
+        line = line.substr(0, kLongest - (terminated ? 1 : 0));
+    }
+    std::memcpy(slot.text, line.data(), line.size());
+    slot.length = uint8_t(line.size());
+    if (tooLong && terminated) slot.text[slot.length++] = '\n';
+    return terminated;
+}
+
+bool isComment(std::string_view text) { return text.find(';') != std::string_view::npos; }
+
+// The lookup's test of one line.
+bool holdsKey(std::string_view text, std::string_view key) {
+    return !isComment(text) && text.find(key) != std::string_view::npos;
+}
+
 template <int Capacity>
 bool LineTable<Capacity>::fill(const char* path, std::string_view bytes) {
     clear();
-    constexpr size_t kLongest = sizeof(Line::text);
     bool cutLogged = false;
     while (!bytes.empty()) {
         if (count == Capacity) {
             SDL2_wheel_Log("%s : more than %d lines, the rest is ignored", path, Capacity);
             return false;
         }
-        const size_t end = bytes.find('\n');
-        const bool terminated = end != std::string_view::npos;
-        std::string_view line = bytes.substr(0, terminated ? end + 1 : bytes.size());
-        bytes.remove_prefix(line.size());
-        Line& slot = lines[count];
-        const bool tooLong = line.size() > kLongest;
-        if (tooLong) {
-            if (!cutLogged) SDL2_wheel_Log("%s : line %d cut to %zu bytes", path, count + 1, kLongest);
-            cutLogged = true;
-            line = line.substr(0, kLongest - (terminated ? 1 : 0));
-        }
-        std::memcpy(slot.text, line.data(), line.size());
-        slot.length = uint8_t(line.size());
-        if (tooLong && terminated) slot.text[slot.length++] = '\n';
-        if (terminated) ++count;
+        if (takeLine(path, count + 1, bytes, lines[count], cutLogged)) ++count;
     }
     return true;
 }
@@ -76,8 +90,7 @@ bool LineTable<Capacity>::fill(const char* path, std::string_view bytes) {
 template <int Capacity>
 Line* LineTable<Capacity>::find(std::string_view key) {
     for (int i = 0; i < count; ++i) {
-        const std::string_view text = lines[i].view();
-        if (text.find(';') == std::string_view::npos && text.find(key) != std::string_view::npos) return &lines[i];
+        if (holdsKey(lines[i].view(), key)) return &lines[i];
     }
     return nullptr;
 }
@@ -137,6 +150,31 @@ ConfigLoaded SDL2_wheel_ConfigLoad(const char* path) {
         return ConfigLoaded::NotRead;
     }
     return configTable().fill(path, bytes) ? ConfigLoaded::Whole : ConfigLoaded::LinesLeftOut;
+}
+
+void SDL2_wheel_ConfigLoadKeyLines(const char* path, const std::vector<std::string_view>& keys) {
+    auto& table = configTable();
+    table.clear();
+    std::string whole;
+    if (!readWhole(path, whole)) return;
+    std::vector<bool> found(keys.size(), false);
+    int foundCount = 0;
+    std::string_view bytes = whole;
+    bool cutLogged = true;  // SDL2_wheel_ConfigLoad of the file said it
+    Line line;
+    for (int number = 1; !bytes.empty() && foundCount < int(keys.size()); ++number) {
+        if (!takeLine(path, number, bytes, line, cutLogged)) break;
+        if (isComment(line.view())) continue;
+        bool taken = false;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (found[k] || line.view().find(keys[k]) == std::string_view::npos) continue;
+            found[k] = true;
+            ++foundCount;
+            taken = true;
+        }
+        // At most one line a key, so the keys always fit.
+        if (taken && table.count < kConfigTableLines) table.lines[table.count++] = line;
+    }
 }
 
 void SDL2_wheel_ConfigClear() { configTable().clear(); }

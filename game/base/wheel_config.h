@@ -23,6 +23,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 inline constexpr int kConfigTableLines = 4096;
 inline constexpr int kParameterCacheLines = 2048;
@@ -36,6 +38,11 @@ enum class ConfigLoaded {
 
 // Empties the config table and reads the file into it.
 ConfigLoaded SDL2_wheel_ConfigLoad(const char* path);
+// Empties the config table and fills it with the line a lookup would take
+// for each key, over the whole file rather than the lines the table holds,
+// in the file's order (none when the file can't be read, logged as by
+// SDL2_wheel_ConfigLoad).
+void SDL2_wheel_ConfigLoadKeyLines(const char* path, const std::vector<std::string_view>& keys);
 // Empties the config table.
 void SDL2_wheel_ConfigClear();
 int32_t SDL2_wheel_ConfigGetInt(const char* key, int32_t defaultValue);

@@ -13,6 +13,10 @@
 #include "game/records/ranking_file.h"
 #include "game/play/stage_services.h"
 
+// A file the game wrote must read back as sound.
+static_assert(kFighterScoreMax <= kRankingScoreMost);
+static_assert(uint32_t(kFighterCreditMax) <= kRankingCreditsMost);
+
 namespace {
 
 // The ranking view marks the entry at the place; the marks below it move

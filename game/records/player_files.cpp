@@ -76,7 +76,17 @@ bool keepPlayerFileAside(const std::string& path, const std::string& fault, cons
     return true;
 }
 
-bool keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected, const std::string& kept) {
-    return keepPlayerFileAside(path, std::to_string(size) + " bytes where " + std::to_string(expected) + " belong",
-                               kept);
+std::string playerFileSizeFault(size_t size, size_t expected) {
+    if (size == expected) return {};
+    return std::to_string(size) + " bytes where " + std::to_string(expected) + " belong";
+}
+
+std::string joinFaults(const std::vector<std::string>& faults) {
+    std::string joined;
+    for (const std::string& fault : faults) {
+        if (fault.empty()) continue;
+        if (!joined.empty()) joined += ", ";
+        joined += fault;
+    }
+    return joined;
 }

@@ -6,8 +6,9 @@
 //   place, an I/O error) is logged with the reason and left alone for the
 //   rest of the run: the game plays on the defaults in memory and no later
 //   save writes over it;
-// - a file of the wrong size, or one the game can't make sense of, gives
-//   what it holds (whole words, records or settings; the rest as it was),
+// - a file of the wrong size, or one the game can't make sense of (holding
+//   values no play writes), gives what is sound in it (whole words, records
+//   or settings; the rest as it was or the defaults),
 //   is kept aside as "<name>.damaged" (then
 //   "<name>.damaged.2", ".3": a later damage never replaces an earlier
 //   copy), and the mended file takes its name at the next write;
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 enum class PlayerFileRead { Read, Missing, LeftAlone };
 
@@ -31,5 +33,8 @@ bool writePlayerFile(const std::string& path, const void* bytes, size_t size);
 // with what is wrong with it (`fault`) and what was kept of it (`kept`);
 // false when it can't be moved, and the file is then left alone.
 bool keepPlayerFileAside(const std::string& path, const std::string& fault, const std::string& kept);
-// The same for a file of the wrong size.
-bool keepDamagedPlayerFile(const std::string& path, size_t size, size_t expected, const std::string& kept);
+// What is wrong with a file of `size` bytes where `expected` belong, for
+// keepPlayerFileAside; empty when the size is right.
+std::string playerFileSizeFault(size_t size, size_t expected);
+// The faults found, joined as one log line says them.
+std::string joinFaults(const std::vector<std::string>& faults);

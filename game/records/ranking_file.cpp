@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "game/base/play_state.h"
 #include "game/records/paths.h"
 #include "game/records/player_files.h"
+#include "game/records/record_checks.h"
 #include "game/records/ranking_record_layout.h"
 
 namespace {
@@ -74,17 +77,56 @@ bool rankingWrite(const RankingTable& table, const std::string& path) {
 
 namespace {
 
-// The whole records of a file of another size over the defaults; a record
-// cut in the middle keeps its default.
-int decodeWholeRecords(RankingTable& table, const std::string& bytes) {
-    const int records = int(std::min(bytes.size() / kRankingRecordBytes, size_t(kRankingRecords)));
-    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
-    for (int i = 0; i < records; ++i) {
-        RankingRecord& record = table.records[i];
-        decodeRecord(&record, kRankingRecordLayout, in + size_t(i) * kRankingRecordBytes);
-        record.name[sizeof record.name - 1] = '\0';
+struct RankingMend {
+    int unsound = 0;     // records holding values no play writes
+    int outOfOrder = 0;  // rankings (tens) whose sound records are out of score order
+};
+
+// Each ten keeps its sound records; a record the file lacks or one no play
+// wrote takes the default of its place, and the ten is put in score order
+// again (stable: records of one score keep their order), as insertion
+// relies on it.
+RankingMend mendTable(RankingTable& table, int recordsRead) {
+    RankingMend mend;
+    for (int t = 0; t < kRankingTables; ++t) {
+        for (int c = 0; c < kRankingCategories; ++c) {
+            RankingRecord* ten = &table.at(t, c, 0);
+            uint64_t above = UINT64_MAX;
+            bool ordered = true;
+            for (int p = 0; p < kRankingPlaces; ++p) {
+                const bool read = (t * kRankingCategories + c) * kRankingPlaces + p < recordsRead;
+                if (read && rankingRecordSound(ten[p])) {
+                    ordered = ordered && ten[p].score <= above;
+                    above = ten[p].score;
+                    continue;
+                }
+                mend.unsound += read ? 1 : 0;
+                defaultRecord(ten[p], t, c, p);
+            }
+            mend.outOfOrder += ordered ? 0 : 1;
+            std::stable_sort(ten, ten + kRankingPlaces,
+                             [](const RankingRecord& a, const RankingRecord& b) { return a.score > b.score; });
+        }
     }
-    return records;
+    return mend;
+}
+
+// What is wrong with a file that isn't sound, and what was kept of it.
+void keepDamagedRanking(const std::string& path, const RankingTable& table, size_t size, int recordsRead,
+                        const RankingMend& mend) {
+    const std::string records = std::to_string(kRankingRecords);
+    const std::string fault = joinFaults({
+        playerFileSizeFault(size, kRankingFileBytes),
+        mend.unsound ? std::to_string(mend.unsound) + " of its " + records + " records holding values no play writes"
+                     : "",
+        mend.outOfOrder ? std::to_string(mend.outOfOrder) + " of its " +
+                              std::to_string(kRankingTables * kRankingCategories) + " rankings out of score order"
+                        : "",
+    });
+    std::string kept = std::to_string(recordsRead - mend.unsound) + " of its " + records +
+                       " records read, the others are the defaults";
+    if (mend.outOfOrder) kept += ", each ranking in score order";
+    if (keepPlayerFileAside(path, fault, kept)) rankingWrite(table, path);
 }
 
 }  // namespace
@@ -93,23 +135,22 @@ std::unique_ptr<RankingTable> rankingLoadOrInit(const std::string& path) {
     auto table = std::make_unique<RankingTable>();
     std::string bytes;
     const PlayerFileRead read = readPlayerFile(path, bytes);
-    if (read == PlayerFileRead::Read && bytes.size() == kRankingFileBytes) {
-        std::printf("ranking data load.\n");
-        rankingDecode(*table, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        return table;
-    }
-    rankingInitDefaults(*table);
-    if (read == PlayerFileRead::LeftAlone) return table;
-    if (read == PlayerFileRead::Missing) {
-        std::printf("ranking data init.\n");
-        rankingWrite(*table, path);
+    if (read != PlayerFileRead::Read) {
+        rankingInitDefaults(*table);
+        if (read == PlayerFileRead::Missing) {
+            std::printf("ranking data init.\n");
+            rankingWrite(*table, path);
+        }
         return table;
     }
     std::printf("ranking data load.\n");
-    const int records = decodeWholeRecords(*table, bytes);
-    const std::string kept = std::to_string(records) + " of its " + std::to_string(kRankingRecords) +
-                             " records read, the others are the defaults";
-    if (keepDamagedPlayerFile(path, bytes.size(), kRankingFileBytes, kept)) rankingWrite(*table, path);
+    rankingDecode(*table, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    // A record cut in the middle is not read.
+    const int recordsRead = int(std::min(bytes.size() / kRankingRecordBytes, size_t(kRankingRecords)));
+    const RankingMend mend = mendTable(*table, recordsRead);
+    if (bytes.size() != kRankingFileBytes || mend.unsound || mend.outOfOrder) {
+        keepDamagedRanking(path, *table, bytes.size(), recordsRead, mend);
+    }
     return table;
 }
 

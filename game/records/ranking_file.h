@@ -34,6 +34,12 @@ inline constexpr int kRankingPlaces = 10;
 inline constexpr int kRankingRecords = kRankingTables * kRankingCategories * kRankingPlaces;
 inline constexpr size_t kRankingRecordBytes = 408;
 inline constexpr size_t kRankingFileBytes = kRankingRecordBytes * kRankingRecords;
+// The most a play writes: the score's cap (what the ranking view lays), the
+// stage word (0 the prologue .. 6 after the last stage) and the credits a
+// play takes (the record's fighterWord).
+inline constexpr uint64_t kRankingScoreMost = 9999999999999999ull;
+inline constexpr uint32_t kRankingStageMost = 6;
+inline constexpr uint32_t kRankingCreditsMost = 10;
 inline constexpr const char* kRankingAllFile = "ranking_100.dat";
 inline constexpr const char* kRankingTodayFile = "ranking_today_100.dat";
 
@@ -52,9 +58,11 @@ struct RankingTables {
 RankingTables& rankingTables();
 
 // The table of the file, or the defaults: written to the file when there is
-// none; a file of another size gives its whole records over the defaults,
-// is kept aside as damaged and the mended table written in its place; only
-// held in memory when it can't be read (see player_files.h).
+// none; a file of another size, or one holding records no play writes or
+// tens out of score order, gives its whole sound records over the defaults
+// (each ten in score order), is kept aside as damaged and the mended table
+// written in its place; only held in memory when it can't be read (see
+// player_files.h, record_checks.h).
 std::unique_ptr<RankingTable> rankingLoadOrInit(const std::string& path);
 void rankingInitDefaults(RankingTable& table);
 // Writes the whole table beside the file and renames it over; false when it

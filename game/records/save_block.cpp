@@ -3,17 +3,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "game/base/wheel_time.h"
 #include "game/records/paths.h"
 #include "game/records/player_files.h"
 #include "game/records/ranking_file.h"
+#include "game/records/record_checks.h"
 #include "game/records/save_block_layout.h"
 
 SaveBlock& saveBlock() {
     static SaveBlock block{};
     return block;
 }
+
+namespace {
+
+// What the log line says was read of a damaged file.
+std::string keptWords(size_t words, bool cut, const std::vector<std::string>& mended) {
+    std::string kept = cut ? std::to_string(words) + " of its " + std::to_string(kSaveBlockWords) +
+                                 " words read, the others as they were"
+                           : std::string("its other words are read");
+    if (!mended.empty()) kept += cut ? ", those no play writes at zero" : ", those start at zero";
+    return kept;
+}
+
+}  // namespace
 
 int saveDataRead(const std::string& path) {
     std::string bytes;
@@ -28,10 +44,12 @@ int saveDataRead(const std::string& path) {
     encodeRecord(&saveBlock(), kSaveBlockLayout, block);
     std::memcpy(block, bytes.data(), words * 4);
     decodeRecord(&saveBlock(), kSaveBlockLayout, block);
-    if (bytes.size() != kSaveBlockBytes) {
-        keepDamagedPlayerFile(path, bytes.size(), kSaveBlockBytes,
-                              std::to_string(words) + " of its " + std::to_string(kSaveBlockWords) +
-                                  " words read, the others as they were");
+    const std::vector<std::string> mended = saveBlockMend(saveBlock());
+    const bool cut = bytes.size() != kSaveBlockBytes;
+    if (cut || !mended.empty()) {
+        const std::string values = mended.empty() ? "" : "values no play writes in " + joinFaults(mended);
+        keepPlayerFileAside(path, joinFaults({playerFileSizeFault(bytes.size(), kSaveBlockBytes), values}),
+                            keptWords(words, cut, mended));
     }
     return int(words);
 }
@@ -44,6 +62,10 @@ int saveDataWrite(const std::string& path) {
 
 void saveDataAdvancePlayTime() {
     SaveBlock& block = saveBlock();
+    if (block.playHours >= kPlayHoursMost && block.playMinutes == 59 && block.playSeconds == 59 &&
+        block.playFrames == 59) {
+        return;
+    }
     if (++block.playFrames < 60) return;
     block.playFrames = 0;
     if (++block.playSeconds < 60) return;

@@ -1,5 +1,6 @@
-// The layout of "save.dat".
+// The layout of "save.dat" and the range of its words.
 #include <cstddef>
+#include <cstdint>
 
 #include "game/records/save_block.h"
 #include "game/records/save_block_layout.h"
@@ -17,4 +18,13 @@ const RecordLayout<9> kSaveBlockLayout{
         {28, FieldKind::U32, 1, offsetof(SaveBlock, staffRollHighScore)},
         {32, FieldKind::U32, 1016, offsetof(SaveBlock, reserved)},
     },
+};
+
+const SaveWordRange kSaveWordRanges[5]{
+    {"the play time's frames", &SaveBlock::playFrames, 59},
+    {"the play time's seconds", &SaveBlock::playSeconds, 59},
+    {"the play time's minutes", &SaveBlock::playMinutes, 59},
+    {"the play time's hours", &SaveBlock::playHours, kPlayHoursMost},
+    // The staff roll keeps its hi-score as a signed word, clamped.
+    {"the staff roll's high score", &SaveBlock::staffRollHighScore, INT32_MAX},
 };

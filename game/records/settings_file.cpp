@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,12 +50,24 @@ bool configTableHoldsEveryKey() {
     return missing <= SDL2_wheel_ConfigFreeLines();
 }
 
+// What the mend kept of a damaged file, as its log line says it.
+std::string keptSettings(size_t found) {
+    if (found == 0) return "none of the game's settings is in it, they start at their defaults";
+    if (found == size_t(kSettingKeys)) return "the game's " + std::to_string(kSettingKeys) + " settings are read from it";
+    return std::to_string(found) + " of the game's " + std::to_string(kSettingKeys) + " settings " +
+           (found == 1 ? "is" : "are") + " read from it, the others start at their defaults";
+}
+
 // A file whose lines leave the table no room for the game's keys (random
 // bytes, a log pasted in) would have every setting the player changes
 // refused and the file written back as it was: it is kept aside, and the
 // game's keys it holds, with their values, take its place at once, so the
-// settings are kept from then on.
+// settings are kept from then on. The keys are looked for in the whole
+// file, past the lines the table holds: a pasted log puts them after it.
 void mendConfigFile(const std::string& path) {
+    std::vector<std::string_view> keys;
+    for (const SettingKey& key : kSettingKeyTable) keys.emplace_back(key.key);
+    SDL2_wheel_ConfigLoadKeyLines(path.c_str(), keys);
     std::vector<std::pair<const char*, int32_t>> found;
     for (const SettingKey& key : kSettingKeyTable) {
         if (!SDL2_wheel_ConfigHasKey(key.key)) continue;
@@ -65,7 +78,7 @@ void mendConfigFile(const std::string& path) {
     char fault[128];
     std::snprintf(fault, sizeof fault, "its lines leave no room for the game's %d settings in the %d lines of the table",
                   kSettingKeys, kConfigTableLines);
-    if (!keepPlayerFileAside(path, fault, "the game's settings are read from it")) return;
+    if (!keepPlayerFileAside(path, fault, keptSettings(found.size()))) return;
     const std::string text = SDL2_wheel_ConfigJoinLines();
     writePlayerFile(path, text.data(), text.size());
 }

@@ -35,7 +35,7 @@ namespace {
 
 constexpr platform::LocalTime kDay{2026, 12, 4, 10, 9, 30, 0, 0};
 constexpr platform::LocalTime kNextDay{2026, 12, 5, 11, 0, 0, 1, 0};
-constexpr uint64_t kMarkedScore = 777;
+constexpr uint64_t kMarkedScore = 77777;  // above every default, as a play that ranked first
 
 class GameMainInitTest : public testing::Test {
 protected:

@@ -201,29 +201,33 @@ TEST_F(PlayerFilesTest, FilesOfTheWrongSizeAreKeptAsideAndWhatTheyHoldIsRead) {
     RankingTable defaults;
     rankingInitDefaults(defaults);
     const std::string defaultBytes = rankingEncode(defaults);
+    // Files the game could have written, each score 5 above the default's,
+    // so that every record read can be told from a default.
+    RankingTable played = defaults;
+    for (RankingRecord& record : played.records) record.score += 5;
+    const std::string playedBytes = rankingEncode(played);
+    std::string saveBytes(kSaveBlockBytes, '\0');
+    saveBytes[12] = 77;  // 77 hours of play
     std::map<std::string, int> copies;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
-        const std::string bytes(c.size, char('a' + c.size % 26));
+        const bool save = std::string(c.name) == "save.dat";
+        std::string bytes = (save ? saveBytes : playedBytes).substr(0, c.size);
+        bytes.resize(c.size, 'x');
         folder.dir().write(std::string("root/") + c.name, bytes);
         folder.clearLog();
         testing::internal::CaptureStdout();
         saveBlock() = SaveBlock{};
         saveBlock().playHours = 9;
-        const bool save = std::string(c.name) == "save.dat";
         if (save) {
             EXPECT_EQ(saveDataRead(root(c.name)), int(c.kept));
-            const uint32_t word(uint8_t(bytes.empty() ? 0 : bytes[0]) * 0x01010101u);
-            EXPECT_EQ(saveBlock().playHours, c.kept > 3 ? word : 9u);
+            EXPECT_EQ(saveBlock().playHours, c.kept > 3 ? 77u : 9u);
             EXPECT_FALSE(fs::exists(root(c.name)));  // the next write makes it whole
         } else {
             auto table = rankingLoadOrInit(root(c.name));
-            const std::string want = bytes.substr(0, c.kept * 408) + defaultBytes.substr(c.kept * 408);
-            std::string got = rankingEncode(*table);
-            // A name read whole ends at its last byte.
-            for (size_t i = 0; i < c.kept; ++i) got[i * 408 + 108 + 255] = bytes[i * 408 + 108 + 255];
-            EXPECT_EQ(got, want);
-            EXPECT_EQ(WorkingFolder::read(root(c.name)), rankingEncode(*table));
+            const std::string want = playedBytes.substr(0, c.kept * 408) + defaultBytes.substr(c.kept * 408);
+            EXPECT_EQ(rankingEncode(*table), want);
+            EXPECT_EQ(WorkingFolder::read(root(c.name)), want);
         }
         EXPECT_EQ(testing::internal::GetCapturedStdout(), save ? "" : "ranking data load.\n");
         const int copy = ++copies[c.name];
@@ -242,25 +246,53 @@ TEST_F(PlayerFilesTest, FilesOfTheWrongSizeAreKeptAsideAndWhatTheyHoldIsRead) {
     EXPECT_EQ(WorkingFolder::read(root("ranking_100.dat.damaged.4")).size(), 183601u);
 }
 
-TEST_F(PlayerFilesTest, GarbageOfTheRightSizeLoadsAsItStands) {
+// Random bytes of the right size: nothing of them is shown. Each file is
+// kept aside with one line; the save block keeps only the words in their
+// ranges and the garbage date is no date (save_block_test.cpp: the daily
+// ranking stays); the rankings are the defaults, written at once. Random
+// bytes as "config.txt" are read by its own rules.
+TEST_F(PlayerFilesTest, RandomBytesOfTheRightSizeAreKeptAsideAndNoneOfThemIsShown) {
     std::mt19937 random(55);
-    std::string garbage(kRankingFileBytes, '\0');
-    for (char& byte : garbage) byte = char(random());
-    folder.dir().write("root/save.dat", garbage.substr(0, kSaveBlockBytes));
-    folder.dir().write("root/ranking_100.dat", garbage);
-    folder.dir().write("root/config.txt", garbage.substr(0, 60000));
-    testing::internal::CaptureStdout();
-    configLoad();
+    auto garbage = [&random](size_t size) {
+        std::string bytes(size, '\0');
+        for (char& byte : bytes) byte = char(random());
+        return bytes;
+    };
+    const std::map<std::string, std::string> files = {
+        {"save.dat", garbage(kSaveBlockBytes)},
+        {kRankingAllFile, garbage(kRankingFileBytes)},
+        {kRankingTodayFile, garbage(kRankingFileBytes)},
+    };
+    for (const auto& [name, bytes] : files) folder.dir().write("root/" + name, bytes);
+    folder.dir().write("root/config.txt", garbage(60000));
+    start();
     EXPECT_LE(gameSettings.BG_BRIGHTNESS, 10);
+    EXPECT_LE(saveBlock().playFrames, 59u);
+    EXPECT_LE(saveBlock().playSeconds, 59u);
+    EXPECT_LE(saveBlock().playMinutes, 59u);
+    EXPECT_LE(saveBlock().playHours, kPlayHoursMost);
+    EXPECT_LE(saveBlock().staffRollHighScore, uint32_t(INT32_MAX));
+    EXPECT_EQ(saveBlock().rankingYear, 2026u);  // today's, stored by the date rule
+    RankingTable defaults;
+    rankingInitDefaults(defaults);
+    const std::string defaultBytes = rankingEncode(defaults);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WorkingFolder::read(root(name) + ".damaged"), bytes);
+        EXPECT_EQ(logLinesAbout(name, "no play writes"), 1);
+        if (name == "save.dat") continue;
+        EXPECT_EQ(WorkingFolder::read(root(name)), defaultBytes);
+        EXPECT_EQ(logLinesAbout(name, "; kept as " + root(name) + ".damaged, 0 of its 450 records read, the others "
+                                     "are the defaults"),
+                  1);
+    }
+    EXPECT_EQ(rankingEncode(*rankingTables().all), defaultBytes);
+    EXPECT_EQ(rankingEncode(*rankingTables().today), defaultBytes);
+    ASSERT_EQ(WorkingFolder::read(root("save.dat")).size(), kSaveBlockBytes);
+    saveBlock() = SaveBlock{};
+    folder.clearLog();
     EXPECT_EQ(saveDataRead(root("save.dat")), 1024);
-    auto table = rankingLoadOrInit(root(kRankingAllFile));
-    testing::internal::GetCapturedStdout();
-    for (const RankingRecord& record : table->records) EXPECT_EQ(record.name[255], '\0');
-    configSave();
-    EXPECT_EQ(saveDataWrite(root("save.dat")), 1024);
-    EXPECT_EQ(WorkingFolder::read(root("save.dat")), garbage.substr(0, kSaveBlockBytes));
-    EXPECT_FALSE(fs::exists(root("save.dat.damaged")));
-    EXPECT_FALSE(fs::exists(root("ranking_100.dat.damaged")));
+    EXPECT_TRUE(folder.logLines().empty());  // the mended file is sound
 }
 
 TEST_F(PlayerFilesTest, OnAReadOnlyFolderTheFilesAreReadAndNothingIsWritten) {

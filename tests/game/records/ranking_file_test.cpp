@@ -5,10 +5,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "game/base/play_state.h"
+#include "game/records/record_checks.h"
 #include "game/session/replay_files.h"
 #include "game/session/play_selection.h"
 #include "tests/game/records/records_fixture.h"
@@ -80,14 +84,14 @@ TEST_F(RankingFileTest, AMissingFileIsCreatedWithTheDefaults) {
 // place. In a whole file, names end at their last byte.
 TEST_F(RankingFileTest, ACutFileKeepsItsWholeRecordsAndNamesEndAtTheirLastByte) {
     std::string played = expectedDefaultFile();
-    for (size_t record = 0; record < 4; ++record) putU64(played, record * 408, 90000 + record);
+    for (size_t record = 0; record < 4; ++record) putU64(played, record * 408, 90000 - record);
     folder.dir().write("root/" + std::string(kRankingAllFile), played.substr(0, 408 * 3 + 100));
     testing::internal::CaptureStdout();
     auto table = rankingLoadOrInit(root(kRankingAllFile));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ranking data load.\n");
     const std::string want = played.substr(0, 408 * 3) + expectedDefaultFile().substr(408 * 3);
     EXPECT_EQ(rankingEncode(*table), want);
-    EXPECT_EQ(table->records[2].score, 90002u);
+    EXPECT_EQ(table->records[2].score, 89998u);
     EXPECT_EQ(table->records[3].score, 7000u);
     EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), want);
     EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile) + ".damaged"), played.substr(0, 408 * 3 + 100));
@@ -121,6 +125,125 @@ TEST_F(RankingFileTest, CutBytesDecodeWhatTheyHoldAndZerosAfter) {
         EXPECT_EQ(reused, want);
         EXPECT_EQ(rankingEncode(*table), want);
     }
+}
+
+// A record at the edge of every range a play keeps to is sound; one past any
+// edge is not.
+TEST(RankingRecordCheckTest, RecordsAtTheirLimitsAreSoundAndOnePastIsNot) {
+    RankingRecord top{};
+    top.score = kRankingScoreMost;
+    for (uint64_t& sub : top.subScores) sub = kRankingScoreMost;
+    top.stage = kRankingStageMost;
+    top.stageProgress = 2;
+    top.finished = 1;
+    top.category = 8;
+    top.leaderType = 3;
+    top.fighterWord = kRankingCreditsMost;
+    rankingCopyName(top.name, std::string(255, 'W').c_str());
+    top.trueRoute = 1;
+    top.assist = 1;
+    RankingRecord bottom{};
+    bottom.fighterWord = 1;
+    EXPECT_TRUE(rankingRecordSound(top));
+    EXPECT_TRUE(rankingRecordSound(bottom));
+    struct Case {
+        const char* field;
+        std::function<void(RankingRecord&)> spoil;
+    };
+    const Case cases[] = {
+        {"score", [](RankingRecord& r) { r.score = kRankingScoreMost + 1; }},
+        {"sub-score", [](RankingRecord& r) { r.subScores[8] = kRankingScoreMost + 1; }},
+        {"stage", [](RankingRecord& r) { r.stage = kRankingStageMost + 1; }},
+        {"stage progress", [](RankingRecord& r) { r.stageProgress = 3; }},
+        {"finished", [](RankingRecord& r) { r.finished = 2; }},
+        {"category", [](RankingRecord& r) { r.category = 9; }},
+        {"extra word", [](RankingRecord& r) { r.extraWord = 1; }},
+        {"leader type", [](RankingRecord& r) { r.leaderType = 4; }},
+        {"no credit", [](RankingRecord& r) { r.fighterWord = 0; }},
+        {"credits", [](RankingRecord& r) { r.fighterWord = kRankingCreditsMost + 1; }},
+        {"true route", [](RankingRecord& r) { r.trueRoute = 2; }},
+        {"assist", [](RankingRecord& r) { r.assist = 2; }},
+        {"max rank", [](RankingRecord& r) { r.maxRank = 1; }},
+        {"reserved", [](RankingRecord& r) { r.reserved[31] = 1; }},
+        {"a byte after the name, or no end to it", [](RankingRecord& r) { r.name[255] = 'x'; }},
+    };
+    for (const Case& c : cases) {
+        for (const RankingRecord* edge : {&top, &bottom}) {
+            RankingRecord record = *edge;
+            c.spoil(record);
+            EXPECT_FALSE(rankingRecordSound(record)) << c.field << (edge == &top ? " at the top" : " at the bottom");
+        }
+    }
+    RankingTable defaults;
+    rankingInitDefaults(defaults);
+    for (const RankingRecord& record : defaults.records) EXPECT_TRUE(rankingRecordSound(record));
+}
+
+// A file the game wrote, its entries at every limit a play reaches, loads
+// untouched: nothing kept aside, nothing logged, the file as it was.
+TEST_F(RankingFileTest, AFileTheGameWroteWithEntriesAtTheirLimitsLoadsUntouched) {
+    loadBoth();
+    testing::internal::CaptureStdout();
+    uint64_t subScores[9];
+    std::fill(std::begin(subScores), std::end(subScores), kRankingScoreMost);
+    rankingCopyName(playRecords.playerName, (std::string("\xE3\x81\x82") + std::string(252, 'Z')).c_str());
+    for (uint32_t category = 0; category < 9; ++category) {
+        stageNumber = int32_t(kRankingStageMost);
+        EXPECT_EQ(rankingInsert(4, subScores, kRankingScoreMost, 2, 1, 1, category, 0, 3, kRankingCreditsMost, 1,
+                                category % 2 == 0),
+                  0);
+        stageNumber = 0;
+        const uint64_t none[9] = {};
+        rankingCopyName(playRecords.playerName, "");
+        EXPECT_EQ(rankingInsert(0, none, 1001, 0, 0, 0, category, 0, 0, 1, 0, category % 2 == 1), 9);
+    }
+    testing::internal::GetCapturedStdout();
+    const std::string all = WorkingFolder::read(root(kRankingAllFile));
+    const std::string today = WorkingFolder::read(root(kRankingTodayFile));
+    folder.clearLog();
+    EXPECT_EQ(loadBoth(), "ranking data load.\nranking data load.\n");
+    EXPECT_EQ(rankingEncode(*rankingTables().all), all);
+    EXPECT_EQ(rankingEncode(*rankingTables().today), today);
+    EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), all);
+    EXPECT_EQ(WorkingFolder::read(root(kRankingTodayFile)), today);
+    EXPECT_FALSE(std::filesystem::exists(root(kRankingAllFile) + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(root(kRankingTodayFile) + ".damaged"));
+    EXPECT_TRUE(folder.logLines().empty());
+}
+
+// A record no play wrote takes the default of its place and the ranking is
+// put in score order again; the sound entries keep their order (and their
+// places, unless a default climbs above them). A ranking of sound entries
+// out of score order is put in order and said so.
+TEST_F(RankingFileTest, SoundEntriesStayInOrderAndTheOthersAreTheDefaults) {
+    RankingTable table;
+    rankingInitDefaults(table);
+    for (int p = 0; p < 10; ++p) table.at(0, 2, p).score = uint64_t(90000 - 1000 * p);
+    table.at(0, 2, 3).stage = 99;   // 87000 is lost; 7000 sinks below 81000
+    table.at(1, 0, 9).finished = 7; // the default of place 9 is 1000 as ever
+    std::swap(table.at(2, 5, 4).score, table.at(2, 5, 5).score);
+    const std::string file = rankingEncode(table);
+    folder.dir().write("root/" + std::string(kRankingAllFile), file);
+    testing::internal::CaptureStdout();
+    auto loaded = rankingLoadOrInit(root(kRankingAllFile));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ranking data load.\n");
+    std::vector<uint64_t> scores;
+    for (int p = 0; p < 10; ++p) scores.push_back(loaded->at(0, 2, p).score);
+    EXPECT_EQ(scores, (std::vector<uint64_t>{90000, 89000, 88000, 86000, 85000, 84000, 83000, 82000, 81000, 7000}));
+    EXPECT_EQ(loaded->at(0, 2, 9).stage, 4u);  // the default of place 3
+    EXPECT_EQ(loaded->at(1, 0, 9).finished, 0u);
+    EXPECT_EQ(loaded->at(2, 5, 4).score, 6000u);
+    EXPECT_EQ(loaded->at(2, 5, 5).score, 5000u);
+    EXPECT_EQ(loaded->at(2, 5, 5).fighterWord, 5u);  // the entry moved with its score
+    EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), rankingEncode(*loaded));
+    EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile) + ".damaged"), file);
+    EXPECT_EQ(folder.logLines(),
+              std::vector<std::string>{root(kRankingAllFile) +
+                                       " : 2 of its 450 records holding values no play writes, 1 of its 45 rankings "
+                                       "out of score order; kept as " +
+                                       root(kRankingAllFile) +
+                                       ".damaged, 448 of its 450 records read, the others are the defaults, each "
+                                       "ranking in score order"});
 }
 
 TEST_F(RankingFileTest, InsertionShiftsThePlacesBelowAndRewritesTheFile) {

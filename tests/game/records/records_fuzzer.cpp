@@ -16,6 +16,7 @@
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/records/ranking_file.h"
+#include "game/records/record_checks.h"
 #include "game/records/save_block.h"
 #include "game/records/settings_file.h"
 #include "tests/support/fuzz_folder.h"
@@ -70,11 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 1:
             writeFile(root + kSaveDataFile, data + 1, size - 1);
-            // The whole words it holds are taken; a file of any other size is
-            // kept aside, and that copy goes so the next one takes its name.
+            // The whole words it holds are taken; a file of any other size, or
+            // one holding values no play writes, is kept aside, and that copy
+            // goes so the next one takes its name.
             if (saveDataRead(root + kSaveDataFile) != int(std::min((size - 1) / 4, size_t(kSaveBlockWords)))) {
                 std::abort();
             }
+            // Whatever the file held, the block holds only what a play writes.
+            if (!saveBlockMend(saveBlock()).empty()) std::abort();
             std::remove((root + kSaveDataFile + ".damaged").c_str());
             saveDataAdvancePlayTime();
             break;

@@ -191,26 +191,50 @@ std::string garbageLines(int count, unsigned seed) {
 }
 
 // A file whose lines leave the table no room for the game's keys is kept
-// aside whole as "config.txt.damaged"; the keys it held keep their values in
-// a new "config.txt", and from then on a setting changed is kept across a
+// aside whole as "config.txt.damaged"; the keys it held, wherever they stand
+// in it, keep their values in a new "config.txt" (the first line of a key, as
+// a lookup takes it), and from then on a setting changed is kept across a
 // restart. A file of as many lines that has room stays as it is.
 TEST_F(SettingsFileTest, AFileWithNoRoomForTheKeysIsKeptAsideAndTheSettingsAreKeptFromThen) {
     struct Case {
         const char* what;
         std::string file;
         bool keptAside;
+        std::map<std::string, int> values;  // the settings that differ from the defaults
+        std::string saved;                  // the file after the restart's save
+        std::string kept;                   // what the log line says was kept
     };
     std::mt19937 random(140);
-    std::string randomBytes(2 << 20, '\0');
-    for (char& byte : randomBytes) byte = char(random());
+    auto randomBytes = [&random](size_t size) {
+        std::string bytes(size, '\0');
+        for (char& byte : bytes) byte = char(random());
+        return bytes;
+    };
     const std::string known = "SE_VOLUME=40\n";
+    const std::map<std::string, int> player = {{"SE_VOLUME", 40}, {"FPS_DISP", 1}, {"DISP_SCALE_X", 300}};
+    const std::string one = "1 of the game's 56 settings is read from it, the others start at their defaults";
+    const std::string all = "the game's 56 settings are read from it";
     const std::vector<Case> cases = {
-        {"5,000 garbage lines", known + garbageLines(4999, 1), true},
-        {"random bytes", known + randomBytes, true},
-        {"4,096 lines: whole, but full", known + garbageLines(4095, 2), true},
-        {"4,050 lines: room for 46 keys", known + garbageLines(4049, 3), true},
-        {"every key and 4,040 lines: full", keyLines({{"SE_VOLUME", 40}}) + garbageLines(4040, 4), false},
-        {"4,000 lines and room for every key", known + garbageLines(3999, 5), false},
+        {"5,000 garbage lines", known + garbageLines(4999, 1), true, {{"SE_VOLUME", 40}},
+         known + keyLines({}, "SE_VOLUME"), one},
+        {"random bytes", known + randomBytes(2 << 20), true, {{"SE_VOLUME", 40}}, known + keyLines({}, "SE_VOLUME"),
+         one},
+        {"4,096 lines: whole, but full", known + garbageLines(4095, 2), true, {{"SE_VOLUME", 40}},
+         known + keyLines({}, "SE_VOLUME"), one},
+        {"4,050 lines: room for 46 keys", known + garbageLines(4049, 3), true, {{"SE_VOLUME", 40}},
+         known + keyLines({}, "SE_VOLUME"), one},
+        {"the keys after 5,000 garbage lines", garbageLines(5000, 7) + keyLines(player), true, player,
+         keyLines(player), all},
+        {"the keys after 10 MB of random bytes", randomBytes(10 << 20) + "\n" + keyLines(player), true, player,
+         keyLines(player), all},
+        {"after the garbage a comment, a key, more garbage and the key again",
+         garbageLines(5000, 8) + "; SE_VOLUME=10\n" + known + garbageLines(100, 9) + "SE_VOLUME=70\n", true,
+         {{"SE_VOLUME", 40}}, known + keyLines({}, "SE_VOLUME"), one},
+        {"no key anywhere", garbageLines(5000, 10), true, {}, keyLines({}),
+         "none of the game's settings is in it, they start at their defaults"},
+        {"every key and 4,040 lines: full", keyLines({{"SE_VOLUME", 40}}) + garbageLines(4040, 4), false,
+         {{"SE_VOLUME", 40}}, "", ""},
+        {"4,000 lines and room for every key", known + garbageLines(3999, 5), false, {{"SE_VOLUME", 40}}, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,23 +242,31 @@ TEST_F(SettingsFileTest, AFileWithNoRoomForTheKeysIsKeptAsideAndTheSettingsAreKe
         writeConfig(c.file);
         folder.clearLog();
         restart();
-        EXPECT_EQ(gameSettings.SE_VOLUME, 40);
+        for (const SettingKey& key : kSettingKeyTable) {
+            const auto found = c.values.find(key.key);
+            EXPECT_EQ(gameSettings.*key.setting, found == c.values.end() ? key.defaultValue : found->second)
+                << key.key;
+        }
         EXPECT_EQ(std::filesystem::exists(root("config.txt.damaged")), c.keptAside);
         const std::vector<std::string> log = folder.logLines();
         const std::string keptLine = root("config.txt") +
                                      " : its lines leave no room for the game's 56 settings in the 4096 lines of "
                                      "the table; kept as " +
-                                     root("config.txt.damaged") + ", the game's settings are read from it";
-        EXPECT_EQ(std::count(log.begin(), log.end(), keptLine), c.keptAside ? 1 : 0);
+                                     root("config.txt.damaged") + ", " + c.kept;
+        const auto keptLines = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("leave no room") != std::string::npos;
+        });
+        EXPECT_EQ(keptLines, c.keptAside ? 1 : 0);
         if (!c.keptAside) continue;
+        EXPECT_EQ(std::count(log.begin(), log.end(), keptLine), 1);
         EXPECT_EQ(WorkingFolder::read(root("config.txt.damaged")), c.file);
-        EXPECT_EQ(savedConfig(), known + keyLines({}, "SE_VOLUME"));
+        EXPECT_EQ(savedConfig(), c.saved);
 
         gameSettings.FPS_DISP = 1;  // CONFIG's FPS DISP set to ON
         configSave();
         restart();
         EXPECT_EQ(gameSettings.FPS_DISP, 1);
-        EXPECT_EQ(gameSettings.SE_VOLUME, 40);
+        EXPECT_EQ(gameSettings.SE_VOLUME, c.values.count("SE_VOLUME") ? 40 : 100);
         EXPECT_FALSE(std::filesystem::exists(root("config.txt.damaged.2")));
     }
 }
@@ -242,7 +274,7 @@ TEST_F(SettingsFileTest, AFileWithNoRoomForTheKeysIsKeptAsideAndTheSettingsAreKe
 // When the damaged file can't be moved aside it is left alone, and the
 // settings changed still hold for the run.
 TEST_F(SettingsFileTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndTheRunKeepsItsSettings) {
-    const std::string file = garbageLines(5000, 6);
+    const std::string file = garbageLines(5000, 6) + keyLines({{"SE_VOLUME", 40}});
     writeConfig(file);
     fileStepFault = [](const char* step, const std::string&) { return std::string(step) == "rename" ? EACCES : 0; };
     restart();
@@ -252,6 +284,7 @@ TEST_F(SettingsFileTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndTheRunKeepsI
     configLoad();
     fileStepFault = nullptr;
     EXPECT_EQ(gameSettings.FPS_DISP, 1);
+    EXPECT_EQ(gameSettings.SE_VOLUME, 40);
     EXPECT_EQ(WorkingFolder::read(root("config.txt")), file);
     EXPECT_FALSE(std::filesystem::exists(root("config.txt.damaged")));
     const std::vector<std::string> log = folder.logLines();
@@ -260,7 +293,7 @@ TEST_F(SettingsFileTest, ADamagedFileThatCannotBeMovedIsLeftAloneAndTheRunKeepsI
                             " : its lines leave no room for the game's 56 settings in the 4096 lines of the table, "
                             "and it can't be kept aside as " +
                             root("config.txt.damaged") +
-                            " (Permission denied); the game's settings are read from it, the file is left alone"),
+                            " (Permission denied); the game's 56 settings are read from it, the file is left alone"),
               log.end());
 }
 
