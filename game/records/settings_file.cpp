@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/base/resource_fault.h"
 #include "game/base/wheel_config.h"
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/records/player_files.h"
-#include "platform/disk/whole_file.h"
 
 GameSettings gameSettings{};
 GameSettings settingsSnapshot{};
@@ -102,8 +102,7 @@ void configEnsureFile() {
     std::snprintf(name, sizeof name, "resource/data/%s", kConfigFile);
     const std::string source = makeResourcePath(name);
     std::string defaults;
-    const platform::WholeRead read = platform::readWholeFile(source, defaults);
-    if (read.status != platform::WholeReadStatus::Read) {
+    if (!readResourceFile(source, defaults)) {
         SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", source.c_str());
         return;
     }

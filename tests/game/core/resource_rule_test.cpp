@@ -17,6 +17,7 @@
 #include "game/app/resource_folder.h"
 #include "game/pool/psb_cache.h"
 #include "game/records/paths.h"
+#include "game/records/settings_file.h"
 #include "game/stages/stage_field.h"
 #include "game/system/sound_requests.h"
 #include "tests/game/working_folder.h"
@@ -33,11 +34,14 @@ protected:
         // Nobody writes "Log.txt" here too.
         fs::permissions(working.dir().str(), fs::perms::all);
         setResourceFolders({working.dir().str() + "/"});
+        // The player's files here too, where nobody can look for them.
+        setAppRootFolder(working.dir().str());
     }
     void TearDown() override {
         for (auto& [key, document] : psbCache()) delete document;
         psbCache().clear();
         setResourceFolders({});
+        setAppRootFolder("");
     }
     std::string path(const std::string& name) const { return working.path(name); }
 
@@ -97,6 +101,7 @@ TEST_F(ResourceRuleTest, AFileThereButUnreadableStopsEveryLoaderWithItsReason) {
          [] { resourceTextGetInt(makeResourcePath("resource/sound/voice/opning_config.txt"), "VO_OP_001_00", 0); }},
         {"a stage image", "resource/graphic/bgst1_0.png", "resource/graphic/bgst1_0\\.png",
          [] { stageInitReadThreadTable[1](0); }},
+        {"the default settings", "resource/data/config.txt", "resource/data/config\\.txt", [] { configEnsureFile(); }},
         {"an attract replay's probe", "resource/data/attract_00.dat", "resource/data/attract_00\\.dat",
          [] { resourceFileThere(makeResourcePath("resource/data/attract_00.dat")); }},
     };
