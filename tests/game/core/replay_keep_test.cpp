@@ -181,12 +181,15 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
 // the folder): the replay is listed whole, or not listed, and the next start
 // takes what the kill left aside.
 TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsOfADeleteLeavesTheReplayListedWholeOrNot) {
+    const auto [stage, info] = playStageOneAfresh();
+    ASSERT_TRUE(replayCommitFolder());
+    const std::string dated = replayDatedFolder;
+    const std::string kept = dated.substr(folder.dir().str().size() + 1);
     int kill = 1;
     for (;; ++kill) {
         SCOPED_TRACE(kill);
-        const auto [stage, info] = playStageOneAfresh();
-        ASSERT_TRUE(replayCommitFolder());
-        const std::string dated = replayDatedFolder;
+        folder.dir().write(kept + "/rep_st01.dat", stage);
+        folder.dir().write(kept + "/rep_info.dat", info);
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
