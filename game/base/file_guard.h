@@ -10,7 +10,8 @@
 // Every change under folder ("" none) is refused from now on: the files are
 // read, never written, made, moved or removed.
 void leaveFolderAsItIs(const std::string& folder);
-// True when path lies under the folder left as it is.
+// True when path lies under the folder left as it is, by its name or by
+// where it really is (a path through a link into the folder is under it).
 bool folderLeftAsItIs(const std::string& path);
 
 // The tests' seam: called before each step that changes the disk ("write",

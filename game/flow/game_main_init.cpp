@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int32_t kOriginalMode = 2;
-constexpr size_t kFolderLength = 256;
 constexpr int32_t kPauseRowTimerStart = 10;
 
 // Seconds since 1970 of the clock's local calendar time.
@@ -72,12 +71,14 @@ void resetPlaySettings() {
 }
 
 // A player folder left as it is records no replay: the working folder stays
-// unnamed, so no play writes one.
+// unnamed, so no play writes one. Otherwise what a delete cut short left
+// renamed goes now.
 void makeReplayFolders() {
     replayTempFolder.clear();
     if (folderLeftAsItIs(makeAppRootPath("replay"))) return;
     SDL2_wheel_DirCreate(makeAppRootPath("replay").c_str());
-    replayTempFolder = makeAppRootPath("replay/temp").substr(0, kFolderLength);
+    replayTempFolder = makeAppRootPath("replay/temp");
+    replayClearDeleted();
 }
 
 }  // namespace

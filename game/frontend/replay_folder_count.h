@@ -6,7 +6,13 @@
 // Threads: main thread only.
 
 #include <cstdint>
+#include <filesystem>
 
-// The entries of "replay" whose name holds no "." and is not "temp" (the
-// working folder of the play); 0 when there is no such folder.
+// True for an entry of "replay" that holds a kept replay's place: a folder
+// of its own (not a link to one, not a file) whose name holds no "." and
+// which is not the working folder of the play ("temp", or the working
+// folder by its real path).
+bool replayFolderListed(const std::filesystem::directory_entry& entry);
+// The entries of "replay" that hold a kept replay's place; 0 when there is
+// no such folder.
 int32_t replayFolderCount();

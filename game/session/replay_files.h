@@ -118,11 +118,17 @@ bool replayLoad(const std::string& path);
 bool replayDecodeFile(const uint8_t* bytes, size_t size, ReplayHeader& header, std::vector<uint32_t>& words,
                       const char** why);
 void replayWriteInfo(bool finished);
-// Removes the seven replay names in the folder, then the folder when nothing
-// else is left, each removal asked of the file guard first. False, logged,
-// when a replay file or the emptied folder is still there (a folder left as
-// it is, or one that can't be written).
+// Deletes a kept replay whole or not at all: the folder is renamed to a name
+// the list and the count skip (".<name>.deleted"), then its seven replay
+// names and the folder go, each step asked of the file guard first. False,
+// logged, when the folder is still listed (a folder left as it is, one that
+// can't be written, a link or a file); true once it is no longer listed,
+// whatever the emptying left (logged): files that aren't the game's stay in
+// the renamed folder.
 bool replayDeleteFolder(const std::string& folder);
+// Empties the folders a delete cut short left renamed under "replay"
+// (start-up); files that aren't the game's stay.
+void replayClearDeleted();
 
 // The names of a replay folder: "rep_st01.dat" to "rep_st06.dat", "rep_info.dat".
 inline constexpr int kReplayFileNames = 7;

@@ -1,5 +1,5 @@
 // The replay folders: the working folder of a play, the dated folder it is
-// kept in, and their clearing, copying and deletion.
+// kept in, and their clearing and copying.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -202,24 +202,7 @@ bool replayCommitFolder() {
 
 std::string replayStagePath() {
     if (replayTempFolder.empty()) return {};
-    char path[512];
-    std::snprintf(path, sizeof path, "%s/rep_st%02d.dat", replayTempFolder.c_str(), stageNumber);
-    return path;
-}
-
-bool replayDeleteFolder(const std::string& folder) {
-    if (folder.empty()) return false;
-    for (const char* name : kReplayFileNameTable) {
-        const std::string path = folder + "/" + name;
-        if (const int error = fileRemoveGuarded(path); error != 0) {
-            SDL2_wheel_Log("%s : can't be deleted (%s); the replay stays", path.c_str(), std::strerror(error));
-            return false;
-        }
-    }
-    // Only an empty folder goes: one holding other files is left in place,
-    // and still takes its place among the kept replays.
-    const int error = fileRemoveGuarded(folder);
-    if (error == 0) return true;
-    SDL2_wheel_Log("%s : its replay files are deleted, but it stays (%s)", folder.c_str(), std::strerror(error));
-    return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "/rep_st%02d.dat", stageNumber);
+    return replayTempFolder + name;
 }

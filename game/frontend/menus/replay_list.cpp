@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "game/frontend/replay_folder_count.h"
 #include "game/records/paths.h"
 #include "game/session/replay_layout.h"
 
@@ -23,8 +24,6 @@ const char* const kReplayModeTexts[kReplayModes] = {"NOVICE  ", "CASUAL  ", "ORI
 constexpr const char* kReplayBrokenText = "BROKEN  ";
 constexpr size_t kReplayFolderNameMost = 255;
 
-bool replayListCounts(const std::string& name) { return name.find('.') == std::string::npos && name != "temp"; }
-
 // A directory listing comes in no particular order: sorted by name, the
 // dated folders come oldest first.
 std::vector<std::string> replayListNames() {
@@ -32,8 +31,7 @@ std::vector<std::string> replayListNames() {
     std::error_code failed;
     for (std::filesystem::directory_iterator it(makeAppRootPath("replay"), failed), end; !failed && it != end;
          it.increment(failed)) {
-        std::string name = it->path().filename().string();
-        if (replayListCounts(name)) names.push_back(std::move(name));
+        if (replayFolderListed(*it)) names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;

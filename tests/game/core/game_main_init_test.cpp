@@ -1,7 +1,8 @@
 // The game main's initialisation and release over a fresh application root
 // and a resource folder of our own: what is registered and in which order,
 // the daily ranking's renewal by date (fake clock), the sequence task, and
-// the release taking everything down, a leftover motion slot included.
+// the release taking everything down, a leftover motion slot included; the
+// replay folders at any length of the player folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +15,15 @@
 #include "engine/data/psb_object.h"
 #include "game/flow/game_main.h"
 #include "game/system/game_main_resources.h"
+#include "game/frontend/menus/replay_list.h"
+#include "game/frontend/replay_folder_count.h"
 #include "game/system/game_task.h"
 #include "game/system/motion_wrappers.h"
 #include "game/pool/obj_task.h"
 #include "game/pool/obj_work.h"
 #include "game/pool/psb_cache.h"
 #include "game/session/replay_files.h"
+#include "game/base/play_state.h"
 #include "game/system/sound_ids.h"
 #include "game/system/sound_requests.h"
 #include "game/flow/stage_load.h"
@@ -96,6 +100,13 @@ protected:
     platform::FakeClock clock;
     WorkingFolder folder;
 };
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::vector<int32_t> idsOf(const std::vector<StartupSound>& loads, StartupSound::Kind kind) {
     std::vector<int32_t> ids;
@@ -192,6 +203,55 @@ TEST_F(GameMainInitTest, GroupZeroHoldsOnlyThePersistentSequenceTask) {
     EXPECT_NE(gameMainOwner, nullptr);
     EXPECT_TRUE(std::filesystem::is_directory(root("replay")));
     EXPECT_EQ(replayTempFolder, root("replay/temp"));
+}
+
+// A player folder of any length, around the lengths where the working
+// folder's path once ran past 256 characters and far beyond: the working
+// folder is "replay/temp" in it, never listed or counted as a kept replay,
+// and the stage files go in it.
+TEST_F(GameMainInitTest, AnyLengthOfPlayerFolderKeepsTheWorkingFolderWhole) {
+    const size_t lengths[] = {245, 246, 247, 248, 249, 250, 255, 260, 600};
+    for (const size_t length : lengths) {
+        SCOPED_TRACE(length);
+        std::string longRoot = folder.path("deep");
+        while (longRoot.size() + 1 < length) {
+            longRoot += longRoot.size() % 100 == 99 ? '/' : 'd';
+        }
+        if (longRoot.back() == '/') longRoot.back() = 'e';
+        longRoot += '/';
+        ASSERT_EQ(longRoot.size(), length);
+        std::filesystem::create_directories(longRoot);
+        setAppRootFolder(longRoot);
+        gameMainInit();
+        EXPECT_EQ(replayTempFolder, longRoot + "replay/temp");
+        replayMakeFolder();  // a play starts
+        EXPECT_TRUE(std::filesystem::is_directory(replayTempFolder));
+        EXPECT_EQ(namesIn(longRoot + "replay"), std::vector<std::string>{"temp"});
+        EXPECT_EQ(replayFolderCount(), 0);
+        replayListScan();
+        EXPECT_EQ(replayList[0].present, 0);
+        stageNumber = 3;
+        EXPECT_EQ(replayStagePath(), longRoot + "replay/temp/rep_st03.dat");
+        stageNumber = 0;
+        replayDatedFolder.clear();
+        gameMainRelease();
+        std::filesystem::remove_all(folder.path("deep"));
+    }
+    setAppRootFolder(folder.path("root"));
+}
+
+// What a delete cut short left renamed is emptied at the start; a folder a
+// keep left aside, and files that aren't the game's, stay.
+TEST_F(GameMainInitTest, TheStartEmptiesWhatADeleteCutShortLeft) {
+    folder.dir().write("root/replay/.20261201_101010.deleted/rep_st01.dat", "x");
+    folder.dir().write("root/replay/.20261201_101010.deleted/rep_info.dat", "x");
+    folder.dir().write("root/replay/.20261202_101010.deleted/rep_st01.dat", "x");
+    folder.dir().write("root/replay/.20261202_101010.deleted/notes.txt", "mine");
+    folder.dir().write("root/replay/.20261203_101010.part/rep_st01.dat", "x");
+    gameMainInit();
+    EXPECT_EQ(namesIn(root("replay")),
+              (std::vector<std::string>{".20261202_101010.deleted", ".20261203_101010.part"}));
+    EXPECT_EQ(namesIn(root("replay/.20261202_101010.deleted")), std::vector<std::string>{"notes.txt"});
 }
 
 TEST_F(GameMainInitTest, AFirstStartResetsTheDailyRankingAndWritesTheDate) {

@@ -1,4 +1,5 @@
-// The replay folders, the summary and the work images of the header.
+// The replay folders (a delete whole or not at all, the guard through
+// links), the summary and the work images of the header.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -170,63 +171,145 @@ TEST_F(ReplayTest, AnUnrecordedPlayIsNotKeptButStillCleared) {
     EXPECT_TRUE(std::filesystem::is_empty(replayTempFolder));
 }
 
-TEST_F(ReplayTest, DeletingAFolderLeavesItWhenOtherFilesRemain) {
-    folder.dir().write("root/replay/a/rep_st01.dat", "x");
-    folder.dir().write("root/replay/a/rep_info.dat", "x");
-    folder.dir().write("root/replay/b/rep_st05.dat", "x");
-    folder.dir().write("root/replay/b/photo.png", "x");
-    EXPECT_TRUE(replayDeleteFolder(folder.path("root/replay/a")));
-    EXPECT_FALSE(replayDeleteFolder(folder.path("root/replay/b")));  // still there, still counted
-    EXPECT_FALSE(std::filesystem::exists(folder.path("root/replay/a")));
-    EXPECT_EQ(namesIn(folder.path("root/replay/b")), std::vector<std::string>{"photo.png"});
+// The step a delete is refused at (EACCES) and the path's end it changes.
+const char* refusedDeleteStep = "";
+std::string refusedDeleteEnd;
+
+int refuseDeleteStep(const char* step, const std::string& path) {
+    const bool ends = path.size() >= refusedDeleteEnd.size() &&
+                      path.compare(path.size() - refusedDeleteEnd.size(), std::string::npos, refusedDeleteEnd) == 0;
+    return std::string(step) == refusedDeleteStep && ends ? EACCES : 0;
 }
 
-// Each removal of a delete asks the file guard first: under the folder left
-// as it is nothing goes, and a removal the disk refuses stops the delete;
-// either way the answer is false and the log says which file stayed.
-TEST_F(ReplayTest, ADeleteTheFolderRefusesIsToldAndRemovesNothingMore) {
+// A delete takes the listed folder away in one rename, or not at all: each
+// of its steps refused in turn, and a folder holding a file that isn't the
+// game's. Refused before the rename, the replay stays whole where it was;
+// after it, the folder is no longer listed (the answer is true) and its
+// game files go, now or at the next start, while others' files stay aside.
+// The log says which.
+TEST_F(ReplayTest, ADeleteIsWholeOrNothingWhicheverStepIsRefused) {
     struct Case {
         const char* name;
         bool leftAsItIs;
-        const char* failing;  // the path's end whose removal fails with EACCES
-        std::vector<std::string> left;
-        const char* logged;
+        const char* step;
+        const char* end;
+        bool deleted;
+        std::vector<std::string> aside;       // what the renamed folder holds after the delete
+        std::vector<std::string> afterStart;  // and after the next start
+        const char* logged;                   // the log line's end, after the folder
     };
+    const std::vector<std::string> all = {"mine.txt", "rep_info.dat", "rep_st01.dat", "rep_st03.dat"};
+    const std::vector<std::string> mine = {"mine.txt"};
     const Case cases[] = {
-        {"left as it is", true, "", {"rep_info.dat", "rep_st01.dat", "rep_st03.dat"},
-         "/rep_st01.dat : can't be deleted (Read-only file system); the replay stays"},
-        {"a stage file refused", false, "rep_st03.dat", {"rep_info.dat", "rep_st03.dat"},
-         "/rep_st03.dat : can't be deleted (Permission denied); the replay stays"},
-        {"the folder refused", false, "replay/r", {},
-         " : its replay files are deleted, but it stays (Permission denied)"},
+        {"left as it is", true, "", "", false, {}, {}, " : can't be deleted (Read-only file system); the replay stays"},
+        {"the rename", false, "rename", ".r.deleted", false, {}, {},
+         " : can't be deleted (Permission denied); the replay stays"},
+        {"the sync of replay", false, "sync", "root/replay", true, all, mine,
+         "; its files stay in <aside> until the next start (Permission denied)"},
+        {"a stage file", false, "remove", "rep_st03.dat", true, {"mine.txt", "rep_st03.dat"}, mine,
+         "; <aside>/rep_st03.dat stays (Permission denied) until the next start"},
+        {"the summary", false, "remove", "rep_info.dat", true, {"mine.txt", "rep_info.dat"}, mine,
+         "; <aside>/rep_info.dat stays (Permission denied) until the next start"},
+        {"nothing", false, "", "", true, mine, mine, "; files that aren't the game's stay in <aside>"},
     };
-    static std::string failing;
+    const std::string dir = folder.path("root/replay/r");
+    const std::string aside = folder.path("root/replay/.r.deleted");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = folder.path("root/replay/r");
-        for (const char* name : {"rep_st01.dat", "rep_st03.dat", "rep_info.dat"}) {
-            folder.dir().write(std::string("root/replay/r/") + name, "x");
-        }
-        failing = c.failing;
+        for (const std::string& name : all) folder.dir().write("root/replay/r/" + name, name);
+        refusedDeleteStep = c.step;
+        refusedDeleteEnd = c.end;
+        fileStepFault = refuseDeleteStep;
         leaveFolderAsItIs(c.leftAsItIs ? folder.path("root") : "");
-        fileStepFault = +[](const char* step, const std::string& path) {
-            const bool ends = !failing.empty() && path.size() >= failing.size() &&
-                              path.compare(path.size() - failing.size(), std::string::npos, failing) == 0;
-            return std::string(step) == "remove" && ends ? EACCES : 0;
-        };
-        EXPECT_FALSE(replayDeleteFolder(dir));
+        EXPECT_EQ(replayDeleteFolder(dir), c.deleted);
         fileStepFault = nullptr;
         leaveFolderAsItIs("");
-        EXPECT_TRUE(std::filesystem::is_directory(dir));
-        EXPECT_EQ(namesIn(dir), c.left);
-        EXPECT_EQ(folder.logLines().back(), dir + c.logged);
-        std::filesystem::remove_all(dir);
+        std::string logged = c.logged;
+        if (const size_t at = logged.find("<aside>"); at != std::string::npos) logged.replace(at, 7, aside);
+        EXPECT_EQ(folder.logLines().back(), (c.deleted ? "replay deleted : " : "") + dir + logged);
+        EXPECT_EQ(std::filesystem::exists(dir), !c.deleted);
+        if (!c.deleted) {
+            EXPECT_EQ(namesIn(dir), all);
+            EXPECT_FALSE(std::filesystem::exists(aside));
+            std::filesystem::remove_all(dir);
+            continue;
+        }
+        EXPECT_EQ(namesIn(aside), c.aside);
+        replayClearDeleted();
+        EXPECT_EQ(namesIn(aside), c.afterStart);
+        EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{".r.deleted", "temp"}));
+        std::filesystem::remove_all(aside);
     }
 }
 
-// A folder another user's copy kept (its owner's, mode 0755): the disk
-// refuses the first removal, nothing goes and the answer says so. The tests
-// run as root, whom permission bits don't stop, so the delete runs as nobody.
+// A delete whose emptying is refused at the folder itself, and one with
+// nothing in its way: the folder aside goes at the next start, or at once.
+TEST_F(ReplayTest, ADeletedFolderGoesNowOrAtTheNextStart) {
+    const std::string aside = folder.path("root/replay/.r.deleted");
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        for (const char* name : {"rep_st01.dat", "rep_info.dat"}) {
+            folder.dir().write(std::string("root/replay/r/") + name, "x");
+        }
+        refusedDeleteStep = refused ? "remove" : "";
+        refusedDeleteEnd = ".r.deleted";
+        fileStepFault = refuseDeleteStep;
+        EXPECT_TRUE(replayDeleteFolder(folder.path("root/replay/r")));
+        fileStepFault = nullptr;
+        EXPECT_EQ(folder.logLines().back(),
+                  "replay deleted : " + folder.path("root/replay/r") +
+                      (refused ? "; " + aside + " stays (Permission denied) until the next start" : ""));
+        EXPECT_EQ(std::filesystem::exists(aside), refused);
+        replayClearDeleted();
+        EXPECT_EQ(namesIn(folder.path("root/replay")), std::vector<std::string>{"temp"});
+    }
+}
+
+// A link in "replay" to a replay folder elsewhere, and a plain file, are no
+// replay places: a delete asked of them removes nothing, there or behind
+// the link, and says so.
+TEST_F(ReplayTest, ADeleteRefusesALinkOrAFileAndTouchesNothingBehindIt) {
+    folder.dir().write("elsewhere/rep_st01.dat", "theirs");
+    folder.dir().write("elsewhere/rep_info.dat", "theirs");
+    std::filesystem::create_directory_symlink(folder.path("elsewhere"), folder.path("root/replay/link"));
+    folder.dir().write("root/replay/file", "a file");
+    for (const char* name : {"link", "file"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.path(std::string("root/replay/") + name);
+        EXPECT_FALSE(replayDeleteFolder(path));
+        EXPECT_EQ(folder.logLines().back(), path + " : can't be deleted (Not a directory); the replay stays");
+    }
+    EXPECT_EQ(namesIn(folder.path("elsewhere")), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
+    EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{"file", "link", "temp"}));
+    folder.dir().write("root/replay/.gone.deleted", "a file under a deleted name");
+    std::filesystem::create_directory_symlink(folder.path("elsewhere"), folder.path("root/replay/.link.deleted"));
+    replayClearDeleted();
+    EXPECT_EQ(namesIn(folder.path("elsewhere")), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
+}
+
+// The folder left as it is, reached through a link to it or to a folder
+// inside it: still left as it is.
+TEST_F(ReplayTest, TheGuardIsNotFooledByALinkIntoTheFolderLeftAsItIs) {
+    folder.dir().write("root/replay/r/rep_info.dat", "kept");
+    std::filesystem::create_directory_symlink(folder.path("root"), folder.path("alias"));
+    std::filesystem::create_directory_symlink(folder.path("root/replay/r"), folder.path("inner"));
+    leaveFolderAsItIs(folder.path("root"));
+    for (const char* path : {"alias/replay/r/rep_info.dat", "inner/rep_info.dat", "alias/replay/r"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(folderLeftAsItIs(folder.path(path)));
+        EXPECT_EQ(fileRemoveGuarded(folder.path(path)), EROFS);
+    }
+    EXPECT_FALSE(replayDeleteFolder(folder.path("alias/replay/r")));
+    leaveFolderAsItIs("");
+    EXPECT_FALSE(folderLeftAsItIs(folder.path("alias/replay/r")));
+    EXPECT_EQ(WorkingFolder::read(folder.path("root/replay/r/rep_info.dat")), "kept");
+}
+
+// A folder another user's copy kept (its owner's, mode 0755), in a
+// "replay" this user can't write, and in one anyone may write (the folder
+// could be renamed, but not emptied): nothing goes, the replay stays listed
+// whole and the answer says so. The tests run as root, whom permission bits
+// don't stop, so the delete runs as nobody.
 TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
     if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
     const std::string dir = folder.path("root/replay/r");
@@ -237,8 +320,17 @@ TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
          at = std::filesystem::path(at).parent_path().string()) {
         std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
     }
-    EXPECT_EQ(answerAsNobody([&dir] { return std::string(replayDeleteFolder(dir) ? "deleted" : "kept"); }), "kept");
-    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
+    for (const bool replayWritable : {false, true}) {
+        SCOPED_TRACE(replayWritable);
+        if (replayWritable) {
+            std::filesystem::permissions(folder.path("root/replay"), std::filesystem::perms::others_all,
+                                         std::filesystem::perm_options::add);
+        }
+        EXPECT_EQ(answerAsNobody([&dir] { return std::string(replayDeleteFolder(dir) ? "deleted" : "kept"); }),
+                  "kept");
+        EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
+        EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{"r", "temp"}));
+    }
 }
 
 TEST_F(ReplayTest, TheSummaryHoldsThePlayInFortyBytes) {

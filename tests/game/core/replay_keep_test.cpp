@@ -1,7 +1,8 @@
 // Keeping a play's replay: each of its writes failing in turn and a kill
-// between any two steps of the keep, a play with no stage to keep, and a
-// header the loader would refuse. A saved replay is whole in its dated
-// folder; one that isn't is never half there, and the answer says which.
+// between any two steps of the keep (and of its delete), a play with no
+// stage to keep, and a header the loader would refuse. A saved replay is
+// whole in its dated folder; one that isn't is never half there, and the
+// answer says which.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/frontend/menus/replay_list.h"
+#include "game/frontend/replay_folder_count.h"
 #include "game/session/replay_commit.h"
 #include "tests/game/core/replay_fixture.h"
 
@@ -171,6 +174,52 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
     // sync of "replay", then the marker's removal and the seven names of the
     // working folder's.
     EXPECT_EQ(kill, 16);
+}
+
+// A kept replay is deleted, and the kill lands before each step of the
+// delete in turn (the rename aside, the sync of "replay", the seven names,
+// the folder): the replay is listed whole, or not listed, and the next start
+// takes what the kill left aside.
+TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsOfADeleteLeavesTheReplayListedWholeOrNot) {
+    const auto [stage, info] = playStageOneAfresh();
+    ASSERT_TRUE(replayCommitFolder());
+    const std::string dated = replayDatedFolder;
+    const std::string kept = dated.substr(folder.dir().str().size() + 1);
+    int kill = 1;
+    for (;; ++kill) {
+        SCOPED_TRACE(kill);
+        folder.dir().write(kept + "/rep_st01.dat", stage);
+        folder.dir().write(kept + "/rep_info.dat", info);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            stepsLeft = kill;
+            fileStepFault = killAtStep;
+            _exit(replayDeleteFolder(dated) ? 1 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 1) break;  // the delete ended before the kill
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        replayListScan();
+        if (kill == 1) {
+            EXPECT_EQ(WorkingFolder::read(dated + "/rep_st01.dat"), stage);
+            EXPECT_EQ(WorkingFolder::read(dated + "/rep_info.dat"), info);
+            EXPECT_TRUE(replayList[0].playable);
+        } else {
+            EXPECT_FALSE(fs::exists(dated));
+            EXPECT_EQ(replayList[0].present, 0);
+        }
+        EXPECT_EQ(replayFolderCount(), kill == 1 ? 1 : 0);
+        replayClearDeleted();
+        EXPECT_EQ(replayNames(), kill == 1 ? (std::vector<std::string>{"20261213_000000", "temp"})
+                                           : std::vector<std::string>{"temp"});
+        ASSERT_LT(kill, 20);
+    }
+    EXPECT_EQ(kill, 11);
+    EXPECT_EQ(replayNames(), std::vector<std::string>{"temp"});
+    replayList.fill(ReplayListSlot{});
 }
 
 // The faults of a case: each a step and a piece of the path it changes.

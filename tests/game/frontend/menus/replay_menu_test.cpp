@@ -1,6 +1,6 @@
 // REPLAY: the scan of the kept folders (the 100 newest, newest first, only
-// dated folders, the broken ones marked), playing, refusing, the page arrows
-// and deleting, and a delete the folder refuses.
+// dated folders of their own, the broken ones marked), playing, refusing,
+// the page arrows and deleting, and a delete the folder refuses.
 #include "game/frontend/menus/replay_menu.h"
 
 #include <cstdio>
@@ -126,8 +126,9 @@ TEST_F(ReplayListMenuTest, ABrokenReplayCanBeDeleted) {
 
 // A folder the game was told to leave as it is (its lock could not be
 // opened: another copy may be using it) and one the disk won't let go of
-// (EACCES on a removal, as a folder of another user gives) keep the replay,
-// and the message says it was not deleted; the row is still there after.
+// (EACCES on the rename that takes it from the list, as a folder of another
+// user gives) keep the replay, and the message says it was not deleted; the
+// row is still there after.
 TEST_F(ReplayListMenuTest, ADeleteTheFolderRefusesSaysSoAndKeepsTheReplay) {
     struct Case {
         const char* name;
@@ -139,7 +140,7 @@ TEST_F(ReplayListMenuTest, ADeleteTheFolderRefusesSaysSoAndKeepsTheReplay) {
         SCOPED_TRACE(c.name);
         if (c.leftAsItIs) leaveFolderAsItIs(folder.path("root"));
         fileStepFault = c.leftAsItIs ? nullptr : +[](const char* step, const std::string&) {
-            return std::string(step) == "remove" ? EACCES : 0;
+            return std::string(step) == "rename" ? EACCES : 0;
         };
         pass(0x20);
         sounds.take();
@@ -157,6 +158,73 @@ TEST_F(ReplayListMenuTest, ADeleteTheFolderRefusesSaysSoAndKeepsTheReplay) {
         fileStepFault = nullptr;
         leaveFolderAsItIs("");
     }
+}
+
+// Once the rename has taken the folder from the list, the replay is
+// deleted, whatever a later step of the delete leaves (a refused sync or
+// removal, a file that isn't the game's): the message says so, the row and
+// the count are gone; a refused rename keeps the row whole. The word always
+// matches the list after it.
+TEST_F(ReplayListMenuTest, TheMessageSaysWhetherTheReplayIsStillListed) {
+    static std::string refusedStep;
+    static std::string refusedEnd;
+    const struct {
+        const char* step;
+        const char* end;
+        bool foreignFile;
+        bool deleted;
+    } cases[] = {
+        {"rename", ".deleted", false, false}, {"sync", "replay", false, true},
+        {"remove", "rep_st01.dat", false, true}, {"remove", "rep_info.dat", false, true},
+        {"remove", ".deleted", false, true}, {"", "", true, true},
+    };
+    openList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << " " << c.end << " " << c.foreignFile);
+        const std::string dir = keep(name(1), 0);
+        if (c.foreignFile) std::ofstream(dir + "/.directory") << "a file manager's";
+        replayListScan();
+        refusedStep = c.step;
+        refusedEnd = c.end;
+        fileStepFault = +[](const char* step, const std::string& path) {
+            const bool ends = path.size() >= refusedEnd.size() &&
+                              path.compare(path.size() - refusedEnd.size(), std::string::npos, refusedEnd) == 0;
+            return step == refusedStep && ends ? EACCES : 0;
+        };
+        pass(0x20);
+        sounds.take();
+        pass(kButton1);
+        fileStepFault = nullptr;
+        EXPECT_EQ(played(c.deleted ? "ok" : "cancel"), 1);
+        EXPECT_NE(textEntry(c.deleted ? "DELETE REPLAY OK!" : "REPLAY CANNOT BE DELETED"), nullptr);
+        EXPECT_EQ(textEntry(c.deleted ? "REPLAY CANNOT BE DELETED" : "DELETE REPLAY OK!"), nullptr);
+        passes(kReplayMenuMessageFrames);
+        EXPECT_EQ(replayMenu.subState, kReplayMenuList);
+        EXPECT_EQ(replayFolderCount(), c.deleted ? 0 : 1);
+        EXPECT_EQ(replayList[0].present, c.deleted ? 0 : 1);
+        EXPECT_EQ(replayList[0].playable, !c.deleted);
+        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(folder.path("root/replay/." + name(1) + ".deleted"));
+    }
+}
+
+// Only folders of their own are replay places: a link to a replay folder
+// elsewhere, a link to nowhere, a plain file and the working folder (by its
+// real path, whatever its name) are neither listed nor counted.
+TEST_F(ReplayListMenuTest, OnlyRealFoldersAreListedAndCounted) {
+    keep(name(1), 0);
+    const std::string elsewhere = keep(name(2), 0);
+    std::filesystem::rename(elsewhere, folder.path("elsewhere"));
+    std::filesystem::create_directory_symlink(folder.path("elsewhere"), folder.path("root/replay/" + name(3)));
+    std::filesystem::create_directory_symlink(folder.path("nowhere"), folder.path("root/replay/" + name(4)));
+    std::ofstream(folder.path("root/replay/" + name(5))) << "a file";
+    std::filesystem::create_directories(folder.path("root/replay/work"));
+    replayTempFolder = folder.path("root/replay/work");
+    EXPECT_EQ(replayFolderCount(), 1);
+    openList();
+    replayTempFolder.clear();
+    EXPECT_STREQ(replayList[0].line, (name(1) + " NOVICE  ").c_str());
+    EXPECT_EQ(replayList[1].present, 0);
 }
 
 // The viewer could not load the chosen replay: the list opens saying so,
