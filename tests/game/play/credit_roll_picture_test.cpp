@@ -126,23 +126,8 @@ protected:
     // motions, into the roll's first frame.
     void toTheRoll(FlowRun& run) {
         freshStart(run);
-        trainingMenu.values[5] = kRollLastStage;
-        trainingMenu.values[6] = kStartPointBoss;
-        gameSettings.TRAINING_STAGE = kRollLastStage;
-        gameSettings.TRAINING_STARTPOINT = kStartPointBoss;
-        configSave();
-        menuResultCode = 7;
-        seqGoToSelected();
-        ASSERT_TRUE(runTo(kTrainingMenuWait, 200));
-        idle(30);
-        tap(kButton1Switch);
-        ASSERT_TRUE(runTo(kPlaying, 200));
-        Pilot pilot;
-        for (int i = 0; i < 20000 && sequence->state == kPlaying; ++i) {
-            fighterSetInvincible(60);
-            step(switchesOfWord(pilotInputWord(pilot)));
-        }
-        ASSERT_NE(sequence->state, kPlaying) << "the boss was never beaten";
+        trainingPlayedThrough(kRollLastStage, kStartPointBoss);
+        if (HasFatalFailure()) return;
         menuResultCode = 0;
         ASSERT_TRUE(runTo(kRollStageResultWait, 60));
         ASSERT_TRUE(runWhile([] { return endingWork() == nullptr; }, [] { return uint16_t(0); }, 4000))
