@@ -13,6 +13,7 @@
 #include "tools/content/front_text_art.h"
 #include "tools/content/front_words.h"
 #include "tools/content/raster.h"
+#include "tools/content/sprite_art.h"
 #include "tools/content/subtitle_art.h"
 
 namespace content {
@@ -63,6 +64,13 @@ constexpr int32_t kLeaderMarkW = 22, kLeaderMarkH = 12;
 // the window's soft edge, above the type marks.
 constexpr float kLeaderWindowX0 = 14, kLeaderWindowX1 = 210, kLeaderWindowY0 = 22, kLeaderWindowY1 = 224;
 constexpr float kLeaderWindowRound = 14, kLeaderWindowEdge = 10;
+
+// The credit roll's rows stand over the ending pictures from y 78 to 210
+// (rows 3 to 8) and slide in across the whole width: each picture carries a
+// band of the panels' dark glass there, the scene showing dimmed through it
+// and whole above and below.
+constexpr float kRollBandTop = 70, kRollBandBottom = 218;
+constexpr float kRollBandShade = 0.8f;
 
 constexpr Rgba kGlassTop{0.05f, 0.09f, 0.16f, 0.88f};
 constexpr Rgba kGlassBottom{0.02f, 0.04f, 0.09f, 0.88f};
@@ -262,14 +270,14 @@ float frontHash(int32_t a, int32_t b) {
 // Dawn over the sea: the squad comes home.
 void endingDawn(Cell& c) {
     frontSky(c, {0.1f, 0.15f, 0.4f, 1}, {1.0f, 0.6f, 0.35f, 1});
-    frontGlowDisc(c, {112, 196}, 22, {1.0f, 0.85f, 0.5f, 1});
-    c.paint([](Point p) { return 196.0f - p.y; },
-            [](Point p) { return mix(Rgba{0.25f, 0.2f, 0.35f, 1}, Rgba{0.05f, 0.08f, 0.2f, 1}, (p.y - 196) / 92); });
-    for (int32_t i = 0; i < 12; ++i) {
-        const float y = 200.0f + float(i * i) * 0.6f, half = 30.0f - float(i) * 1.5f;
+    frontGlowDisc(c, {112, 244}, 18, {1.0f, 0.85f, 0.5f, 1});
+    c.paint([](Point p) { return 244.0f - p.y; },
+            [](Point p) { return mix(Rgba{0.25f, 0.2f, 0.35f, 1}, Rgba{0.05f, 0.08f, 0.2f, 1}, (p.y - 244) / 44); });
+    for (int32_t i = 0; i < 8; ++i) {
+        const float y = 248.0f + float(i * i) * 0.55f, half = 26.0f - float(i) * 1.8f;
         c.fill([&](Point p) { return boxDistance(p, {112, y}, half, 0.6f); }, {1.0f, 0.8f, 0.5f, 0.5f});
     }
-    for (int32_t k = 0; k < 4; ++k) frontFighter(c, {60.0f + 34.0f * float(k), 120.0f - 8.0f * float(k % 2)}, 7, 0, kFrontTrims[size_t(k)]);
+    for (int32_t k = 0; k < 4; ++k) frontFighter(c, {60.0f + 34.0f * float(k), 42.0f - 8.0f * float(k % 2)}, 7, 0, kFrontTrims[size_t(k)]);
 }
 
 // Four contrails climbing a clear sky.
@@ -280,7 +288,7 @@ void endingClimb(Cell& c) {
         c.fill([&](Point p) { return ellipseDistance(p, at, 40, 12); }, {1, 1, 1, 0.6f});
     }
     for (int32_t k = 0; k < 4; ++k) {
-        const Point tip{70.0f + 30.0f * float(k), 60.0f + 18.0f * float(k)};
+        const Point tip{70.0f + 30.0f * float(k), 22.0f + 12.0f * float(k)};
         frontContrail(c, {tip.x - 60, 290}, {tip.x, tip.y + 6}, 2.0f);
         frontFighter(c, tip, 8, 0.2f, kFrontTrims[size_t(k)]);
     }
@@ -289,7 +297,7 @@ void endingClimb(Cell& c) {
 // The city at dusk, its windows lit.
 void endingCity(Cell& c) {
     frontSky(c, {0.25f, 0.1f, 0.35f, 1}, {1.0f, 0.5f, 0.3f, 1});
-    frontGlowDisc(c, {160, 170}, 16, {1.0f, 0.7f, 0.4f, 1});
+    frontGlowDisc(c, {170, 236}, 14, {1.0f, 0.7f, 0.4f, 1});
     for (int32_t b = 0; b < 14; ++b) {
         const float x = float(b) * 16.0f + 8.0f, top = 170.0f + frontHash(b, 7) * 70.0f;
         c.fill([&](Point p) { return boxDistance(p, {x, (top + 288) * 0.5f}, 7.5f, (288 - top) * 0.5f); },
@@ -302,7 +310,7 @@ void endingCity(Cell& c) {
             }
         }
     }
-    for (int32_t k = 0; k < 4; ++k) frontFighter(c, {40.0f + 20.0f * float(k), 70.0f + 12.0f * float(k)}, 5, 0.9f, kFrontTrims[size_t(k)]);
+    for (int32_t k = 0; k < 4; ++k) frontFighter(c, {40.0f + 20.0f * float(k), 24.0f + 10.0f * float(k)}, 5, 0.9f, kFrontTrims[size_t(k)]);
 }
 
 // Night: the stars, the moon and the squad crossing it.
@@ -312,9 +320,9 @@ void endingNight(Cell& c) {
         const Point at{frontHash(i, 11) * 224, frontHash(i, 13) * 288};
         c.fill([&](Point p) { return circleDistance(p, at, 0.4f + frontHash(i, 17) * 0.7f); }, {1, 1, 0.9f, 0.9f});
     }
-    frontGlowDisc(c, {140, 96}, 30, {0.95f, 0.95f, 0.85f, 1});
-    c.fill([](Point p) { return circleDistance(p, {152, 88}, 26); }, {0.04f, 0.05f, 0.14f, 0.85f});
-    for (int32_t k = 0; k < 4; ++k) frontFighter(c, {30.0f + 40.0f * float(k), 170.0f - 14.0f * float(k)}, 6, 1.1f, kFrontTrims[size_t(k)]);
+    frontGlowDisc(c, {150, 250}, 24, {0.95f, 0.95f, 0.85f, 1});
+    c.fill([](Point p) { return circleDistance(p, {160, 244}, 21); }, {0.04f, 0.05f, 0.14f, 0.85f});
+    for (int32_t k = 0; k < 4; ++k) frontFighter(c, {60.0f + 36.0f * float(k), 266.0f - 10.0f * float(k)}, 6, 1.1f, kFrontTrims[size_t(k)]);
 }
 
 // Morning on the runway: the four fighters home.
@@ -331,6 +339,18 @@ void endingRunway(Cell& c) {
     for (int32_t k = 0; k < 4; ++k) frontFighter(c, {58.0f + 36.0f * float(k), 246}, 13, 0, kFrontTrims[size_t(k)]);
 }
 
+// The band of glass the credit roll's rows stand on, edged in the panels'
+// cyan.
+void creditRollBand(Cell& c) {
+    const auto w = float(c.width());
+    const float middle = (kRollBandTop + kRollBandBottom) * 0.5f, half = (kRollBandBottom - kRollBandTop) * 0.5f;
+    c.paint([&](Point p) { return boxDistance(p, {w * 0.5f, middle}, w, half); },
+            [&](Point p) { return withAlpha(mix(kGlassTop, kGlassBottom, (p.y - kRollBandTop) / (2 * half)), kRollBandShade); });
+    for (const float y : {kRollBandTop, kRollBandBottom}) {
+        c.fill([&](Point p) { return boxDistance(p, {w * 0.5f, y}, w, 0.5f); }, withAlpha(kFrontEdge, 0.7f));
+    }
+}
+
 constexpr void (*kEndingScenes[kEndingPictureCount])(Cell&) = {endingDawn, endingClimb, endingCity, endingNight,
                                                                 endingRunway};
 
@@ -340,6 +360,8 @@ void drawCreditPictures(const PictureTable& table, const SpriteLayout& layout, s
         Cell c = frontCell(sheets, layout, kCreditPicturesFirst + i);
         const auto w = float(c.width()), h = float(c.height());
         const auto rows = checkedRows(latin, wordsOf(table, "credit", i), kLatinFace);
+        // Each stands on its own glass, over whatever picture the roll shows.
+        c.fill([&](Point p) { return roundBoxDistance(p, w, h, 1, 5); }, kGlassBottom);
         if (i == 1) {
             // The badge: a chevron with the four trims, the name beside it.
             const std::array<Point, 6> chevron = {Point{8, 14}, {26, 30}, {44, 14}, {44, 30}, {26, 48}, {8, 30}};
@@ -381,6 +403,15 @@ void drawLeaderTypeMarks(const SpriteLayout& layout, std::map<int32_t, Image>& s
             mark.fill([&](Point p) { return std::abs(roundBoxDistance(p, w, h, 0.5f, 3.0f)) - 0.5f; }, edge);
             drawLabel(mark, latin, std::string(1, char('A' + type)));
         }
+    }
+}
+
+// The leader screen's backgrounds: the menus' glass, edged in the trim of
+// the pilot each shows, as that pilot's cut-in and portrait are.
+void drawLeaderBackgrounds(const SpriteLayout& layout, std::map<int32_t, Image>& sheets) {
+    for (int32_t shown = 0; shown < 4; ++shown) {
+        Cell c = frontCell(sheets, layout, kLeaderBackgrounds + shown);
+        drawGlassPanel(c, kFrontTrims[size_t(shown)]);
     }
 }
 
@@ -486,10 +517,12 @@ void drawFrontPictures(const ContentContext& context, const SpriteContent& conte
     for (int32_t i = 0; i < kEndingPictureCount; ++i) {
         Cell c = frontCell(sheets, layout, kEndingPictures + i);
         kEndingScenes[i](c);
+        creditRollBand(c);
     }
     drawCreditPictures(table, layout, sheets, latin);
     drawGameSelectItems(table, layout, sheets, latin, extraFirstId(content, "game_select_item"));
     drawLoginPanels(table, content, layout, sheets, japanese);
+    drawLeaderBackgrounds(layout, sheets);
     openLeaderWindows(layout, sheets);
     drawLeaderTypeMarks(layout, sheets, latin);
 }

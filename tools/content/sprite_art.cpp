@@ -210,13 +210,7 @@ void drawMarker(Cell& c, const PlacedSprite&) {
 }
 
 void drawPanel(Cell& c, const PlacedSprite& s) {
-    const float w = float(c.width()), h = float(c.height());
-    const Point m = centreOf(c);
-    const float r = std::min(4.0f, std::min(w, h) * 0.2f);
-    c.paint([&](Point p) { return boxDistance(p, m, w * 0.5f - 1 - r, h * 0.5f - 1 - r) - r; },
-            [&](Point p) { return mix({0.12f, 0.2f, 0.35f, 0.92f}, kPanel, std::clamp(p.y / h, 0.f, 1.f)); });
-    c.fill([&](Point p) { return std::abs(boxDistance(p, m, w * 0.5f - 1 - r, h * 0.5f - 1 - r) - r) - 0.6f; },
-           kTrims[size_t(s.rangeSerial + s.index) % kTrims.size()]);
+    drawGlassPanel(c, kTrims[size_t(s.rangeSerial + s.index) % kTrims.size()]);
 }
 
 void drawHud(Cell& c, const PlacedSprite& s) {
@@ -572,6 +566,16 @@ void drawSprite(Cell& cell, const PlacedSprite& sprite) {
         }
     }
     drawPanel(cell, sprite);
+}
+
+void drawGlassPanel(Cell& c, Rgba edge) {
+    const float w = float(c.width()), h = float(c.height());
+    const Point m = centreOf(c);
+    const float r = std::min(4.0f, std::min(w, h) * 0.2f);
+    c.paint([&](Point p) { return boxDistance(p, m, w * 0.5f - 1 - r, h * 0.5f - 1 - r) - r; },
+            [&](Point p) { return mix({0.12f, 0.2f, 0.35f, 0.92f}, kPanel, std::clamp(p.y / h, 0.f, 1.f)); });
+    c.fill([&](Point p) { return std::abs(boxDistance(p, m, w * 0.5f - 1 - r, h * 0.5f - 1 - r) - r) - 0.6f; },
+           edge);
 }
 
 }  // namespace content

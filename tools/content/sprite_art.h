@@ -19,5 +19,8 @@ namespace content {
 
 // Draws the sprite into the cell of its rectangle.
 void drawSprite(Cell& cell, const PlacedSprite& sprite);
+// The interface's panel: dark glass filling the cell, rounded, with a thin
+// edge in the colour given.
+void drawGlassPanel(Cell& cell, Rgba edge);
 
 }  // namespace content

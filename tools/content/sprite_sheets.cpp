@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "tools/content/content_modules.h"
+#include "tools/content/credit_roll_looks.h"
 #include "tools/content/font_face.h"
 #include "tools/content/front_pictures.h"
+#include "tools/content/front_words.h"
 #include "tools/content/png_image.h"
 #include "tools/content/raster.h"
 #include "tools/content/sprite_art.h"
@@ -261,7 +263,8 @@ void makeSprites(ContentContext& context) {
     drawSubtitles(content.subtitles.front(), subtitleTexts(context, messages), content, layout, sheets);
     drawLabels(content, layout, sheets);
     drawFrontPictures(context, content, layout, sheets);
-    const std::string looks = checkSpriteLooks(content, layout, sheets, kSpriteFile);
+    const std::string looks = checkSpriteLooks(content, layout, sheets, kSpriteFile) +
+                              checkCreditRollLooks(readFrontWords(context).credits, layout, sheets);
     context.writePreview("sprites/looks.txt", std::vector<uint8_t>(looks.begin(), looks.end()));
     writeGroupSheets(context, content, layout, sheets);
 

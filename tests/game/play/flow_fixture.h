@@ -209,6 +209,27 @@ protected:
                              [&] { return ++frames % kHurryFrames == 1 ? kButton1Switch : uint16_t(0); }, 1500))
             << "state " << waitState << " never ended; states " << testing::PrintToString(current->states);
     }
+    // TRAINING from a start point, played by an untouchable pilot until the
+    // play ends: its boss beaten.
+    void trainingPlayedThrough(int32_t stage, int32_t point) {
+        trainingMenu.values[5] = stage;
+        trainingMenu.values[6] = point;
+        gameSettings.TRAINING_STAGE = stage;
+        gameSettings.TRAINING_STARTPOINT = point;
+        configSave();
+        menuResultCode = 7;
+        seqGoToSelected();
+        ASSERT_TRUE(runTo(kTrainingMenuWait, 200));
+        idle(30);
+        tap(kButton1Switch);
+        ASSERT_TRUE(runTo(kPlaying, 200));
+        Pilot pilot;
+        for (int i = 0; i < kTrainingFrameLimit && sequence->state == kPlaying; ++i) {
+            fighterSetInvincible(60);
+            step(switchesOfWord(pilotInputWord(pilot)));
+        }
+        ASSERT_NE(sequence->state, kPlaying) << "the boss was never beaten";
+    }
     // A list menu's value moved to the wanted one as a player reads it off the screen.
     void setValue(int32_t& shown, int32_t want) {
         for (int i = 0; i < 20 && shown != want; ++i) tap(shown < want ? kRightSwitch : kLeftSwitch);
@@ -329,6 +350,7 @@ protected:
 
     static constexpr int kHurryFrames = 60;
     static constexpr int kLoseFrameLimit = 8000;
+    static constexpr int kTrainingFrameLimit = 20000;
     FlowRun* current = nullptr;
     // Checked on every frame the fixture steps while set.
     FrameInvariants* invariants = nullptr;

@@ -263,25 +263,9 @@ protected:
     // WARNING, the boss beaten by an untouchable pilot and the stage result.
     void training(int32_t stage, int32_t point, bool toTheResult = true) {
         fresh();
-        trainingMenu.values[5] = stage;
-        trainingMenu.values[6] = point;
-        gameSettings.TRAINING_STAGE = stage;
-        gameSettings.TRAINING_STARTPOINT = point;
-        configSave();
         screen = "TRAINING, STAGE " + std::to_string(stage) + " POINT " + std::to_string(point);
-        menuResultCode = 7;
-        seqGoToSelected();
-        ASSERT_TRUE(runTo(kTrainingMenuWait, 200));
-        idle(30);
-        tap(kButton1Switch);
-        ASSERT_TRUE(runTo(kPlaying, 200));
-        Pilot pilot;
-        for (int i = 0; i < 20000 && sequence->state == kPlaying; ++i) {
-            fighterSetInvincible(60);
-            step(switchesOfWord(pilotInputWord(pilot)));
-        }
-        ASSERT_NE(sequence->state, kPlaying) << "the boss was never beaten";
-        if (!toTheResult) return;
+        trainingPlayedThrough(stage, point);
+        if (HasFatalFailure() || !toTheResult) return;
         screen = "STAGE RESULT";
         ASSERT_TRUE(runTo(kStageResultWait, 60)) << "the boss was never beaten";
         idle(1500);

@@ -671,6 +671,38 @@ TEST(FrontPictures, TheLeaderBackgroundsAreClearWhereTheFigureMotionPlays) {
     }
 }
 
+// The leader screen's background of each type is edged in that pilot's
+// trim, as the pilot's cut-in and portrait are: the frame round the
+// screen, not another pilot's colour.
+TEST(FrontPictures, EachLeaderBackgroundIsEdgedInItsPilotsTrim) {
+    const std::array<std::array<int, 3>, 4> trims = {{{51, 153, 255}, {255, 89, 77}, {77, 230, 102}, {204, 115, 255}}};
+    for (int32_t type = 0; type < 4; ++type) {
+        const int32_t id = 3062 + type;
+        const std::vector<uint8_t> p = pixels(id);
+        std::array<int, 4> near{};
+        for (int32_t y = 0; y < 288; ++y) {
+            for (int32_t x = 0; x < 224; ++x) {
+                const bool rim = x < 4 || x >= 220 || y < 4 || y >= 284;
+                const uint8_t* q = &p[(size_t(y) * 224 + size_t(x)) * 4];
+                // The thin edge is smoothed into the glass: its lit pixels
+                // are counted for the trim they are nearest.
+                if (!rim || q[3] < 100 || std::max({q[0], q[1], q[2]}) < 120) continue;
+                std::array<int, 4> apart{};
+                for (size_t t = 0; t < 4; ++t) {
+                    apart[t] = std::abs(q[0] - trims[t][0]) + std::abs(q[1] - trims[t][1]) + std::abs(q[2] - trims[t][2]);
+                }
+                ++near[size_t(std::min_element(apart.begin(), apart.end()) - apart.begin())];
+            }
+        }
+        EXPECT_GT(near[size_t(type)], 400) << id;
+        for (int32_t other = 0; other < 4; ++other) {
+            if (other != type) {
+                EXPECT_EQ(near[size_t(other)], 0) << id << " edged in type " << other << "'s trim";
+            }
+        }
+    }
+}
+
 // The dramatic cut-ins (effects 137-140, one a fighter type) are each its
 // pilot's: a band across the field in that pilot's trim, not the others'.
 // Drawn at the field's middle (112, 144), the band stands under the stage
