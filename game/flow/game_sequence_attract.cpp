@@ -11,6 +11,7 @@
 #include "game/system/input_words.h"
 #include "game/flow/play_start.h"
 #include "game/base/play_state.h"
+#include "game/session/play_selection.h"
 #include "game/session/replay_files.h"
 #include "game/flow/stage_load.h"
 #include "game/objects/fighter.h"
@@ -95,6 +96,7 @@ void attractEnd(ObjTask* task) {
     stageImageSlotsFree();
     replayInputFree();
     replayIoMode = 0;
+    usePlayerGameSystem();
     task->state = gamePhase == 1 ? kTitle : gamePhase == 6 ? kRanking : kSplash;
 }
 

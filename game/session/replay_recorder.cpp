@@ -63,6 +63,9 @@ void startRecording(int32_t stage, const GameSettings& activeSettings) {
     replayHeader.assist = autoGameSystem;
     replayHeader.dramatic = dramaticMode;
     replayHeader.settings = activeSettings;
+    // The system the play runs under, which a setting changed since game
+    // init (the next run's) is not.
+    replayHeader.settings.GAME_SYSTEM = gameSystem;
     if (!resizeInput(kReplayStartCapacity)) {
         SDL2_wheel_Log("replay record fail : memory not enough.");
         replayIoMode = 0;
@@ -78,6 +81,7 @@ void startPlayback(GameSettings& activeSettings) {
     if (replaySetFighterTypeHook != nullptr) replaySetFighterTypeHook(replayHeader.leaderType);
     setAutoGameSystem(replayHeader.assist);
     activeSettings = replayHeader.settings;
+    gameSystem = replayHeader.settings.GAME_SYSTEM;
 }
 
 void stopPlayback(const char* message) {
