@@ -53,7 +53,7 @@ bool makeRoomForFrame() {
     return true;
 }
 
-void startRecording(int32_t stage, const GameSettings& activeSettings) {
+void startRecording(int32_t stage, GameSettings& activeSettings) {
     const uint32_t seed = platform::currentClock().milliseconds();
     replayInputFree();
     replayHeader.seed = seed;
@@ -62,10 +62,10 @@ void startRecording(int32_t stage, const GameSettings& activeSettings) {
     replayHeader.leaderType = selectedLeaderType;
     replayHeader.assist = autoGameSystem;
     replayHeader.dramatic = dramaticMode;
-    replayHeader.settings = activeSettings;
     // The system the play runs under, which a setting changed since game
-    // init (the next run's) is not.
-    replayHeader.settings.GAME_SYSTEM = gameSystem;
+    // init (the next run's) is not: the play's copy says it, and so the file.
+    activeSettings.GAME_SYSTEM = gameSystem;
+    replayHeader.settings = activeSettings;
     if (!resizeInput(kReplayStartCapacity)) {
         SDL2_wheel_Log("replay record fail : memory not enough.");
         replayIoMode = 0;

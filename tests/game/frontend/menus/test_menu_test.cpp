@@ -246,7 +246,7 @@ TEST_F(OperatorMenuTest, BackupClearOnAPlayerFolderItCantWriteClearsNothing) {
     ASSERT_TRUE(cabinet->keepBookkeeping());
     const std::string kept = WorkingFolder::read(cabinet->bookkeepingPath);
     std::filesystem::permissions(cabinet->bookkeepingPath, std::filesystem::perms::all);
-    for (const std::string at : {folder.path("root"), folder.dir().str()}) {
+    for (const std::string& at : {folder.path("root"), folder.dir().str()}) {
         std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
     }
     const std::string seen = answerAsNobody([this, &played] {
