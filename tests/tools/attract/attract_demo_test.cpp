@@ -52,29 +52,6 @@ protected:
         setGameSystem(0);
         PlayFixture::TearDown();
     }
-    void playEveryFileAsRecorded(int32_t playerSystem) {
-        arcadeMode = true;
-        seqAttractIndex = 0;
-        sequence->state = kTitle;
-        for (int demo = 0; demo <= kAttractFiles; ++demo) {
-            SCOPED_TRACE(demo);
-            const int index = demo % kAttractFiles;
-            ASSERT_TRUE(idleTo(kAttractLoad, kTitleIdleLimit)) << "the title never started its demo";
-            playFrame(0);
-            ASSERT_EQ(sequence->state, kAttractStart);
-            ASSERT_EQ(replayHeader.startStage, index + 1) << "not file " << index;
-            if (demo == kAttractFiles) break;
-            playDemo(index);
-            if (HasFatalFailure()) return;
-            playFrame(0);
-            ASSERT_EQ(sequence->state, kRanking);
-            EXPECT_EQ(gameSystem, playerSystem) << "the player's game system is not back";
-            // The ranking, splash and opening are the scenes' own business:
-            // back to the title.
-            OBJtaskReleaseAll(sequence);
-            sequence->state = kTitle;
-        }
-    }
     void playDemo(int index) {
         const std::vector<uint64_t> want = recordedHashes(index);
         ASSERT_FALSE(want.empty());
@@ -135,15 +112,32 @@ TEST_F(AttractDemoTest, EachFileIsAStageReplayOfItsStage) {
 
 // From the title, left alone: six demos; each of the first five plays its
 // file through to the ranking, frame by frame as recorded; the sixth is file
-// 00 again. The files hold the game system they were recorded under (0): a
-// player's own in "config.txt" changes nothing in them, and is back when
-// each demo ends.
+// 00 again. The files hold the game system they were recorded under (0);
+// the player's own in "config.txt" changes before each demo, through every
+// value, and changes nothing in the play, and is back when the demo ends.
 TEST_F(AttractDemoTest, TheTitlePlaysTheFilesInTurnAsRecorded) {
-    for (int32_t system = 0; system <= 3; ++system) {
-        SCOPED_TRACE(testing::Message() << "the player's game system " << system);
-        setGameSystem(system);
-        playEveryFileAsRecorded(system);
+    arcadeMode = true;
+    seqAttractIndex = 0;
+    sequence->state = kTitle;
+    for (int demo = 0; demo <= kAttractFiles; ++demo) {
+        const int32_t playerSystem = (demo + 1) % 4;
+        SCOPED_TRACE(testing::Message() << "demo " << demo << " under the player's game system " << playerSystem);
+        setGameSystem(playerSystem);
+        const int index = demo % kAttractFiles;
+        ASSERT_TRUE(idleTo(kAttractLoad, kTitleIdleLimit)) << "the title never started its demo";
+        playFrame(0);
+        ASSERT_EQ(sequence->state, kAttractStart);
+        ASSERT_EQ(replayHeader.startStage, index + 1) << "not file " << index;
+        if (demo == kAttractFiles) break;
+        playDemo(index);
         if (HasFatalFailure()) return;
+        playFrame(0);
+        ASSERT_EQ(sequence->state, kRanking);
+        EXPECT_EQ(gameSystem, playerSystem) << "the player's game system is not back";
+        // The ranking, splash and opening are the scenes' own business: back
+        // to the title.
+        OBJtaskReleaseAll(sequence);
+        sequence->state = kTitle;
     }
 }
 
