@@ -13,6 +13,7 @@
 #include "game/flow/play_start.h"
 #include "game/base/play_state.h"
 #include "game/base/resource_fault.h"
+#include "game/session/play_selection.h"
 #include "game/session/replay_files.h"
 #include "game/flow/stage_load.h"
 #include "game/objects/fighter.h"
@@ -101,6 +102,7 @@ void attractEnd(ObjTask* task) {
     stageImageSlotsFree();
     replayInputFree();
     replayIoMode = 0;
+    usePlayerGameSystem();
     task->state = gamePhase == 1 ? kTitle : gamePhase == 6 ? kRanking : kSplash;
 }
 

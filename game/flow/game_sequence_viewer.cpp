@@ -11,6 +11,7 @@
 #include "game/system/input_words.h"
 #include "game/flow/play_start.h"
 #include "game/base/play_state.h"
+#include "game/session/play_selection.h"
 #include "game/session/replay_files.h"
 #include "game/system/screen_effects.h"
 #include "game/flow/stage_load.h"
@@ -127,6 +128,7 @@ void viewerLeave(ObjTask* task) {
     OBJtaskReleaseAll(task);
     gamePhase = 1;
     replayIoMode = 0;
+    usePlayerGameSystem();
     menuResultCode = kReplayListCode;
     seqGoToSelected();
 }

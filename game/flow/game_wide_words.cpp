@@ -68,6 +68,7 @@ void listPlayWords(WideWordList& list) {
     list.add("stageClearFlag", stageClearFlag);
     list.add("stageProgress", stageProgress);
     list.add("gameMode", gameMode);
+    list.add("gameSystem", gameSystem);
     list.add("selectedLeaderType", selectedLeaderType);
     list.add("autoGameSystem", autoGameSystem);
     list.add("dramaticMode", dramaticMode);

@@ -9,6 +9,7 @@
 #include "game/objects/hud.h"
 #include "game/objects/play_record_block.h"
 #include "game/session/play_records.h"
+#include "game/session/play_selection.h"
 #include "game/records/settings_file.h"
 #include "game/stages/rank_carriers.h"
 
@@ -44,6 +45,7 @@ void playStart() {
     // before the first stage load takes them: a snapshot left by an
     // earlier play, or none, must not reach it.
     settingsSnapshot = gameSettings;
+    usePlayerGameSystem();
     // Its rank starts from the rank counter, which still holds the last
     // play's rank until the first stage load clears it.
     rankCounter = 0;

@@ -39,6 +39,37 @@ bool writePlayerFile(const std::string& path, const void* bytes, size_t size) {
     return !playerFileLeftAlone(path) && writeFileReplacing(path.c_str(), bytes, size);
 }
 
+bool stagePlayerFile(const std::string& path, const void* bytes, size_t size) {
+    if (playerFileLeftAlone(path)) return false;
+    int refused = fileStepRefused("write", path);
+    if (refused == 0) {
+        const platform::ReplaceResult written = platform::writeBeside(path, bytes, size);
+        refused = written.ok() ? 0 : written.error;
+    }
+    if (refused != 0) SDL2_wheel_Log("%s : can't be written (%s)", path.c_str(), std::strerror(refused));
+    return refused == 0;
+}
+
+bool commitPlayerFile(const std::string& path) {
+    platform::ReplaceResult result;
+    if (const int refused = fileStepRefused("rename", path); refused != 0) {
+        platform::dropBeside(path);
+        result = {platform::ReplaceStep::Rename, refused};
+    } else {
+        result = platform::takeNameFromBeside(path);
+    }
+    if (!result.ok()) {
+        SDL2_wheel_Log("%s : can't replace the old file (%s)", path.c_str(), std::strerror(result.error));
+        return false;
+    }
+    if (!result.folderSynced) {
+        SDL2_wheel_Log("%s : written, but its folder can't be synced (%s)", path.c_str(), std::strerror(result.error));
+    }
+    return true;
+}
+
+void dropStagedPlayerFile(const std::string& path) { platform::dropBeside(path); }
+
 namespace {
 
 constexpr int kMostDamagedCopies = 1000;

@@ -29,6 +29,14 @@ bool playerFileLeftAlone(const std::string& path);
 // Replaces the file whole; false when it is left alone or the write failed
 // (logged), and the old file stays.
 bool writePlayerFile(const std::string& path, const void* bytes, size_t size);
+// The two halves of writePlayerFile, for a change of several files made
+// only when each can be: the bytes written beside the file (false, logged,
+// nothing left beside it, when the file is left alone or that fails), then
+// put in its place (false, logged, the old file kept, when that fails), or
+// dropped.
+bool stagePlayerFile(const std::string& path, const void* bytes, size_t size);
+bool commitPlayerFile(const std::string& path);
+void dropStagedPlayerFile(const std::string& path);
 // Moves a damaged file aside under the first free damaged name and logs it
 // with what is wrong with it (`fault`) and what was kept of it (`kept`);
 // false when it can't be moved, and the file is then left alone.

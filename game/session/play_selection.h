@@ -7,7 +7,11 @@
 #include <cstdint>
 
 extern int32_t gameMode;  // 0 NOVICE, 1 CASUAL, 2 ORIGINAL, 3 EXPERT
+// The game system the play runs under: a replay's own while it plays back,
+// else the player's.
 extern int32_t gameSystem;
+// The player's own game system, as game init took it from the settings.
+extern int32_t playerGameSystem;
 extern int32_t rankingExtraWord;
 extern int32_t selectedLeaderType;
 extern int32_t autoGameSystem;  // the assist choice
@@ -15,7 +19,10 @@ extern int32_t dramaticMode;
 extern uint8_t enemyShotStop;  // while 1, enemy shots and some enemy actions stop
 
 void setGameMode(int32_t mode);
+// The player's choice: it is the game system from now on.
 void setGameSystem(int32_t system);
+// Back to the player's game system after a replay played under its own.
+void usePlayerGameSystem();
 void setLeaderType(int32_t type);
 void setAutoGameSystem(int32_t assist);
 void setDramaticMode(int32_t dramatic);

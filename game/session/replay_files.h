@@ -58,9 +58,11 @@ bool replayInputEndMarker();
 
 // The stage load's replay step, after it has copied the settings into the
 // active copy; the index goes back to 0. Recording: a new seed from the
-// clock, the header from the play's choices and the active settings, a new
-// input array, the generator seeded. Playback: the generator seeded from the
-// header, and the play's choices and the active settings taken from it.
+// clock, the active copy's "GAME_SYSTEM" set to the game system in force,
+// the header from the play's choices and the active settings, a new input
+// array, the generator seeded. Playback: the generator seeded from the
+// header, and the play's choices, the active settings and the game system
+// taken from it.
 void replayStageStart(int32_t stage, GameSettings& activeSettings);
 
 // Recording: appends the frame's five words. The directions and buttons

@@ -53,7 +53,7 @@ bool makeRoomForFrame() {
     return true;
 }
 
-void startRecording(int32_t stage, const GameSettings& activeSettings) {
+void startRecording(int32_t stage, GameSettings& activeSettings) {
     const uint32_t seed = platform::currentClock().milliseconds();
     replayInputFree();
     replayHeader.seed = seed;
@@ -62,6 +62,9 @@ void startRecording(int32_t stage, const GameSettings& activeSettings) {
     replayHeader.leaderType = selectedLeaderType;
     replayHeader.assist = autoGameSystem;
     replayHeader.dramatic = dramaticMode;
+    // The system the play runs under, which a setting changed since game
+    // init (the next run's) is not: the play's copy says it, and so the file.
+    activeSettings.GAME_SYSTEM = gameSystem;
     replayHeader.settings = activeSettings;
     if (!resizeInput(kReplayStartCapacity)) {
         SDL2_wheel_Log("replay record fail : memory not enough.");
@@ -78,6 +81,7 @@ void startPlayback(GameSettings& activeSettings) {
     if (replaySetFighterTypeHook != nullptr) replaySetFighterTypeHook(replayHeader.leaderType);
     setAutoGameSystem(replayHeader.assist);
     activeSettings = replayHeader.settings;
+    gameSystem = replayHeader.settings.GAME_SYSTEM;
 }
 
 void stopPlayback(const char* message) {

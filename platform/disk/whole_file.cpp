@@ -72,6 +72,8 @@ int openRegularFile(const std::string& path, WholeRead& result, off_t& size) {
     return -1;
 }
 
+std::string besideName(const std::string& path) { return path + ".tmp"; }
+
 }  // namespace
 
 WholeRead readWholeFile(const std::string& path, std::string& bytes) {
@@ -100,9 +102,9 @@ WholeRead openableFile(const std::string& path) {
     return result;
 }
 
-ReplaceResult replaceFileWhole(const std::string& path, const void* bytes, size_t size) {
+ReplaceResult writeBeside(const std::string& path, const void* bytes, size_t size) {
     ReplaceResult result;
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = besideName(path);
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modeFor(path));
     if (file < 0) {
         result.failedAt = ReplaceStep::Create;
@@ -116,8 +118,13 @@ ReplaceResult replaceFileWhole(const std::string& path, const void* bytes, size_
         result.failedAt = ReplaceStep::Write;
         result.error = written ? errno : writeError;
         ::unlink(temporary.c_str());
-        return result;
     }
+    return result;
+}
+
+ReplaceResult takeNameFromBeside(const std::string& path) {
+    ReplaceResult result;
+    const std::string temporary = besideName(path);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         result.failedAt = ReplaceStep::Rename;
         result.error = errno;
@@ -129,6 +136,13 @@ ReplaceResult replaceFileWhole(const std::string& path, const void* bytes, size_
         result.error = errno;
     }
     return result;
+}
+
+void dropBeside(const std::string& path) { ::unlink(besideName(path).c_str()); }
+
+ReplaceResult replaceFileWhole(const std::string& path, const void* bytes, size_t size) {
+    const ReplaceResult written = writeBeside(path, bytes, size);
+    return written.ok() ? takeNameFromBeside(path) : written;
 }
 
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {

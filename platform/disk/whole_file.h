@@ -47,6 +47,15 @@ struct ReplaceResult {
 // it, renames it over path and syncs the folder.
 ReplaceResult replaceFileWhole(const std::string& path, const void* bytes, size_t size);
 
+// The two halves of replaceFileWhole, for a change of several files that
+// must know each can be written before it changes any: the bytes written
+// and synced beside path (nothing left there when it fails), then put in
+// path's place (the file beside removed again when that fails), or the file
+// beside dropped.
+ReplaceResult writeBeside(const std::string& path, const void* bytes, size_t size);
+ReplaceResult takeNameFromBeside(const std::string& path);
+void dropBeside(const std::string& path);
+
 // Gives the file the name `to` unless something already has that name
 // (false with errno EEXIST then), so a copy kept aside never replaces
 // another; false with errno set on any other failure.

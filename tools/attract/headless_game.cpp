@@ -33,6 +33,7 @@
 #include "game/records/paths.h"
 #include "game/records/ranking_file.h"
 #include "game/records/settings_file.h"
+#include "game/session/play_selection.h"
 #include "game/stages/stage_tables.h"
 #include "platform/arcade/cabinet.h"
 #include "platform/arcade/switch_map.h"
@@ -113,6 +114,8 @@ HeadlessGame::HeadlessGame(const std::string& gameFolder, const std::string& app
     for (const SettingKey& key : kSettingKeyTable) gameSettings.*key.setting = key.defaultValue;
     configEnsureFile();
     configLoad();
+    // The game system a play records under, as game init takes it.
+    setGameSystem(gameSettings.GAME_SYSTEM);
     replayTempFolder = appRoot + "/replay/temp";
     std::filesystem::create_directories(replayTempFolder);
     headlessPlayWords();

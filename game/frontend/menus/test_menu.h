@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/frontend/list_menu.h"
+#include "game/frontend/menus/backup_clear.h"
 
 struct ObjTask;
 struct ObjWork;
@@ -29,7 +30,8 @@ extern ListMenu backupClearMenu;
 extern int32_t bookkeepingPlayCount;
 // BACKUP DATA CLEAR: 0 the question, 1 the answer shown, 3 leaving.
 extern int32_t backupClearStep;
-extern uint8_t backupClearCleared;
+// What the last YES cleared.
+extern BackupClearParts backupClearDone;
 
 void TSKtestMenu(ObjTask* task);
 void TSKbookkeeping(ObjTask* task);

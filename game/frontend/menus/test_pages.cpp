@@ -1,7 +1,6 @@
 // The operator's pages under GAME TEST MODE: BOOKKEEPING, SOUND SETTING and
 // BACKUP DATA CLEAR. Each goes back to the top menu.
 #include <algorithm>
-#include <memory>
 
 #include "game/system/input_words.h"
 #include "game/pool/obj_task.h"
@@ -10,8 +9,6 @@
 #include "game/frontend/menu_frame.h"
 #include "game/frontend/menus/test_menu.h"
 #include "game/frontend/scene.h"
-#include "game/records/paths.h"
-#include "game/records/ranking_file.h"
 #include "game/records/settings_file.h"
 #include "platform/arcade/apm.h"
 
@@ -20,7 +17,7 @@ ListMenu soundSettingMenu;
 ListMenu backupClearMenu;
 int32_t bookkeepingPlayCount = 0;
 int32_t backupClearStep = 0;
-uint8_t backupClearCleared = 0;
+BackupClearParts backupClearDone;
 
 namespace {
 
@@ -141,6 +138,14 @@ void soundSettingRun(ObjTask* task) {
 }
 
 // BACKUP DATA CLEAR.
+// Under NG, what was cleared and what was not, a part a line.
+void backupClearDrawParts(ObjWork* work) {
+    const BackupClearParts& done = backupClearDone;
+    testScreenText(work, done.bookkeeping ? "BOOKKEEPING CLEARED" : "BOOKKEEPING NOT CLEARED", 112.0f, 144.0f);
+    testScreenText(work, done.ranking ? "RANKING CLEARED" : "RANKING NOT CLEARED", 112.0f, 152.0f);
+    testScreenText(work, done.dailyRanking ? "DAILY RANKING CLEARED" : "DAILY RANKING NOT CLEARED", 112.0f, 160.0f);
+}
+
 void backupClearDraw(ObjTask* task, ObjWork* work) {
     const float slide = pagesSlide(backupClearMenu);
     if (backupClearStep == 3) {
@@ -153,7 +158,8 @@ void backupClearDraw(ObjTask* task, ObjWork* work) {
         return;
     }
     testScreenDraw(backupClearMenu, {"BACKUP DATA CLEAR", 112.0f, 0, true, 0}, slide, task, work);
-    testScreenText(work, backupClearCleared ? "COMPLETE" : "BACKUP DATA CLEAR NG", 112.0f, 132.0f);
+    testScreenText(work, backupClearDone.whole() ? "COMPLETE" : "BACKUP DATA CLEAR NG", 112.0f, 132.0f);
+    if (!backupClearDone.whole()) backupClearDrawParts(work);
     testScreenText(work, "PRESS TEST OR BUTTON 1", 112.0f, 172.0f);
     testScreenText(work, "TO EXIT", 112.0f, 180.0f);
 }
@@ -161,24 +167,11 @@ void backupClearDraw(ObjTask* task, ObjWork* work) {
 void backupClearSetUp(ObjTask* task) {
     pagesOpen(task, backupClearMenu, kBackupClearRows, 0, 1, 1, backupClearDraw);
     backupClearStep = 0;
-    backupClearCleared = 0;
+    backupClearDone = {};
 }
 
-// The rankings go back to their defaults in memory and on disk, whatever the
-// platform made of its own backup; false when the file was not written.
-bool backupClearRanking(std::unique_ptr<RankingTable>& table, const char* file) {
-    if (!table) table = std::make_unique<RankingTable>();
-    rankingInitDefaults(*table);
-    return rankingWrite(*table, makeAppRootPath(file));
-}
-
-// COMPLETE only when everything cleared reached the disk: a write that
-// failed would bring the old data back at the next start.
 void backupClearYes() {
-    bool cleared = _Sequence_clearBackup();
-    cleared = backupClearRanking(rankingTables().all, kRankingAllFile) && cleared;
-    cleared = backupClearRanking(rankingTables().today, kRankingTodayFile) && cleared;
-    backupClearCleared = cleared ? 1 : 0;
+    backupClearDone = backupClearEverything();
     backupClearStep = 1;
 }
 

@@ -3,7 +3,8 @@
 // the whole game main update, and its kept stage files are then played back
 // through the replay viewer, from the first stage and from stage 3, each
 // time after the play's choices, the active settings and the generator were
-// scrambled; the state hash of every play frame must match. So every word a
+// scrambled, and under each of the player's game systems; the state hash of
+// every play frame must match. So every word a
 // stage file restores is needed: the seed, the choices, the settings and the
 // fighter's snapshot that a playback from stage 3 starts from.
 // The play is whatever the sequence reaches with the families built so far;
@@ -88,6 +89,7 @@ protected:
         replayTempFolder.clear();
         replayDatedFolder.clear();
         replayChosenFolder.clear();
+        setGameSystem(0);
         SequenceTest::TearDown();
     }
 
@@ -198,6 +200,9 @@ TEST_F(ReplayDeterminismTest, APlaybackReproducesTheRecordedPlayFrameByFrame) {
     int32_t answered = -1;
     bool chosen = false;
     int32_t afterMainMenu = -1;
+    // The player's game system, not the settings' (a change there waits for
+    // the next run): the recording keeps the one its play ran under.
+    setGameSystem(3);
     for (int i = 0; i < 40000 && stageNumber <= kStages; ++i) {
         gameFrame();
         if (HasFatalFailure()) return;
@@ -231,13 +236,23 @@ TEST_F(ReplayDeterminismTest, APlaybackReproducesTheRecordedPlayFrameByFrame) {
     for (int stage = 1; stage <= kStages; ++stage) playFrames += recorded[size_t(stage)].size();
     ASSERT_GE(playFrames, 10000u);
 
-    for (int32_t firstStage : {1, 3}) {
-        SCOPED_TRACE(testing::Message() << "played back from stage " << firstStage);
+    EXPECT_EQ(replayHeader.settings.GAME_SYSTEM, 3) << "the stage file names another game system than its play's";
+
+    // Watched under each game system of the player's: the play's own is the
+    // file's, and the player's is back when the viewer leaves.
+    const struct {
+        int32_t firstStage, playerSystem;
+    } watchings[] = {{1, 0}, {3, 1}, {3, 2}, {3, 3}};
+    for (const auto& watching : watchings) {
+        SCOPED_TRACE(testing::Message() << "played back from stage " << watching.firstStage << " under game system "
+                                        << watching.playerSystem);
+        setGameSystem(watching.playerSystem);
         StageHashes played;
-        playBack(firstStage, played);
+        playBack(watching.firstStage, played);
         if (HasFatalFailure()) return;
-        expectSameFrames(recorded, played, firstStage);
+        expectSameFrames(recorded, played, watching.firstStage);
         if (HasFatalFailure()) return;
+        EXPECT_EQ(gameSystem, watching.playerSystem);
     }
 }
 

@@ -1,12 +1,15 @@
 // Whole-file reads, and opening alone, tell a missing file from one that
 // can't be read; whole-file replacement keeps the old file's permissions
-// and leaves nothing beside it when it fails.
+// and leaves nothing beside it when it fails, and its halves change the
+// target only at the second.
 #include "platform/disk/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "tests/support/temp_dir.h"
 
@@ -69,6 +72,30 @@ TEST(WholeFileTest, AFailedReplacementSaysWhereAndLeavesTheTarget) {
     EXPECT_EQ(overFolder.failedAt, platform::ReplaceStep::Rename);
     EXPECT_TRUE(fs::is_directory(dir / "target"));
     EXPECT_FALSE(fs::exists(dir / "target.tmp"));
+}
+
+// The halves: the target keeps its old bytes until the file beside it takes
+// its name; a dropped one leaves the target as it was.
+TEST(WholeFileTest, AFileWrittenBesideChangesNothingUntilItTakesTheName) {
+    TempDir dir;
+    dir.write("kept.txt", "old");
+    dir.write("taken.txt", "old");
+    for (const char* name : {"kept.txt", "taken.txt"}) {
+        ASSERT_TRUE(platform::writeBeside(dir / name, "new", 3).ok()) << name;
+        std::string bytes;
+        platform::readWholeFile(dir / name, bytes);
+        EXPECT_EQ(bytes, "old") << name;
+    }
+    platform::dropBeside(dir / "kept.txt");
+    EXPECT_TRUE(platform::takeNameFromBeside(dir / "taken.txt").ok());
+    for (const auto& [name, want] : {std::pair{"kept.txt", "old"}, std::pair{"taken.txt", "new"}}) {
+        std::string bytes;
+        platform::readWholeFile(dir / name, bytes);
+        EXPECT_EQ(bytes, want) << name;
+        EXPECT_FALSE(fs::exists(dir / (std::string(name) + ".tmp"))) << name;
+    }
+    EXPECT_EQ(platform::takeNameFromBeside(dir / "kept.txt").failedAt, platform::ReplaceStep::Rename)
+        << "nothing beside it to take the name";
 }
 
 }  // namespace

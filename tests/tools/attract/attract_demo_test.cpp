@@ -14,6 +14,7 @@
 
 #include "game/flow/game_sequence.h"
 #include "game/flow/game_state_hash.h"
+#include "game/session/play_selection.h"
 #include "game/session/replay_files.h"
 #include "game/records/paths.h"
 #include "tests/game/play/play_fixture.h"
@@ -47,6 +48,30 @@ std::vector<uint64_t> recordedHashes(int index) {
 
 class AttractDemoTest : public PlayFixture {
 protected:
+    void TearDown() override {
+        setGameSystem(0);
+        PlayFixture::TearDown();
+    }
+    void playDemo(int index) {
+        const std::vector<uint64_t> want = recordedHashes(index);
+        ASSERT_FALSE(want.empty());
+        std::vector<uint64_t> got;
+        for (int i = 0; i < kDemoFrameLimit && sequence->state != kAttractEnd; ++i) {
+            playFrame(0);
+            if (HasFatalFailure()) return;
+            if (inPlay()) got.push_back(gameStateHash());
+        }
+        ASSERT_EQ(sequence->state, kAttractEnd) << "the demo never ended";
+        EXPECT_EQ(gamePhase, 6) << "the demo did not end into the ranking";
+        EXPECT_EQ(gameSystem, replayHeader.settings.GAME_SYSTEM) << "the demo played under another game system";
+        // Its last frames read past the input: the recorded ones must match.
+        ASSERT_GE(got.size(), want.size());
+        for (size_t frame = 0; frame < want.size(); ++frame) {
+            ASSERT_EQ(got[frame], want[frame]) << "file " << index << " parts from its recording at play frame " << frame;
+        }
+        std::printf("attract_%02d: %zu play frames as recorded, last hash %016" PRIx64 "\n", index, want.size(),
+                    want.back());
+    }
     // Frames with nobody at the controls until the sequence is in the state.
     bool idleTo(int32_t state, int limit) {
         for (int i = 0; i < limit && sequence->state != state; ++i) {
@@ -73,6 +98,7 @@ TEST_F(AttractDemoTest, EachFileIsAStageReplayOfItsStage) {
         ASSERT_TRUE(replayDecodeFile(bytes.data(), bytes.size(), header, words, &why)) << why;
         EXPECT_EQ(header.startStage, index + 1);
         EXPECT_LT(header.category, 4) << "a story play, not a score attack";
+        EXPECT_EQ(header.settings.GAME_SYSTEM, 0) << "recorded under the default game system";
         size_t frames = 0;
         while (5 * frames < words.size() && words[5 * frames] != kReplayMarker) ++frames;
         ASSERT_LE(5 * frames + 4, words.size());
@@ -86,39 +112,28 @@ TEST_F(AttractDemoTest, EachFileIsAStageReplayOfItsStage) {
 
 // From the title, left alone: six demos; each of the first five plays its
 // file through to the ranking, frame by frame as recorded; the sixth is file
-// 00 again.
+// 00 again. The files hold the game system they were recorded under (0);
+// the player's own in "config.txt" changes before each demo, through every
+// value, and changes nothing in the play, and is back when the demo ends.
 TEST_F(AttractDemoTest, TheTitlePlaysTheFilesInTurnAsRecorded) {
     arcadeMode = true;
     seqAttractIndex = 0;
     sequence->state = kTitle;
     for (int demo = 0; demo <= kAttractFiles; ++demo) {
-        SCOPED_TRACE(demo);
+        const int32_t playerSystem = (demo + 1) % 4;
+        SCOPED_TRACE(testing::Message() << "demo " << demo << " under the player's game system " << playerSystem);
+        setGameSystem(playerSystem);
         const int index = demo % kAttractFiles;
         ASSERT_TRUE(idleTo(kAttractLoad, kTitleIdleLimit)) << "the title never started its demo";
         playFrame(0);
         ASSERT_EQ(sequence->state, kAttractStart);
         ASSERT_EQ(replayHeader.startStage, index + 1) << "not file " << index;
         if (demo == kAttractFiles) break;
-        const std::vector<uint64_t> want = recordedHashes(index);
-        ASSERT_FALSE(want.empty());
-        std::vector<uint64_t> got;
-        for (int i = 0; i < kDemoFrameLimit && sequence->state != kAttractEnd; ++i) {
-            playFrame(0);
-            if (HasFatalFailure()) return;
-            if (inPlay()) got.push_back(gameStateHash());
-        }
-        ASSERT_EQ(sequence->state, kAttractEnd) << "the demo never ended";
-        EXPECT_EQ(gamePhase, 6) << "the demo did not end into the ranking";
-        // Its last frames read past the input: the recorded ones must match.
-        ASSERT_GE(got.size(), want.size());
-        for (size_t frame = 0; frame < want.size(); ++frame) {
-            ASSERT_EQ(got[frame], want[frame])
-                << "file " << index << " parts from its recording at play frame " << frame;
-        }
-        std::printf("attract_%02d: %zu play frames as recorded, last hash %016" PRIx64 "\n", index, want.size(),
-                    want.back());
+        playDemo(index);
+        if (HasFatalFailure()) return;
         playFrame(0);
         ASSERT_EQ(sequence->state, kRanking);
+        EXPECT_EQ(gameSystem, playerSystem) << "the player's game system is not back";
         // The ranking, splash and opening are the scenes' own business: back
         // to the title.
         OBJtaskReleaseAll(sequence);

@@ -2,13 +2,21 @@
 // step-down switch, the play count, the volumes and the backup clear.
 #include "game/frontend/menus/test_menu.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "game/system/apm_glue.h"
 #include "game/frontend/menu_cursor.h"
 #include "game/records/ranking_file.h"
+#include "game/base/file_guard.h"
 #include "platform/arcade/cabinet.h"
+#include "tests/support/as_nobody.h"
 #include "tests/game/frontend/menus_fixture.h"
 
 namespace {
@@ -130,21 +138,137 @@ TEST_F(OperatorMenuTest, SoundSettingTestHeldWrapsTheVolumeAndSavesOnLeaving) {
     EXPECT_TRUE(sounds.take().empty());
 }
 
-// COMPLETE only when everything cleared reached the disk: a ranking that
-// can't be written (a folder stands in the way of its write) is NG.
-TEST_F(OperatorMenuTest, BackupClearSaysNgWhenARankingCantBeWritten) {
-    for (const bool blocked : {false, true}) {
-        SCOPED_TRACE(blocked);
-        std::filesystem::remove_all(folder.path("root/ranking_today_100.dat.tmp"));
-        if (blocked) std::filesystem::create_directories(folder.path("root/ranking_today_100.dat.tmp"));
+// The file whose cleared table can't take its name, for the disk's seam.
+std::string refusedRenameOf;
+
+int refuseOneRename(const char* step, const std::string& path) {
+    return std::string(step) == "rename" && path == refusedRenameOf ? EIO : 0;
+}
+
+// Both rankings with a first place of their own, in memory and on disk; the
+// bytes of each file.
+std::string rankingsPlayed(const WorkingFolder& folder) {
+    for (std::unique_ptr<RankingTable>* table : {&rankingTables().all, &rankingTables().today}) {
+        *table = std::make_unique<RankingTable>();
+        rankingInitDefaults(**table);
+        (*table)->at(0, 0, 0).score = 987654321;
+    }
+    const std::string played = rankingEncode(*rankingTables().all);
+    for (const char* file : {kRankingAllFile, kRankingTodayFile}) {
+        std::ofstream(folder.path(std::string("root/") + file), std::ios::binary) << played;
+    }
+    return played;
+}
+
+std::string rankingDefaults() {
+    RankingTable defaults;
+    rankingInitDefaults(defaults);
+    return rankingEncode(defaults);
+}
+
+bool platformCleared(const arcade::Cabinet& cabinet) {
+    return std::any_of(cabinet.sequenceCalls.begin(), cabinet.sequenceCalls.end(),
+                       [](const arcade::SequenceCall& call) { return call.call == "clear-backup"; });
+}
+
+// COMPLETE only when every part was cleared and reached the disk; else NG
+// and a line a part saying whether it was. The defaults are written beside
+// both ranking files before anything is cleared: a ranking that can't be
+// written (a folder in the way of its write) clears nothing, the platform's
+// backup included; a cleared ranking that can't take its file's name stays
+// as it was on disk and in memory, and the screen says so.
+TEST_F(OperatorMenuTest, BackupClearClearsEveryPartOrSaysWhichItCleared) {
+    const struct Case {
+        const char* name;
+        const char* blockedWrite;
+        const char* refusedRename;
+        bool bookkeeping, ranking, daily;
+    } cases[] = {
+        {"all cleared", nullptr, nullptr, true, true, true},
+        {"daily ranking can't be written", kRankingTodayFile, nullptr, false, false, false},
+        {"ranking can't be written", kRankingAllFile, nullptr, false, false, false},
+        {"daily ranking can't take its name", nullptr, kRankingTodayFile, true, true, false},
+    };
+    const std::string defaults = rankingDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string played = rankingsPlayed(folder);
+        for (const char* file : {kRankingAllFile, kRankingTodayFile}) {
+            std::filesystem::remove_all(folder.path(std::string("root/") + file + ".tmp"));
+        }
+        if (c.blockedWrite) std::filesystem::create_directories(folder.path(std::string("root/") + c.blockedWrite + ".tmp"));
+        refusedRenameOf = c.refusedRename ? folder.path(std::string("root/") + c.refusedRename) : "";
+        fileStepFault = refuseOneRename;
+        cabinet->bookkeeping.playCount = 37;
+        cabinet->sequenceCalls.clear();
         openPage(TSKbackupClear);
         pass(0, kUp);
         pass(kTest);
         pass();
-        EXPECT_NE(textEntry(blocked ? "BACKUP DATA CLEAR NG" : "COMPLETE"), nullptr);
+        fileStepFault = nullptr;
+        const bool whole = c.bookkeeping && c.ranking && c.daily;
+        EXPECT_NE(textEntry(whole ? "COMPLETE" : "BACKUP DATA CLEAR NG"), nullptr);
+        if (!whole) {
+            EXPECT_NE(textEntry(c.bookkeeping ? "BOOKKEEPING CLEARED" : "BOOKKEEPING NOT CLEARED"), nullptr);
+            EXPECT_NE(textEntry(c.ranking ? "RANKING CLEARED" : "RANKING NOT CLEARED"), nullptr);
+            EXPECT_NE(textEntry(c.daily ? "DAILY RANKING CLEARED" : "DAILY RANKING NOT CLEARED"), nullptr);
+        }
+        EXPECT_EQ(texts().size(), whole ? 4u : 7u) << "the title, the answer, the parts, the way out";
+        EXPECT_EQ(platformCleared(*cabinet), c.bookkeeping) << "the platform is asked only once both rankings can be";
+        EXPECT_EQ(cabinet->bookkeeping.playCount, c.bookkeeping ? 0 : 37);
+        EXPECT_EQ(WorkingFolder::read(folder.path("root/ranking_100.dat")), c.ranking ? defaults : played);
+        EXPECT_EQ(rankingEncode(*rankingTables().all), c.ranking ? defaults : played);
+        EXPECT_EQ(WorkingFolder::read(folder.path("root/ranking_today_100.dat")), c.daily ? defaults : played);
+        EXPECT_EQ(rankingEncode(*rankingTables().today), c.daily ? defaults : played);
+        for (const char* file : {kRankingAllFile, kRankingTodayFile}) {
+            const std::string beside = folder.path(std::string("root/") + file + ".tmp");
+            const bool blocked = c.blockedWrite != nullptr && std::string(c.blockedWrite) == file;
+            EXPECT_EQ(std::filesystem::exists(beside), blocked) << "nothing is left beside " << file;
+        }
         pass(kButton1);
         EXPECT_TRUE(runOut());
     }
+    rankingTables().all.reset();
+    rankingTables().today.reset();
+}
+
+// Another user's player folder (root's, mode 0755) with the cabinet's own
+// folder writable: the rankings can't be replaced, so nothing is cleared,
+// the platform's bookkeeping included, and the screen says NG. The tests run
+// as root, whom permission bits don't stop, so the clear runs as nobody.
+TEST_F(OperatorMenuTest, BackupClearOnAPlayerFolderItCantWriteClearsNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
+    const std::string played = rankingsPlayed(folder);
+    std::filesystem::create_directories(folder.path("cabinet"));
+    std::filesystem::permissions(folder.path("cabinet"), std::filesystem::perms::all);
+    cabinet->bookkeepingPath = folder.path("cabinet/bookkeeping.txt");
+    cabinet->bookkeeping.playCount = 37;
+    ASSERT_TRUE(cabinet->keepBookkeeping());
+    const std::string kept = WorkingFolder::read(cabinet->bookkeepingPath);
+    std::filesystem::permissions(cabinet->bookkeepingPath, std::filesystem::perms::all);
+    for (const std::string& at : {folder.path("root"), folder.dir().str()}) {
+        std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    }
+    const std::string seen = answerAsNobody([this, &played] {
+        openPage(TSKbackupClear);
+        pass(0, kUp);
+        pass(kTest);
+        pass();
+        std::string lines;
+        for (const std::string& text : texts()) lines += text + "\n";
+        lines += "play count " + std::to_string(cabinet->bookkeeping.playCount) + "\n";
+        lines += rankingEncode(*rankingTables().all) == played ? "ranking kept\n" : "ranking changed\n";
+        lines += rankingEncode(*rankingTables().today) == played ? "daily ranking kept\n" : "daily ranking changed\n";
+        return lines;
+    });
+    EXPECT_EQ(seen,
+              "BACKUP DATA CLEAR\nBACKUP DATA CLEAR NG\nBOOKKEEPING NOT CLEARED\nRANKING NOT CLEARED\n"
+              "DAILY RANKING NOT CLEARED\nPRESS TEST OR BUTTON 1\nTO EXIT\nplay count 37\nranking kept\n"
+              "daily ranking kept\n");
+    EXPECT_EQ(WorkingFolder::read(cabinet->bookkeepingPath), kept);
+    EXPECT_EQ(WorkingFolder::read(folder.path("root/ranking_100.dat")), played);
+    EXPECT_EQ(WorkingFolder::read(folder.path("root/ranking_today_100.dat")), played);
+    cabinet->bookkeepingPath.clear();
     rankingTables().all.reset();
     rankingTables().today.reset();
 }
@@ -169,6 +293,9 @@ TEST_F(OperatorMenuTest, BackupClearResetsBothRankingsEvenWhenThePlatformFails) 
     EXPECT_EQ(WorkingFolder::read(folder.path("root/ranking_today_100.dat")), expected);
     pass();
     EXPECT_NE(textEntry("BACKUP DATA CLEAR NG"), nullptr);
+    EXPECT_NE(textEntry("BOOKKEEPING NOT CLEARED"), nullptr);
+    EXPECT_NE(textEntry("RANKING CLEARED"), nullptr);
+    EXPECT_NE(textEntry("DAILY RANKING CLEARED"), nullptr);
     pass(kButton1);
     EXPECT_EQ(testMenuResultCode, 0);
     EXPECT_TRUE(runOut());
