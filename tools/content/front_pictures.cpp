@@ -56,6 +56,11 @@ constexpr int32_t kPlatePivotY = 290, kRecordsPlatePivotY = -300;
 constexpr int32_t kLeaderBackgrounds = 3062;
 constexpr int32_t kLeaderMarkLeft = 53, kLeaderMarkStep = 32, kLeaderMarkTop = 225;
 constexpr int32_t kLeaderMarkW = 22, kLeaderMarkH = 12;
+// The leader screen's plates that name a pilot: two type plates a type
+// (3079 + 2 x type and the one after it) and the name plates in either
+// language (3090 + type, 3094 + type).
+constexpr int32_t kLeaderTypePlates = 3079;
+constexpr std::array<int32_t, 2> kLeaderNamePlates = {3090, 3094};
 // The figure motion plays under the backgrounds (layer 810 under 811): the
 // chosen fighter hovers at the middle (x 64 to 160, y 94 to 214), launches
 // there five times its size (x 32 to 192, from y 64 down), and the launch's
@@ -415,6 +420,19 @@ void drawLeaderBackgrounds(const SpriteLayout& layout, std::map<int32_t, Image>&
     }
 }
 
+// The plates keep the menus' glass and take the trim of the pilot they
+// name (their words go on after, over the glass).
+void drawLeaderPlates(const SpriteLayout& layout, std::map<int32_t, Image>& sheets) {
+    for (int32_t type = 0; type < 4; ++type) {
+        const Rgba trim = kFrontTrims[size_t(type)];
+        for (const int32_t id : {kLeaderTypePlates + 2 * type, kLeaderTypePlates + 2 * type + 1,
+                                 kLeaderNamePlates[0] + type, kLeaderNamePlates[1] + type}) {
+            Cell c = frontCell(sheets, layout, id);
+            drawGlassPanel(c, trim);
+        }
+    }
+}
+
 void openLeaderWindows(const SpriteLayout& layout, std::map<int32_t, Image>& sheets) {
     const float hw = (kLeaderWindowX1 - kLeaderWindowX0) * 0.5f, hh = (kLeaderWindowY1 - kLeaderWindowY0) * 0.5f;
     const Point middle{kLeaderWindowX0 + hw, kLeaderWindowY0 + hh};
@@ -525,6 +543,7 @@ void drawFrontPictures(const ContentContext& context, const SpriteContent& conte
     drawLeaderBackgrounds(layout, sheets);
     openLeaderWindows(layout, sheets);
     drawLeaderTypeMarks(layout, sheets, latin);
+    drawLeaderPlates(layout, sheets);
 }
 
 }  // namespace content

@@ -7,10 +7,13 @@
 // SELECT's two items and the card login's panels (veil, window frame,
 // eight plates, choice panel, cursor); on the leader screen's four
 // backgrounds (3062-3065), drawn in the menus' glass, a clear window where
-// the figure motion under them plays, and the row of type marks. The words come from words/pictures.txt and
-// every character is checked against the face that draws it. The pictures
-// that must sit off their draw point (a tutorial page, an item, a plate
-// heading) get their offset in their rows' pivot words.
+// the figure motion under them plays, and the row of type marks; and its
+// type and name plates, each edged in the trim of the pilot it names (their
+// words are the sprite labels', drawn after these pictures). The words come
+// from words/pictures.txt and every character is checked against the face
+// that draws it. The pictures that must sit off their draw point (a
+// tutorial page, an item, a plate heading) get their offset in their rows'
+// pivot words.
 //
 // Threads: plain functions, on the generator's main thread.
 

@@ -122,7 +122,8 @@ void drawSubtitles(const SubtitleSpec& spec, const std::vector<SubtitleText>& te
     }
 }
 
-// The menu items' words, with the subtitles' face.
+// The menu items' words, with the subtitles' face: drawn last, over the
+// front pictures too (a leader plate's glass).
 void drawLabels(const SpriteContent& content, const SpriteLayout& layout, std::map<int32_t, Image>& sheets) {
     if (content.labels.empty()) return;
     const SubtitleSpec& spec = content.subtitles.front();
@@ -261,8 +262,8 @@ void makeSprites(ContentContext& context) {
     });
     drawFonts(content, layout, sheets);
     drawSubtitles(content.subtitles.front(), subtitleTexts(context, messages), content, layout, sheets);
-    drawLabels(content, layout, sheets);
     drawFrontPictures(context, content, layout, sheets);
+    drawLabels(content, layout, sheets);
     const std::string looks = checkSpriteLooks(content, layout, sheets, kSpriteFile) +
                               checkCreditRollLooks(readFrontWords(context).credits, layout, sheets);
     context.writePreview("sprites/looks.txt", std::vector<uint8_t>(looks.begin(), looks.end()));

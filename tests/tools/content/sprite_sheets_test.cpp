@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <string>
@@ -671,33 +672,62 @@ TEST(FrontPictures, TheLeaderBackgroundsAreClearWhereTheFigureMotionPlays) {
     }
 }
 
-// The leader screen's background of each type is edged in that pilot's
-// trim, as the pilot's cut-in and portrait are: the frame round the
-// screen, not another pilot's colour.
-TEST(FrontPictures, EachLeaderBackgroundIsEdgedInItsPilotsTrim) {
-    const std::array<std::array<int, 3>, 4> trims = {{{51, 153, 255}, {255, 89, 77}, {77, 230, 102}, {204, 115, 255}}};
-    for (int32_t type = 0; type < 4; ++type) {
-        const int32_t id = 3062 + type;
-        const std::vector<uint8_t> p = pixels(id);
-        std::array<int, 4> near{};
-        for (int32_t y = 0; y < 288; ++y) {
-            for (int32_t x = 0; x < 224; ++x) {
-                const bool rim = x < 4 || x >= 220 || y < 4 || y >= 284;
-                const uint8_t* q = &p[(size_t(y) * 224 + size_t(x)) * 4];
-                // The thin edge is smoothed into the glass: its lit pixels
-                // are counted for the trim they are nearest.
-                if (!rim || q[3] < 100 || std::max({q[0], q[1], q[2]}) < 120) continue;
-                std::array<int, 4> apart{};
-                for (size_t t = 0; t < 4; ++t) {
-                    apart[t] = std::abs(q[0] - trims[t][0]) + std::abs(q[1] - trims[t][1]) + std::abs(q[2] - trims[t][2]);
-                }
-                ++near[size_t(std::min_element(apart.begin(), apart.end()) - apart.begin())];
-            }
+// The pilots' trims as the sheets hold them: blue, red, green, violet.
+constexpr std::array<std::array<int, 3>, 4> kPilotTrims = {
+    {{51, 153, 255}, {255, 89, 77}, {77, 230, 102}, {204, 115, 255}}};
+
+// How far an RGB pixel lies from a pilot's trim, channel by channel.
+int trimApart(const uint8_t* q, size_t type) {
+    const std::array<int, 3>& t = kPilotTrims[type];
+    return std::abs(q[0] - t[0]) + std::abs(q[1] - t[1]) + std::abs(q[2] - t[2]);
+}
+
+// The lit, coloured pixels of a picture's outer ring (rim pixels deep),
+// counted for the pilot's trim each is nearest: the thin edge is smoothed
+// into the glass. The white of a plate's word is no trim's, nor is a dim
+// blend about as far from two trims.
+std::array<int, 4> rimTrimCounts(int32_t id, int32_t rim) {
+    const int32_t w = row(id)[3], h = row(id)[4];
+    const std::vector<uint8_t> p = pixels(id);
+    std::array<int, 4> near{};
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const uint8_t* q = &p[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            const int bright = std::max({q[0], q[1], q[2]}), dull = std::min({q[0], q[1], q[2]});
+            const bool inRim = x < rim || x >= w - rim || y < rim || y >= h - rim;
+            if (!inRim || q[3] < 100 || bright < 120 || bright - dull < 60) continue;
+            std::array<int, 4> apart{};
+            for (size_t t = 0; t < 4; ++t) apart[t] = trimApart(q, t);
+            const auto nearest = size_t(std::min_element(apart.begin(), apart.end()) - apart.begin());
+            std::array<int, 4> others = apart;
+            others[nearest] = std::numeric_limits<int>::max();
+            if (*std::min_element(others.begin(), others.end()) - apart[nearest] >= 30) ++near[nearest];
         }
-        EXPECT_GT(near[size_t(type)], 400) << id;
-        for (int32_t other = 0; other < 4; ++other) {
-            if (other != type) {
-                EXPECT_EQ(near[size_t(other)], 0) << id << " edged in type " << other << "'s trim";
+    }
+    return near;
+}
+
+// Every picture of the leader screen that stands for one pilot is edged in
+// that pilot's trim, as the pilot's cut-in and portrait are: the background
+// framing the screen, the two type plates and the two name plates, not
+// another pilot's colour.
+TEST(FrontPictures, EachLeaderScreenPictureIsEdgedInItsPilotsTrim) {
+    struct Edged {
+        const char* what;
+        int32_t first, step, rim;
+    };
+    const Edged pictures[] = {{"background", 3062, 1, 4}, {"type plate", 3079, 2, 3}, {"second type plate", 3080, 2, 3},
+                              {"name plate", 3090, 1, 3}, {"second name plate", 3094, 1, 3}};
+    for (const Edged& e : pictures) {
+        for (int32_t type = 0; type < 4; ++type) {
+            const int32_t id = e.first + e.step * type;
+            const std::array<int, 4> near = rimTrimCounts(id, e.rim);
+            // Most of the edge's length, round the whole picture.
+            EXPECT_GT(near[size_t(type)], row(id)[3] + row(id)[4]) << e.what << " " << id;
+            for (int32_t other = 0; other < 4; ++other) {
+                if (other != type) {
+                    EXPECT_EQ(near[size_t(other)], 0) << e.what << " " << id << " edged in type " << other << "'s trim";
+                }
             }
         }
     }
@@ -708,7 +738,6 @@ TEST(FrontPictures, EachLeaderBackgroundIsEdgedInItsPilotsTrim) {
 // Drawn at the field's middle (112, 144), the band stands under the stage
 // card (to y 136) and over the fighter's home (from y 200).
 TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
-    const std::array<std::array<int, 3>, 4> trims = {{{51, 153, 255}, {255, 89, 77}, {77, 230, 102}, {204, 115, 255}}};
     for (int32_t type = 0; type < 4; ++type) {
         const int32_t id = 3393 + type;
         EXPECT_GE(row(id)[3], 200) << id << " spans the field";
@@ -718,8 +747,7 @@ TEST(SpritePictures, EachCutInIsItsPilotsBandAcrossTheField) {
         for (size_t i = 0; i < p.size(); i += 4) {
             if (p[i + 3] < 200) continue;
             for (size_t t = 0; t < 4; ++t) {
-                const int d = std::abs(p[i] - trims[t][0]) + std::abs(p[i + 1] - trims[t][1]) + std::abs(p[i + 2] - trims[t][2]);
-                near[t] += d < 40 ? 1 : 0;
+                near[t] += trimApart(&p[i], t) < 40 ? 1 : 0;
             }
         }
         for (int32_t other = 0; other < 4; ++other) {
