@@ -299,10 +299,10 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
     std::printf("NOVICE story game to stage 1's result: %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - noviceStart).count());
     for (const WholeGame& game : kWholeGames) {
-        const PlayedGame* played = playedGame(game);
-        ASSERT_NE(played, nullptr) << game.name;
-        add(census, played->census);
-        add(breaches, played->breaches);
+        PlayedGameRecord played;
+        ASSERT_TRUE(gameRecord(game, played)) << game.name;
+        add(census, played.census);
+        add(breaches, played.breaches);
     }
     const auto start = std::chrono::steady_clock::now();
     FrameInvariants frames;
