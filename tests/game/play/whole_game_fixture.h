@@ -181,7 +181,9 @@ protected:
             played.keptFiles[file.path().filename().string()].assign(std::istreambuf_iterator<char>(in),
                                                                      std::istreambuf_iterator<char>());
         }
-        if (!shared.empty()) EXPECT_TRUE(writePlayedGame(shared, {played.census, played.breaches})) << shared;
+        if (!shared.empty()) {
+            EXPECT_TRUE(writePlayedGame(shared, {played.census, played.breaches})) << shared;
+        }
         return &games.emplace(game.name, std::move(played)).first->second;
     }
     // A game's census and breaches: read from the file its own case left in
