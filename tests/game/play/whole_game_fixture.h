@@ -189,14 +189,18 @@ protected:
     // A game's census and breaches: read from the file its own case left in
     // HALVIR_WHOLE_GAMES_DIR when this process has not played it and the
     // file is newer than this binary (the game plays alike in every run of
-    // one build), else played here. False when the play failed.
+    // one build), else played here. False when the play failed or the file
+    // can't be read.
     bool gameRecord(const WholeGame& game, PlayedGameRecord& record) {
         const std::string shared = sharedGameFile(game);
         std::error_code error;
         const auto written = std::filesystem::last_write_time(shared, error);
         if (!shared.empty() && !error && playedGames().count(game.name) == 0 &&
-            written >= std::filesystem::last_write_time("/proc/self/exe") && readPlayedGame(shared, record)) {
-            return true;
+            written >= std::filesystem::last_write_time("/proc/self/exe")) {
+            std::printf("%s: its census read from %s\n", game.name, shared.c_str());
+            const bool read = readPlayedGame(shared, record);
+            EXPECT_TRUE(read) << shared << " is not a census file";
+            return read;
         }
         const PlayedGame* played = playedGame(game);
         if (played == nullptr) return false;
