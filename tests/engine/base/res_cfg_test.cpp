@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty_value_before_comment", "CAPTION = // none\nX = 5\n",
                   {{"CAPTION", {""}}, {"X", {"5"}}}},
         ParseCase{"empty_value_at_end", "CAPTION =", {{"CAPTION", {""}}}},
-        ParseCase{"empty_text", "", {}}));
+        ParseCase{"empty_text", "", {}}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(ResCfg, FindsKeysByExactBytes) {
     TextCfg config;

@@ -197,7 +197,11 @@ TEST_P(NameLookupTest, FindsEveryKeyAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VersionsAndWidths, NameLookupTest,
-                         testing::Combine(testing::Values<uint16_t>(0, 1, 2, 3, 4), testing::Values(1u, 2u, 3u, 4u)));
+                         testing::Combine(testing::Values<uint16_t>(0, 1, 2, 3, 4), testing::Values(1u, 2u, 3u, 4u)),
+                         [](const testing::TestParamInfo<std::tuple<uint16_t, uint32_t>>& info) {
+                             return "Version" + std::to_string(std::get<0>(info.param)) + "Width" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(PSBObjectTest, KeyOfAnotherObjectIsNotFound) {
     const auto doc = loadDocument(psbwriter::writePsb(Object{{"a", Object{{"b", 1}}}, {"c", 2}}));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/data/psb_value.h"
 #include "tests/engine/motion/motion_fixture.h"
@@ -36,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{3.05f, "motion file 'enemy' version is too new. update vantorlib. (ver: 3.0500 > 3.0300)\n"},
         VersionCase{2.9f,
                     "motion file 'enemy' version is too old. update Kinetor, export motion file again. (ver: 2.9000 "
-                    "< 3.0300)\n"}));
+                    "< 3.0300)\n"}),
+    [](const testing::TestParamInfo<VersionCase>& info) {
+        return "Version" + std::to_string(std::lround(double(info.param.version) * 10000.0));
+    });
 
 TEST(MotionDocumentCheck, WithoutVersionTheDocumentIsTooOld) {
     EXPECT_EQ(checked(mb::Document{.label = "enemy", .version = std::nullopt}),

@@ -186,6 +186,9 @@ TEST_P(MotionRendererGlTest, EachPictureOfAWrittenMotionShowsItsTexturesOwnColou
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StencilAndRenderTargets, MotionRendererGlTest, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(StencilAndRenderTargets, MotionRendererGlTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return std::string(info.param == 0 ? "Stencil" : "RenderTargets");
+                         });
 
 }  // namespace

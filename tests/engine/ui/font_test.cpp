@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Box, AlignTest,
                                          // 3 narrower: 1.5 truncated to 1; 8 narrower: 4.
                                          AlignCase{1, 20.0f, 11.0f, 14.0f}, AlignCase{2, 20.0f, 13.0f, 18.0f},
                                          // Wider than the box: -1.5 truncates toward zero.
-                                         AlignCase{1, 14.0f, 9.0f, 11.0f}, AlignCase{7, 20.0f, 10.0f, 10.0f}));
+                                         AlignCase{1, 14.0f, 9.0f, 11.0f}, AlignCase{7, 20.0f, 10.0f, 10.0f}),
+                         [](const testing::TestParamInfo<AlignCase>& info) {
+                             return "Align" + std::to_string(info.param.align) + "Box" +
+                                    std::to_string(int(info.param.boxWidth));
+                         });
 
 TEST(Font, AlphaBelowOpaqueScalesEachRunsAlphaByte) {
     FakeFont font;

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Families, EffectLifetimeTest,
                          ::testing::Values(LifetimeCase{"one-shot", 0, 6}, LifetimeCase{"one-shot, two cells a step", 6, 1},
                                            LifetimeCase{"muzzle flash", 82, 1},
                                            LifetimeCase{"count-down", 56, 8},
-                                           LifetimeCase{"scale", 59, 10}, LifetimeCase{"streak", 78, 49}));
+                                           LifetimeCase{"scale", 59, 10}, LifetimeCase{"streak", 78, 49}),
+                         [](const ::testing::TestParamInfo<LifetimeCase>& info) {
+                             return "Kind" + std::to_string(info.param.kind);
+                         });
 
 // Over the generated sprite frames, every pass of an effect's life draws a
 // picture: a count-down ends below its first cell without naming the frame

@@ -29,7 +29,10 @@ TEST_P(FighterFireCapTest, AVolleyNeedsTwoShotsUnderTheCap) {
 INSTANTIATE_TEST_SUITE_P(Caps, FighterFireCapTest,
                          ::testing::Values(CapCase{0, 11, 0}, CapCase{0, 10, 2}, CapCase{1, 10, 2},
                                            CapCase{2, 9, 0}, CapCase{2, 8, 2}, CapCase{3, 7, 0},
-                                           CapCase{3, 6, 2}));
+                                           CapCase{3, 6, 2}),
+                         [](const ::testing::TestParamInfo<CapCase>& info) {
+                             return "Type" + std::to_string(info.param.type) + "Live" + std::to_string(info.param.live);
+                         });
 
 TEST_F(FighterFireTest, FiresOnOddFireFramesOnly) {
     ObjTask* f = makeFighter(0);

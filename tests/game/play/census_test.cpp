@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "tests/game/play/whole_game_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -281,6 +282,43 @@ protected:
     }
 };
 
+// A game's census file read back gives what was written, a breach's
+// position to the bit; a line of neither kind makes it unreadable.
+TEST(CensusFile, ReadsBackWhatWasWrittenAndRefusesAStrangeLine) {
+    TempDir folder;
+    PlayedGameRecord written;
+    written.census.counts[{CensusTopic::pattern, 104, 3, -2}] = 12;
+    written.census.counts[{CensusTopic::voice, 0, 4, 2}] = 1;
+    InvariantTally& tally = written.breaches[{"outside", 4, 57}];
+    tally.count = 3;
+    tally.first = {1234, 4, 57, 0.1f, -287.25f, 9};
+    written.breaches[{"cover", -1, 5}].count = 1;
+    const std::string path = folder / "game.census";
+    ASSERT_TRUE(writePlayedGame(path, written));
+
+    PlayedGameRecord read;
+    ASSERT_TRUE(readPlayedGame(path, read));
+    ASSERT_EQ(read.census.counts.size(), 2u);
+    for (const auto& [key, count] : written.census.counts) {
+        const auto found = read.census.counts.find(key);
+        ASSERT_TRUE(found != read.census.counts.end()) << int(key.topic) << ' ' << key.a;
+        EXPECT_EQ(found->second, count);
+    }
+    ASSERT_EQ(read.breaches.size(), 2u);
+    const InvariantTally& back = read.breaches.at({"outside", 4, 57});
+    EXPECT_EQ(back.count, 3u);
+    EXPECT_EQ(back.first.frame, 1234);
+    EXPECT_EQ(back.first.group, 4);
+    EXPECT_EQ(back.first.kind, 57);
+    EXPECT_EQ(back.first.x, 0.1f);
+    EXPECT_EQ(back.first.y, -287.25f);
+    EXPECT_EQ(back.first.spriteFrame, 9);
+
+    std::ofstream(path, std::ios::app) << "counted 1 2 3\n";
+    EXPECT_FALSE(readPlayedGame(path, read));
+    EXPECT_FALSE(readPlayedGame(folder / "none.census", read));
+}
+
 TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
     PlayCensus census;
     std::map<InvariantKey, InvariantTally> breaches;
@@ -299,10 +337,10 @@ TEST_F(CensusTest, ThePlaysReachEveryExpectedBehaviourAndKeepEveryFrameSound) {
     std::printf("NOVICE story game to stage 1's result: %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - noviceStart).count());
     for (const WholeGame& game : kWholeGames) {
-        const PlayedGame* played = playedGame(game);
-        ASSERT_NE(played, nullptr) << game.name;
-        add(census, played->census);
-        add(breaches, played->breaches);
+        PlayedGameRecord played;
+        ASSERT_TRUE(gameRecord(game, played)) << game.name;
+        add(census, played.census);
+        add(breaches, played.breaches);
     }
     const auto start = std::chrono::steady_clock::now();
     FrameInvariants frames;

@@ -5,7 +5,9 @@
 // stage 5's boss from its training start point, and the normal route's
 // whole story game (as the whole-game test plays it) with its kept replay
 // watched in the viewer, which must match the game on every recorded play
-// frame. Run by hand from any build tree:
+// frame. It exits non-zero when a play fails, the viewer parts from the
+// game or any check of the fixtures it shares with the tests fails. Run
+// from any build tree (scripts/test runs it in two):
 //
 //   game_play_hash            one line a play and the digest of them all
 //   game_play_hash --each     every play frame's hash too (diff two builds'
@@ -21,6 +23,8 @@
 #include <cstring>
 #include <deque>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/flow/game_state_hash.h"
 #include "game/pool/obj_task.h"
@@ -239,10 +243,20 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bool each = argc > 1 && std::strcmp(argv[1], "--each") == 0;
     const bool densest = argc > 1 && std::strcmp(argv[1], "--densest") == 0;
-    if (!densest) return printHashes(each);
-    PilotRun run;
-    run.open();
-    const int status = printDensest(run);
-    run.close();
+    int status = 0;
+    if (densest) {
+        PilotRun run;
+        run.open();
+        status = printDensest(run);
+        run.close();
+    } else {
+        status = printHashes(each);
+    }
+    // The fixtures' own checks run here outside any test: GoogleTest prints a
+    // failed one and keeps it in its result of what ran outside the tests.
+    if (status == 0 && testing::UnitTest::GetInstance()->Failed()) {
+        std::fprintf(stderr, "game_play_hash: a check failed in the plays (above)\n");
+        status = 1;
+    }
     return status;
 }

@@ -4,9 +4,12 @@
 // share it, and the first to ask plays it. A played game keeps its flow's
 // record, its log, the play census it left and the breaches of the frame
 // invariants found on its frames, and the stage files its game over kept,
-// so any case can watch them in the viewer from its own folder.
+// so any case can watch them in the viewer from its own folder. CTest runs
+// each case in a process of its own: there the census reads the games'
+// census from the files their cases left (played_game_file.h).
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +22,7 @@
 #include "game/stages/rank_carriers.h"
 #include "game/base/play_census.h"
 #include "tests/game/play/flow_fixture.h"
+#include "tests/game/play/played_game_file.h"
 
 constexpr int32_t kGameOriginal = 2;
 constexpr int32_t kGameCasual = 1;
@@ -157,9 +161,12 @@ protected:
     }
 
     // The route played once in this process: the first case to ask plays it.
+    // With HALVIR_WHOLE_GAMES_DIR set, it leaves its census there too.
     const PlayedGame* playedGame(const WholeGame& game) {
-        static std::map<std::string, PlayedGame> games;
+        std::map<std::string, PlayedGame>& games = playedGames();
         if (auto found = games.find(game.name); found != games.end()) return &found->second;
+        const std::string shared = sharedGameFile(game);
+        if (!shared.empty()) std::filesystem::remove(shared);
         PlayedGame played;
         FrameInvariants frames;
         invariants = &frames;
@@ -174,7 +181,42 @@ protected:
             played.keptFiles[file.path().filename().string()].assign(std::istreambuf_iterator<char>(in),
                                                                      std::istreambuf_iterator<char>());
         }
+        if (!shared.empty()) {
+            EXPECT_TRUE(writePlayedGame(shared, {played.census, played.breaches})) << shared;
+        }
         return &games.emplace(game.name, std::move(played)).first->second;
+    }
+    // A game's census and breaches: read from the file its own case left in
+    // HALVIR_WHOLE_GAMES_DIR when this process has not played it and the
+    // file is newer than this binary (the game plays alike in every run of
+    // one build), else played here. False when the play failed or the file
+    // can't be read.
+    bool gameRecord(const WholeGame& game, PlayedGameRecord& record) {
+        const std::string shared = sharedGameFile(game);
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(shared, error);
+        if (!shared.empty() && !error && playedGames().count(game.name) == 0 &&
+            written >= std::filesystem::last_write_time("/proc/self/exe")) {
+            std::printf("%s: its census read from %s\n", game.name, shared.c_str());
+            const bool read = readPlayedGame(shared, record);
+            EXPECT_TRUE(read) << shared << " is not a census file";
+            return read;
+        }
+        const PlayedGame* played = playedGame(game);
+        if (played == nullptr) return false;
+        record = {played->census, played->breaches};
+        return true;
+    }
+    static std::map<std::string, PlayedGame>& playedGames() {
+        static std::map<std::string, PlayedGame> games;
+        return games;
+    }
+    // Empty when HALVIR_WHOLE_GAMES_DIR is not set.
+    static std::string sharedGameFile(const WholeGame& game) {
+        const char* folder = std::getenv("HALVIR_WHOLE_GAMES_DIR");
+        if (folder == nullptr || *folder == '\0') return {};
+        std::filesystem::create_directories(folder);
+        return std::string(folder) + "/" + game.name + ".census";
     }
     // The stage files a played game kept, in this case's folder; returns the folder.
     std::string restoreKept(const PlayedGame& played) {

@@ -182,7 +182,11 @@ TEST_P(StageFieldEventTest, TheFighterIsHandedOverAtTheStagesAges) {
 INSTANTIATE_TEST_SUITE_P(Stages, StageFieldEventTest,
                          ::testing::Values(EventCase{1, 0, 10, 60}, EventCase{2, 0, 5, 10}, EventCase{3, 0, 5, 10},
                                            EventCase{4, 0, 5, 10}, EventCase{5, 0, 5, 10},
-                                           EventCase{0, 1, 5, 10}, EventCase{0, 0, -1, -1}));
+                                           EventCase{0, 1, 5, 10}, EventCase{0, 0, -1, -1}),
+                         [](const ::testing::TestParamInfo<EventCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage) + "Prologue" +
+                                    std::to_string(info.param.prologue);
+                         });
 
 TEST_F(StageFieldTest, AStartPastTheOverlaysRowGetsItAtAgeOne) {
     makeField(2);

@@ -108,7 +108,8 @@ TEST_P(PsbFontsTest, ACharacterItDoesNotHoldMeasuresNothingAndDrawsNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PsbFontsTest, testing::Values(16, 24, 32));
+INSTANTIATE_TEST_SUITE_P(Sizes, PsbFontsTest, testing::Values(16, 24, 32),
+                         [](const testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); });
 
 TEST(FontFileTest, AMissingFaceNamesThePackageToInstall) {
     try {

@@ -157,6 +157,7 @@ TEST_P(SceneMotionColourTest, ATextReachesTheDeviceInItsContentsHue) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SceneMotionColourTest,
                          testing::Values(TextColour{"warning", "word", 0xFF3030},
-                                         TextColour{"stage_title", "name2", 0x70D8FF}));
+                                         TextColour{"stage_title", "name2", 0x70D8FF}),
+                         [](const testing::TestParamInfo<TextColour>& info) { return std::string(info.param.file); });
 
 }  // namespace
