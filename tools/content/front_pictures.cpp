@@ -82,9 +82,6 @@ constexpr Rgba kGlassBottom{0.02f, 0.04f, 0.09f, 0.88f};
 constexpr Rgba kFrontEdge{0.35f, 0.9f, 1.0f, 1.0f};
 constexpr Rgba kFrontHeading{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr Rgba kFrontWhite{1, 1, 1, 1};
-// The pilots' trims: blue, red, green, violet.
-constexpr std::array<Rgba, 4> kFrontTrims{{{0.2f, 0.6f, 1.0f, 1}, {1.0f, 0.35f, 0.3f, 1}, {0.3f, 0.9f, 0.4f, 1},
-                                      {0.8f, 0.45f, 1.0f, 1}}};
 
 struct PictureWords {
     int line = 0;

@@ -17,14 +17,21 @@
 //
 // Threads: plain functions, on the generator's main thread.
 
+#include <array>
 #include <cstdint>
 #include <map>
 
 #include "tools/content/content_context.h"
 #include "tools/content/png_image.h"
+#include "tools/content/raster.h"
 #include "tools/content/sprite_layout.h"
 
 namespace content {
+
+// The pilots' trims: blue, red, green, violet (the game tints the leader
+// screen's frame with the same four).
+inline constexpr std::array<Rgba, 4> kFrontTrims{{{0.2f, 0.6f, 1.0f, 1}, {1.0f, 0.35f, 0.3f, 1}, {0.3f, 0.9f, 0.4f, 1},
+                                                 {0.8f, 0.45f, 1.0f, 1}}};
 
 // Every picture's words present, each character in the face that draws
 // it, no words for a picture that does not exist; throws ContentError

@@ -19,7 +19,10 @@
 #include "game/system/screen_effects.h"
 #include "game/system/sound_requests.h"
 #include "game/frontend/menu_cursor.h"
+#include "game/frontend/leader_trims.h"
 #include "game/frontend/menu_frame.h"
+#include "game/system/game_main_words.h"
+#include "game/system/motion_slots.h"
 #include "game/frontend/scene.h"
 #include "game/records/card_profile.h"
 #include "game/session/play_records.h"
@@ -40,11 +43,19 @@ const CountdownScreen& countdownRow() { return kCountdownScreenTable[countdownSt
 int32_t& countdownStep(ObjTask* task) { return task->actWords[kCountdownStepWord]; }
 bool countdownPressed(uint32_t bits) { return (padPressed & bits) != 0; }
 
+// The frame's white trim in the shown pilot's; untinted again for the next screen.
+void playerTintFrame(uint32_t color) {
+    if (sceneSlotOpen(menuFrameSlot)) SDL2_wheel_MotionSetColor(menuFrameSlot, color);
+}
+
+void playerTintFrameAsShown() { playerTintFrame(leaderTrimColorWord(kLeaderTrims[size_t(countdownState.choice)])); }
+
 void countdownRelease(ObjTask* task) {
     cardProfile.*countdownRow().profileField = countdownState.choice;
     if (countdownState.screen == kAssistScreen) assistSelectActive = 0;
     if (countdownState.screen == kPlayerScreen) {
         playerSelectActive = 0;
+        playerTintFrame(kMotionSlotNeutralColor);
         GameTask* root = GameTask::getInstance();
         if (root != nullptr && sceneSlotOpen(countdownState.figureSlot)) root->releaseMotionSlot(countdownState.figureSlot);
         countdownState.figureSlot = -1;
@@ -100,6 +111,7 @@ void countdownSetUp(ObjTask* task, int screen) {
             root->setMotionPosition(countdownState.figureSlot, kSceneX, kSceneY);
         }
         playerFigureLabel("figimage", "start", 1);
+        playerTintFrameAsShown();
     }
 }
 
@@ -151,6 +163,7 @@ void countdownChoose(ObjTask* task) {
     if (countdownState.screen == kPlayerScreen) {
         playerFigureLabel("figimage", "start", 1);
         countdownState.slideIn = 0.0f;
+        playerTintFrameAsShown();
     }
 }
 
