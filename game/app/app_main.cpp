@@ -87,6 +87,7 @@ int AppMain(int argc, char** argv) {
     // whatever folder the program was started from.
     setAppRootFolder(SDL2_wheel_GetAppRootPath());
     SDL2_wheel_SetLogFolder(appRootFolder());
+    if (const std::string stop = SDL2_wheel_SayCabinetStartLines(); !stop.empty()) return refuseToStart(stop);
     if (!SDL2_wheel_APMInitAfterFramework()) {
         SDL2_wheel_Log("SDL2_wheel_APMInitAfterFramework() == false");
         return 0;

@@ -9,6 +9,7 @@
 #include "game/base/file_guard.h"
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
+#include "platform/disk/damaged_copy.h"
 #include "platform/disk/whole_file.h"
 
 namespace {
@@ -72,24 +73,14 @@ void dropStagedPlayerFile(const std::string& path) { platform::dropBeside(path);
 
 namespace {
 
-constexpr int kMostDamagedCopies = 1000;
-
-// "<path>.damaged", then "<path>.damaged.2", ".3" and so on: the first name
-// nothing has yet.
+// The platform's damaged names, behind the game's fault hook.
 bool moveAside(const std::string& path, std::string& damaged) {
     damaged = path + ".damaged";
     if (const int refused = fileStepRefused("rename", path); refused != 0) {
         errno = refused;
         return false;
     }
-    for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
-        damaged = path + ".damaged";
-        if (copy > 1) damaged.append(".").append(std::to_string(copy));
-        if (platform::renameWithoutReplacing(path, damaged)) return true;
-        if (errno != EEXIST) return false;
-    }
-    errno = EEXIST;
-    return false;
+    return platform::moveAsideAsDamaged(path, damaged);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/system/apm_glue.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "game/base/app_switches.h"
 #include "game/system/coin_hook.h"
@@ -12,6 +13,7 @@
 #include "game/records/card_profile.h"
 #include "game/records/user_load_json.h"
 #include "platform/arcade/apm.h"
+#include "platform/arcade/cabinet.h"
 #include "platform/clock/clock.h"
 
 uint8_t leaveToPlatformTest = 0;
@@ -148,6 +150,16 @@ bool SDL2_wheel_APMTerminate() {
     arcade::AMDaemonManager::destroy();
     ModuleFactory::destroy();
     return true;
+}
+
+std::string SDL2_wheel_SayCabinetStartLines() {
+    arcade::Cabinet& cabinet = arcade::cabinet();
+    for (const std::string& line : cabinet.startLines) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        SDL2_wheel_Log("%s", line.c_str());
+    }
+    cabinet.startLines.clear();
+    return std::exchange(cabinet.stopLine, {});
 }
 
 const char* SDL2_wheel_CreditPromptText() {

@@ -23,6 +23,11 @@ bool SDL2_wheel_APMInitAfterFramework();
 // arcade::AMDaemonManager's exitRequested.
 bool SDL2_wheel_APMUpdate(uint32_t elapsedMicroseconds, uint8_t attract);
 bool SDL2_wheel_APMTerminate();
+// Says what the cabinet found wrong with its own files when it was made (it
+// is made before the log has a folder) on the standard error and in
+// "Log.txt", once, and gives back the line the start must stop on ("" none),
+// which the caller says.
+std::string SDL2_wheel_SayCabinetStartLines();
 
 const char* SDL2_wheel_CreditPromptText();
 int32_t SDL2_wheel_CreditGet();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/arcade/cabinet_bookkeeping.h"
+#include "platform/arcade/said_text.h"
 #include "platform/arcade/switch_map.h"
 
 namespace arcade {
@@ -12,10 +13,6 @@ namespace {
 std::unique_ptr<Cabinet>& installed() {
     static std::unique_ptr<Cabinet> cabinet;
     return cabinet;
-}
-
-void report(const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) std::fprintf(stderr, "cabinet: %s\n", problem.c_str());
 }
 
 void appendRecord(const std::string& path, const std::string& line) {
@@ -62,6 +59,7 @@ void Cabinet::execute() {
 }
 
 bool Cabinet::keepBookkeeping() const {
+    if (bookkeepingLeftAlone) return false;
     if (bookkeepingPath.empty() || saveBookkeeping(bookkeepingPath, bookkeeping)) return true;
     std::fprintf(stderr, "cabinet: %s can't be written; the bookkeeping is kept for this run only\n",
                  bookkeepingPath.c_str());
@@ -144,17 +142,24 @@ Cabinet& cabinet() {
 void installCabinet(std::unique_ptr<Cabinet> cabinet) { installed() = std::move(cabinet); }
 
 std::unique_ptr<Cabinet> cabinetFromEnvironment() {
-    SettingsLoad settings = loadCabinetSettings(defaultSettingsPath());
-    report(settings.problems);
+    const std::string settingsPath = defaultSettingsPath();
+    const SettingsLoad settings = loadCabinetSettings(settingsPath);
     auto cabinet = std::make_unique<Cabinet>(settings.settings);
-    cabinet->bookkeepingPath = bookkeepingPathFor(defaultSettingsPath());
-    cabinet->bookkeeping = loadBookkeeping(cabinet->bookkeepingPath);
     const char* logPath = std::getenv("HALVIR_CABINET_LOG");
     if (logPath) cabinet->recordPath = logPath;
+    sayProblems(settings.problems, settingsPath, cabinet->startLines);
+    cabinet->stopLine = settings.stop;
+    if (!cabinet->stopLine.empty()) return cabinet;
+    cabinet->bookkeepingPath = bookkeepingPathFor(settingsPath);
+    const BookkeepingLoad counts = loadBookkeeping(cabinet->bookkeepingPath);
+    cabinet->bookkeeping = counts.counts;
+    cabinet->bookkeepingLeftAlone = counts.leftAlone;
+    if (!counts.said.empty()) cabinet->startLines.push_back(counts.said);
     const char* scriptPath = std::getenv("HALVIR_CABINET_SCRIPT");
     if (scriptPath && *scriptPath) {
         ScriptLoad script = loadCabinetScript(scriptPath);
-        report(script.problems);
+        sayProblems(script.problems, scriptPath, cabinet->startLines);
+        cabinet->stopLine = script.stop;
         cabinet->setScript(std::move(script.actions));
     }
     return cabinet;

@@ -72,8 +72,10 @@ public:
     ApmBookkeeping bookkeeping;
     // Where the bookkeeping is kept across runs ("" nowhere), and its write
     // after a change (cabinet_bookkeeping.h): false, said on the standard
-    // error, when it didn't reach the disk.
+    // error, when it didn't reach the disk; false and silent when the file
+    // is left alone (said once when it was read).
     std::string bookkeepingPath;
+    bool bookkeepingLeftAlone = false;
     bool keepBookkeeping() const;
     ApmCoinInHook coinInHook = nullptr;
     std::vector<bool> coinHookAnswers;
@@ -87,6 +89,13 @@ public:
     std::string recordPath;
 
     const CabinetSettings& settings() const { return settings_; }
+
+    // What making the cabinet found wrong with its files, for the game to say
+    // once its log has a folder: lines to say (sayable, at most a few a
+    // file), and a line to stop on ("" none) when the settings file or the
+    // script is there but can't be read.
+    std::vector<std::string> startLines;
+    std::string stopLine;
 
 private:
     void apply(const ScriptAction& action);
@@ -109,7 +118,9 @@ Cabinet& cabinet();
 // Replaces the process's cabinet (tests); nullptr makes the next use build a
 // fresh one from the environment.
 void installCabinet(std::unique_ptr<Cabinet> cabinet);
-// The cabinet the environment describes; its load problems go to the standard error.
+// The cabinet the environment describes; its load problems are kept in its
+// startLines and stopLine, said by nobody here. A stopped one reads no
+// bookkeeping and no script.
 std::unique_ptr<Cabinet> cabinetFromEnvironment();
 
 }  // namespace arcade

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "platform/arcade/said_text.h"
+#include "platform/disk/damaged_copy.h"
 #include "platform/disk/whole_file.h"
 
 namespace arcade {
@@ -38,6 +40,39 @@ int32_t countOf(const std::string& text) {
     return errno == 0 && value <= INT32_MAX ? int32_t(value) : -1;
 }
 
+struct Unsound {
+    int lines = 0;
+    int first = 0;  // the first such line's number
+};
+
+// What the writer writes: its comment line and "key = value" lines; a blank
+// line or a comment of the operator's harms nothing either.
+bool soundLine(const std::string& line, ApmBookkeeping& counts) {
+    const std::string content = trimmed(line);
+    if (content.empty() || content[0] == '#') return true;
+    const size_t equals = content.find('=');
+    if (equals == std::string::npos) return false;
+    const std::string key = trimmed(content.substr(0, equals));
+    const int32_t value = countOf(trimmed(content.substr(equals + 1)));
+    for (const CountKey& count : kCountKeys) {
+        if (key != count.key || value < 0) continue;
+        counts.*count.count = value;
+        return true;
+    }
+    return false;
+}
+
+Unsound readCounts(const std::string& text, ApmBookkeeping& counts) {
+    Unsound unsound;
+    std::istringstream lines(text);
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        if (soundLine(line, counts)) continue;
+        if (unsound.lines++ == 0) unsound.first = number;
+    }
+    return unsound;
+}
+
 }  // namespace
 
 std::string bookkeepingPathFor(const std::string& settingsPath) {
@@ -45,19 +80,36 @@ std::string bookkeepingPathFor(const std::string& settingsPath) {
     return (slash == std::string::npos ? std::string() : settingsPath.substr(0, slash + 1)) + "bookkeeping.txt";
 }
 
-ApmBookkeeping loadBookkeeping(const std::string& path) {
-    ApmBookkeeping counts;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string key = trimmed(line.substr(0, equals));
-        const int32_t value = countOf(trimmed(line.substr(equals + 1)));
-        for (const CountKey& count : kCountKeys) {
-            if (key == count.key && value >= 0) counts.*count.count = value;
-        }
+BookkeepingLoad loadBookkeeping(const std::string& path) {
+    BookkeepingLoad load;
+    std::string text;
+    const platform::WholeRead read = platform::readWholeFile(path, text);
+    if (read.status == platform::WholeReadStatus::Missing) return load;
+    if (read.status == platform::WholeReadStatus::Failed) {
+        load.leftAlone = true;
+        load.said = "cabinet: " + sayableText(path) + " can't be read (" + std::strerror(read.error) +
+                    "); the counts run from zero for this run only and the file is left alone";
+        return load;
     }
-    return counts;
+    const Unsound unsound = readCounts(text, load.counts);
+    if (unsound.lines == 0) return load;
+    const std::string fault = "cabinet: " + sayableText(path) + " holds " + std::to_string(unsound.lines) +
+                              (unsound.lines == 1 ? " line that isn't a count" : " lines that aren't counts") +
+                              " (the first: line " + std::to_string(unsound.first) + ")";
+    const std::string counts = "play " + std::to_string(load.counts.playCount) + ", coin " +
+                               std::to_string(load.counts.coinCount) + ", service " +
+                               std::to_string(load.counts.serviceCount);
+    std::string damaged;
+    if (!platform::moveAsideAsDamaged(path, damaged)) {
+        const int error = errno;
+        load.leftAlone = true;
+        load.said = fault + ", and it can't be kept aside as " + sayableText(damaged) + " (" + std::strerror(error) +
+                    "); its sound counts (" + counts + ") are used for this run only and the file is left alone";
+        return load;
+    }
+    platform::syncFolderOf(path);
+    load.said = fault + "; kept as " + sayableText(damaged) + ", its sound counts kept (" + counts + ")";
+    return load;
 }
 
 bool saveBookkeeping(const std::string& path, const ApmBookkeeping& counts) {

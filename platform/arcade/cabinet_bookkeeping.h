@@ -2,8 +2,12 @@
 // The cabinet's bookkeeping kept across runs, as a cabinet keeps it in its
 // backup memory: a file beside the settings file, one "key = value" a line
 // (play_count, coin_count, service_count), written whole after every
-// change. A missing file reads as zeros; a line that can't be read is
-// skipped, its count staying 0.
+// change. A missing file reads as zeros. One that is there but can't be
+// read (no permission, a folder in its place) is never written over: the
+// counts run from zero for the run. One holding lines the writer never
+// writes is kept aside as "<name>.damaged" (".damaged.2", ...: see
+// platform/disk/damaged_copy.h) and its sound counts are written at the next
+// change.
 //
 // Threads: main thread only.
 
@@ -15,7 +19,17 @@ namespace arcade {
 
 // "bookkeeping.txt" in the settings file's folder.
 std::string bookkeepingPathFor(const std::string& settingsPath);
-ApmBookkeeping loadBookkeeping(const std::string& path);
+struct BookkeepingLoad {
+    ApmBookkeeping counts;
+    // Nothing may write the file this run: it is there but can't be read, or
+    // damaged and it can't be kept aside.
+    bool leftAlone = false;
+    // One line, "cabinet: ..." and sayable, when the file was unreadable or
+    // damaged; "" when it was read whole or is missing.
+    std::string said;
+};
+
+BookkeepingLoad loadBookkeeping(const std::string& path);
 // False when the file can't be written; the old one stays.
 bool saveBookkeeping(const std::string& path, const ApmBookkeeping& counts);
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 
+#include "platform/arcade/said_text.h"
 #include "platform/arcade/switch_map.h"
+#include "platform/disk/whole_file.h"
 
 namespace arcade {
 namespace {
@@ -31,7 +33,7 @@ std::string parseSwitches(const Args& args, ScriptAction& action) {
     if (args.empty()) return "names no switch";
     for (const std::string& name : args) {
         std::optional<int> index = switchFromName(name);
-        if (!index) return "unknown switch '" + name + "'";
+        if (!index) return "unknown switch '" + sayableText(name, kSaidWordBytes) + "'";
         action.value |= 1 << *index;
     }
     return {};
@@ -78,7 +80,7 @@ std::string parseAnswer(const Args& args, ScriptAction& action) {
     if (args.size() < 2) return "needs a call and at least one yes or no";
     if (std::find_if(std::begin(kAnswerCalls), std::end(kAnswerCalls),
                      [&](const char* call) { return args[0] == call; }) == std::end(kAnswerCalls)) {
-        return "unknown call '" + args[0] + "'";
+        return "unknown call '" + sayableText(args[0], kSaidWordBytes) + "'";
     }
     action.text = args[0];
     for (size_t i = 1; i < args.size(); ++i) {
@@ -164,7 +166,7 @@ std::string parseLine(const Args& words, uint32_t& lastStep, std::vector<ScriptA
         out.push_back(action);
         return {};
     }
-    return "unknown command '" + words[1] + "'";
+    return "unknown command '" + sayableText(words[1], kSaidWordBytes) + "'";
 }
 
 }  // namespace
@@ -188,11 +190,16 @@ ScriptLoad parseCabinetScript(const std::string& text, const std::string& source
 }
 
 ScriptLoad loadCabinetScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, {path + ": cannot be read"}};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parseCabinetScript(text.str(), path);
+    std::string text;
+    const platform::WholeRead read = platform::readWholeFile(path, text);
+    if (read.status != platform::WholeReadStatus::Read) {
+        // A headless run is ended by its script: without it the run would
+        // never end.
+        ScriptLoad load;
+        load.stop = "The cabinet script " + sayableText(path) + " can't be read (" + std::strerror(read.error) + ").";
+        return load;
+    }
+    return parseCabinetScript(text, path);
 }
 
 }  // namespace arcade

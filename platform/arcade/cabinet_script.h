@@ -46,10 +46,13 @@ struct ScriptAction {
 struct ScriptLoad {
     std::vector<ScriptAction> actions;  // in step order, stable for one step
     std::vector<std::string> problems;  // "<source>:<line>: <what>"; the line is skipped
+    // "The cabinet script <path> can't be read (<reason>)." when it can't be
+    // had, missing or not: a run it was to end would never end.
+    std::string stop;
 };
 
 ScriptLoad parseCabinetScript(const std::string& text, const std::string& source);
-// A file that cannot be read is one problem and no action.
+// A file that cannot be read is a stop line and no action.
 ScriptLoad loadCabinetScript(const std::string& path);
 
 // The calls whose answers a script can queue.

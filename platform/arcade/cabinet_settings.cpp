@@ -4,8 +4,11 @@
 #include <climits>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
+
+#include "platform/arcade/said_text.h"
+#include "platform/disk/whole_file.h"
 
 namespace arcade {
 namespace {
@@ -92,7 +95,7 @@ std::string applyKey(const std::string& key, const std::string& value, CabinetSe
         if (value.empty()) return "app_root is empty";
         s.appRoot = value.back() == '/' ? value : value + '/';
     } else {
-        return "unknown key '" + key + "'";
+        return "unknown key '" + sayableText(key, kSaidWordBytes) + "'";
     }
     return {};
 }
@@ -126,11 +129,19 @@ SettingsLoad parseCabinetSettings(const std::string& text, const std::string& so
 }
 
 SettingsLoad loadCabinetSettings(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return parseCabinetSettings({}, path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    SettingsLoad load = parseCabinetSettings(text.str(), path);
+    std::string text;
+    const platform::WholeRead read = platform::readWholeFile(path, text);
+    if (read.status == platform::WholeReadStatus::Missing) return parseCabinetSettings({}, path);
+    if (read.status == platform::WholeReadStatus::Failed) {
+        // What the cabinet charges must never change behind the operator's
+        // back: the defaults play free where the file may say otherwise.
+        SettingsLoad load = parseCabinetSettings({}, path);
+        load.fileFound = true;
+        load.stop = "The cabinet settings file " + sayableText(path) + " can't be read (" +
+                    std::strerror(read.error) + ").";
+        return load;
+    }
+    SettingsLoad load = parseCabinetSettings(text, path);
     load.fileFound = true;
     return load;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in cabinet's identity and places, from a small settings file of
 // its own ("key = value" lines, '#' comments; README.md lists the keys). A
-// missing file means the defaults; a bad line is reported with its line
-// number and skipped, the rest still counts.
+// missing file means the defaults; one that is there but can't be read stops
+// the game (the defaults would change what the cabinet charges); a bad line
+// is reported with its line number and skipped, the rest still counts.
 //
 // Threads: plain functions on values; any thread.
 
@@ -33,8 +34,13 @@ struct CabinetSettings {
 struct SettingsLoad {
     CabinetSettings settings;
     bool fileFound = false;
-    // "<file>:<line>: <what>", one per skipped line.
+    // "<file>:<line>: <what>", one per skipped line; a word of the file in
+    // it is cut and escaped (said_text.h).
     std::vector<std::string> problems;
+    // "The cabinet settings file <path> can't be read (<reason>)." when it is
+    // there but can't be read; the settings are then the defaults, not to be
+    // played on.
+    std::string stop;
 };
 
 // The settings text, named `source` in the problem lines.

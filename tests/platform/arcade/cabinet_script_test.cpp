@@ -130,7 +130,11 @@ TEST_F(CabinetScriptTest, EnvironmentNamesTheScriptAndSettings) {
     env.set("HALVIR_CABINET_LOG", dir / "calls.txt");
     testing::internal::CaptureStderr();
     arcade::installCabinet(arcade::cabinetFromEnvironment());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cab.txt:3: expected key = value"), std::string::npos);
+    // Kept for the game to say once its log has a folder, not said here.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(arcade::cabinet().startLines,
+              std::vector<std::string>{"cabinet: " + dir.str() + "/cab.txt:3: expected key = value"});
+    EXPECT_EQ(arcade::cabinet().stopLine, "");
     _Core_execute();
     EXPECT_FALSE(_Error_isOccurred());
     _Core_execute();
@@ -218,13 +222,38 @@ TEST_F(CabinetScriptTest, AClearThatCantBeWrittenAnswersNo) {
     EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 0);
 }
 
+// A script named but not to be had stops the start: the run it was to end
+// would never end. Its bad lines are said as the settings file's are.
+TEST_F(CabinetScriptTest, AScriptThatCantBeReadStopsAndBadLinesAreSaidEscaped) {
+    ScopedEnv env;
+    env.set("HALVIR_CABINET_SETTINGS", dir / "cab.txt");
+    env.set("HALVIR_CABINET_SCRIPT", dir / "s.txt");
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    EXPECT_EQ(arcade::cabinet().stopLine,
+              "The cabinet script " + dir.str() + "/s.txt can't be read (No such file or directory).");
+    std::filesystem::create_directories(dir / "s.txt");
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    EXPECT_EQ(arcade::cabinet().stopLine, "The cabinet script " + dir.str() + "/s.txt can't be read (Is a directory).");
+    std::filesystem::remove(dir / "s.txt");
+    std::string script = "1 \x1b[2Jwipe\n";
+    for (int i = 0; i < 9; ++i) script += "2 coin x\n";
+    dir.write("s.txt", script + "3 error on\n");
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    const arcade::Cabinet& cabinet = arcade::cabinet();
+    EXPECT_EQ(cabinet.stopLine, "");
+    ASSERT_EQ(cabinet.startLines.size(), 6u);
+    EXPECT_EQ(cabinet.startLines[0], "cabinet: " + dir.str() + "/s.txt:1: unknown command '\\x1b[2Jwipe'");
+    EXPECT_EQ(cabinet.startLines[5], "cabinet: ... and 5 more bad lines in " + dir.str() + "/s.txt");
+}
+
 TEST(CabinetBookkeeping, AMissingFileAndBadLinesCountZero) {
     TempDir dir;
     EXPECT_EQ(arcade::bookkeepingPathFor(dir / "cab.txt"), dir / "bookkeeping.txt");
     EXPECT_EQ(arcade::bookkeepingPathFor("cab.txt"), "bookkeeping.txt");
-    EXPECT_EQ(arcade::loadBookkeeping(dir / "none.txt").playCount, 0);
+    EXPECT_EQ(arcade::loadBookkeeping(dir / "none.txt").counts.playCount, 0);
+    EXPECT_EQ(arcade::loadBookkeeping(dir / "none.txt").said, "");
     dir.write("b.txt", "play_count = -4\ncoin_count=7\nservice_count = x\nplay_count\n");
-    const ApmBookkeeping counts = arcade::loadBookkeeping(dir / "b.txt");
+    const ApmBookkeeping counts = arcade::loadBookkeeping(dir / "b.txt").counts;
     EXPECT_EQ(counts.playCount, 0);
     EXPECT_EQ(counts.coinCount, 7);
     EXPECT_EQ(counts.serviceCount, 0);

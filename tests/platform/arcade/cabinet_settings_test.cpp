@@ -1,9 +1,16 @@
 // The stand-in cabinet's settings file: defaults, good lines, bad lines
-// reported by number and skipped, and the XDG places.
+// reported by number and skipped (said in a few short, escaped lines), a
+// file there but unreadable stopping the start, and the XDG places.
 #include "platform/arcade/cabinet_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "platform/arcade/cabinet.h"
+#include "tests/platform/arcade/seeded_bytes.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -107,6 +114,88 @@ TEST(CabinetSettings, SettingsPathFromTheEnvironmentOrXdgConfig) {
     EXPECT_EQ(arcade::defaultSettingsPath(), "/home/player/.config/halvir/cabinet.txt");
     env.set("XDG_DATA_HOME", std::nullopt);
     EXPECT_EQ(arcade::defaultAppRoot(), "/home/player/.local/share/halvir/");
+}
+
+class CabinetFromFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        env.set("HALVIR_CABINET_SETTINGS", path);
+        env.set("HALVIR_CABINET_SCRIPT", std::nullopt);
+        env.set("HALVIR_CABINET_LOG", std::nullopt);
+        env.set("XDG_DATA_HOME", dir / "data");
+    }
+    void TearDown() override { arcade::installCabinet(nullptr); }
+
+    TempDir dir;
+    ScopedEnv env;
+    const std::string path = dir / "cabinet.txt";
+};
+
+// A settings file there but unreadable must not change what the cabinet
+// charges behind the operator's back (the defaults play free): the cabinet
+// keeps one line to stop the start on, and reads nothing more. The tests
+// run as root, whom permission bits don't stop, so the file of root's with
+// mode 0600 is read as nobody.
+TEST_F(CabinetFromFileTest, AFileThereButUnreadableGivesTheStopLine) {
+    dir.write("cabinet.txt", "free_play = off\n");
+    dir.write("bookkeeping.txt", "bad\n");
+    ::chmod(path.c_str(), 0600);
+    const auto stopOf = [] {
+        arcade::installCabinet(arcade::cabinetFromEnvironment());
+        const arcade::Cabinet& cabinet = arcade::cabinet();
+        return cabinet.stopLine + (cabinet.startLines.empty() ? "" : " and start lines");
+    };
+    if (geteuid() == 0) {
+        EXPECT_EQ(answerAsNobody(stopOf),
+                  "The cabinet settings file " + path + " can't be read (Permission denied).");
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    EXPECT_EQ(stopOf(), "The cabinet settings file " + path + " can't be read (Is a directory).");
+    EXPECT_FALSE(std::filesystem::exists(dir / "bookkeeping.txt.damaged"));
+}
+
+// Whether a line is safe and short to say: no control byte, no C1 control,
+// nothing much longer than its file's name.
+::testing::AssertionResult sayable(const std::string& line, size_t most) {
+    if (line.size() > most) return ::testing::AssertionFailure() << line.size() << " bytes: " << line;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(line[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xA0 &&
+                        static_cast<unsigned char>(line[i + 1]) >= 0x80;
+        if (byte < 0x20 || byte == 0x7F || c1) return ::testing::AssertionFailure() << "byte " << i << ": " << line;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A file of any bytes gives at most a few lines, none of which can drive the
+// terminal: the rest are counted in one line.
+TEST_F(CabinetFromFileTest, GarbageIsSaidInAFewShortEscapedLines) {
+    const std::string garbage = seededBytes(1 << 20);
+    dir.write("cabinet.txt", garbage);
+    const size_t bad = parseCabinetSettings(garbage, path).problems.size();
+    ASSERT_GT(bad, 1000u);
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    const arcade::Cabinet& cabinet = arcade::cabinet();
+    EXPECT_EQ(cabinet.stopLine, "");
+    ASSERT_EQ(cabinet.startLines.size(), 6u);
+    for (const std::string& line : cabinet.startLines) EXPECT_TRUE(sayable(line, path.size() + 160));
+    EXPECT_EQ(cabinet.startLines.back(),
+              "cabinet: ... and " + std::to_string(bad - 5) + " more bad lines in " + path);
+}
+
+// An escape sequence in a key is shown, not obeyed; a long key is cut to a
+// readable length.
+TEST_F(CabinetFromFileTest, EscapesAreShownAndALongKeyCut) {
+    dir.write("cabinet.txt", "\x1b]0;x\x07\x1b[2J\x1b[31mred\xc2\x9b = 1\n" + std::string(100000, 'k') +
+                                 " = 1\nfree_play = off\n");
+    arcade::installCabinet(arcade::cabinetFromEnvironment());
+    const arcade::Cabinet& cabinet = arcade::cabinet();
+    EXPECT_EQ(cabinet.startLines,
+              (std::vector<std::string>{
+                  "cabinet: " + path + ":1: unknown key '\\x1b]0;x\\x07\\x1b[2J\\x1b[31mred\\xc2\\x9b'",
+                  "cabinet: " + path + ":2: unknown key '" + std::string(40, 'k') + "...'"}));
+    EXPECT_FALSE(cabinet.freePlay);
 }
 
 }  // namespace
