@@ -1,7 +1,8 @@
 // AppMain in this process: a platform that does not start (a cabinet whose
 // keychip id the game-server client refuses) leaves one line in the
 // application root's "Log.txt" and returns 0 before anything of the game
-// exists.
+// exists; what the cabinet found wrong with its files is said on the
+// standard error and in the log, and its stop line refuses the start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,6 +50,53 @@ TEST(AppMainTest, AFailedPlatformStartLogsOneLineAndReturnsZero) {
     EXPECT_TRUE(cab->exitGameCalls.empty());
     SDL2_wheel_APMTerminate();  // what the process's end would leave
     arcade::installCabinet(nullptr);
+}
+
+// The cabinet is made before the log has a folder: its lines are said once
+// that folder is known, each once on the standard error and once in the
+// log, and a stop line ends the start with 1 before the platform starts.
+TEST(AppMainTest, TheCabinetsStartLinesAreSaidAndItsStopLineRefusesTheStart) {
+    struct Case {
+        const char* what;
+        std::string stop;
+        int result;
+        std::string logTail;
+    };
+    const std::string stop = "The cabinet settings file /x/cabinet.txt can't be read (Permission denied).";
+    const Case cases[] = {
+        {"a stop line", stop, 1, stop + "\n"},
+        {"no stop line", "", 0, "SDL2_wheel_APMInitAfterFramework() == false\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        arcade::CabinetSettings settings;
+        settings.keychipId = "";  // the platform start fails, when it is reached
+        settings.appRoot = dir.str() + "/root/";
+        auto cabinet = std::make_unique<arcade::Cabinet>(settings);
+        cabinet->liveControls = false;
+        cabinet->startLines = {"cabinet: cab.txt:1: unknown key '\\x1b[2J'", "cabinet: ... and 3 more bad lines in cab.txt"};
+        cabinet->stopLine = c.stop;
+        arcade::Cabinet* cab = cabinet.get();
+        arcade::installCabinet(std::move(cabinet));
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir.str());
+        char program[] = "halvir";
+        char* argv[] = {program, nullptr};
+        testing::internal::CaptureStderr();
+        const int result = AppMain(1, argv);
+        const std::string err = testing::internal::GetCapturedStderr();
+        std::filesystem::current_path(previous);
+
+        const std::string said = "cabinet: cab.txt:1: unknown key '\\x1b[2J'\ncabinet: ... and 3 more bad lines in cab.txt\n";
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(err, said + (c.stop.empty() ? "" : c.stop + "\n"));
+        EXPECT_EQ(readFile(dir / "root/Log.txt"), said + c.logTail);
+        EXPECT_EQ(cab->stepCount(), 0);
+        EXPECT_TRUE(cab->startLines.empty());
+        SDL2_wheel_APMTerminate();
+        arcade::installCabinet(nullptr);
+    }
 }
 
 }  // namespace

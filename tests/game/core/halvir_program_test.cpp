@@ -25,6 +25,7 @@
 
 #include "tests/game/core/png_fixture.h"
 #include "tests/game/core/test_resources.h"
+#include "tests/support/seeded_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -438,6 +439,92 @@ TEST(HalvirProgramTest, StartedFromAnotherFolderItFindsItsFilesAndWritesNothingT
     const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
     EXPECT_NE(log.find("SDL2_wheel_SoundSetVolumeBank = 199, bank = 0,"), std::string::npos) << log.substr(0, 2000);
     EXPECT_EQ(log.find("Not Find File = resource/"), std::string::npos) << log.substr(0, 2000);
+}
+
+// A cabinet settings file there but unreadable (root's with mode 0600, the
+// game run as nobody; a folder in its place) would have the game play on
+// the defaults, free where the file may charge: the game stops before its
+// first frame with one line naming the file and why, on the standard error
+// and in the log, and ends with 1.
+TEST(HalvirProgramTest, ACabinetFileThatCantBeReadStopsTheGame) {
+    struct Case {
+        const char* what;
+        bool asNobody;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another user's", true, "Permission denied"},
+        {"a folder in its place", false, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asNobody && geteuid() != 0) continue;  // only root can run the game as another user
+        TempDir dir;
+        test_resources::write(dir);
+        // The cabinet file runGame names.
+        const std::string cabinet = dir / "no_cabinet.txt";
+        if (c.asNobody) {
+            dir.write("no_cabinet.txt", "free_play = off\n");
+            std::filesystem::permissions(cabinet, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            // The player folder and the cabinet's log are nobody's to write.
+            std::filesystem::create_directories(dir / "xdg/halvir");
+            std::filesystem::permissions(dir / "xdg/halvir", std::filesystem::perms::all);
+            dir.write("cabinet_log.txt", "");
+            std::filesystem::permissions(dir / "cabinet_log.txt", std::filesystem::perms::all);
+        } else {
+            std::filesystem::create_directories(cabinet);
+        }
+        const ProgramRun run =
+            runGame(dir, 600, "", c.asNobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
+        const std::string line =
+            "The cabinet settings file " + cabinet + " can't be read (" + c.reason + ").\n";
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.err, line);
+        EXPECT_EQ(programReadFile(dir / "xdg/halvir/Log.txt"), line);
+        // No frame: the one exit request is the refused start's.
+        EXPECT_EQ(run.cabinetLog, "0 exit-game 0\n");
+    }
+}
+
+// A cabinet settings file of garbage (random bytes; escape sequences that
+// would retitle, clear and recolour the terminal) is no reason not to play:
+// the game starts, and its problems are said in a few short lines, each on
+// the standard error and in the log, with nothing a terminal obeys.
+TEST(HalvirProgramTest, AGarbageCabinetFileIsSaidInAFewEscapedLines) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"1 MB of random bytes", seededBytes(1 << 20), 6},
+        {"escape sequences", "\x1b]0;owned\x07 = 1\n\x1b[2J = 1\n\x1b[31m\xc2\x9b = 1\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        test_resources::write(dir);
+        dir.write("no_cabinet.txt", c.bytes);
+        const ProgramRun run = runGame(dir, 1);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.cabinetLog, "1 exit-game 0\n");
+        const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
+        std::istringstream err(run.err);
+        size_t said = 0;
+        for (std::string line; std::getline(err, line);) {
+            if (!line.starts_with("cabinet: ")) continue;
+            ++said;
+            EXPECT_LT(line.size(), dir.str().size() + 200) << line;
+            EXPECT_NE(log.find(line + "\n"), std::string::npos) << line;
+        }
+        EXPECT_EQ(said, c.lines) << run.err;
+        for (const std::string& text : {run.err, log}) {
+            EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                                    [](char byte) { return (byte < 0x20 && byte != '\n') || byte == 0x7f; }),
+                      0);
+            EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "platform/arcade/cabinet.h"
-#include "tests/platform/arcade/seeded_bytes.h"
+#include "tests/support/seeded_bytes.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
