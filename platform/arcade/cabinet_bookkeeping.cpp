@@ -94,8 +94,8 @@ BookkeepingLoad loadBookkeeping(const std::string& path) {
     const Unsound unsound = readCounts(text, load.counts);
     if (unsound.lines == 0) return load;
     const std::string fault = "cabinet: " + sayableText(path) + " holds " + std::to_string(unsound.lines) +
-                              (unsound.lines == 1 ? " line that isn't a count" : " lines that aren't counts") +
-                              " (the first: line " + std::to_string(unsound.first) + ")";
+                              (unsound.lines == 1 ? " line that isn't a count (line " : " lines that aren't counts (the first: line ") +
+                              std::to_string(unsound.first) + ")";
     const std::string counts = "play " + std::to_string(load.counts.playCount) + ", coin " +
                                std::to_string(load.counts.coinCount) + ", service " +
                                std::to_string(load.counts.serviceCount);

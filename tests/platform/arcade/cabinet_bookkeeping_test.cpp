@@ -77,7 +77,7 @@ TEST_F(CabinetBookkeepingTest, ADamagedFileIsKeptAsideAndItsSoundCountsWritten) 
             ASSERT_EQ(cabinet.startLines.size(), 1u);
             const std::string& line = cabinet.startLines[0];
             EXPECT_EQ(line.rfind("cabinet: " + path + " holds ", 0), 0u) << line;
-            EXPECT_NE(line.find("(the first: line " + std::to_string(c.firstBad) + "); kept as " + path + damaged),
+            EXPECT_NE(line.find("line " + std::to_string(c.firstBad) + "); kept as " + path + damaged),
                       std::string::npos)
                 << line;
             EXPECT_EQ(readBytes(path + damaged), c.text);
