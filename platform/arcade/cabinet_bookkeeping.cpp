@@ -43,7 +43,18 @@ int32_t countOf(const std::string& text) {
 struct Unsound {
     int lines = 0;
     int first = 0;  // the first such line's number
+
+    std::string said() const {
+        if (lines == 1) return " holds 1 line that isn't a count (line " + std::to_string(first) + ")";
+        return " holds " + std::to_string(lines) + " lines that aren't counts (the first: line " +
+               std::to_string(first) + ")";
+    }
 };
+
+std::string countsSaid(const ApmBookkeeping& counts) {
+    return "play " + std::to_string(counts.playCount) + ", coin " + std::to_string(counts.coinCount) + ", service " +
+           std::to_string(counts.serviceCount);
+}
 
 // What the writer writes: its comment line and "key = value" lines; a blank
 // line or a comment of the operator's harms nothing either.
@@ -93,12 +104,8 @@ BookkeepingLoad loadBookkeeping(const std::string& path) {
     }
     const Unsound unsound = readCounts(text, load.counts);
     if (unsound.lines == 0) return load;
-    const std::string fault = "cabinet: " + sayableText(path) + " holds " + std::to_string(unsound.lines) +
-                              (unsound.lines == 1 ? " line that isn't a count (line " : " lines that aren't counts (the first: line ") +
-                              std::to_string(unsound.first) + ")";
-    const std::string counts = "play " + std::to_string(load.counts.playCount) + ", coin " +
-                               std::to_string(load.counts.coinCount) + ", service " +
-                               std::to_string(load.counts.serviceCount);
+    const std::string fault = "cabinet: " + sayableText(path) + unsound.said();
+    const std::string counts = countsSaid(load.counts);
     std::string damaged;
     if (!platform::moveAsideAsDamaged(path, damaged)) {
         const int error = errno;

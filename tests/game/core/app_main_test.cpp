@@ -67,6 +67,9 @@ TEST(AppMainTest, TheCabinetsStartLinesAreSaidAndItsStopLineRefusesTheStart) {
         {"a stop line", stop, 1, stop + "\n"},
         {"no stop line", "", 0, "SDL2_wheel_APMInitAfterFramework() == false\n"},
     };
+    const std::vector<std::string> lines = {"cabinet: cab.txt:1: unknown key '\\x1b[2J'",
+                                            "cabinet: ... and 3 more bad lines in cab.txt"};
+    const std::string said = lines[0] + "\n" + lines[1] + "\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
@@ -75,7 +78,7 @@ TEST(AppMainTest, TheCabinetsStartLinesAreSaidAndItsStopLineRefusesTheStart) {
         settings.appRoot = dir.str() + "/root/";
         auto cabinet = std::make_unique<arcade::Cabinet>(settings);
         cabinet->liveControls = false;
-        cabinet->startLines = {"cabinet: cab.txt:1: unknown key '\\x1b[2J'", "cabinet: ... and 3 more bad lines in cab.txt"};
+        cabinet->startLines = lines;
         cabinet->stopLine = c.stop;
         arcade::Cabinet* cab = cabinet.get();
         arcade::installCabinet(std::move(cabinet));
@@ -88,7 +91,6 @@ TEST(AppMainTest, TheCabinetsStartLinesAreSaidAndItsStopLineRefusesTheStart) {
         const std::string err = testing::internal::GetCapturedStderr();
         std::filesystem::current_path(previous);
 
-        const std::string said = "cabinet: cab.txt:1: unknown key '\\x1b[2J'\ncabinet: ... and 3 more bad lines in cab.txt\n";
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(err, said + (c.stop.empty() ? "" : c.stop + "\n"));
         EXPECT_EQ(readFile(dir / "root/Log.txt"), said + c.logTail);

@@ -465,7 +465,8 @@ TEST(HalvirProgramTest, ACabinetFileThatCantBeReadStopsTheGame) {
         const std::string cabinet = dir / "no_cabinet.txt";
         if (c.asNobody) {
             dir.write("no_cabinet.txt", "free_play = off\n");
-            std::filesystem::permissions(cabinet, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            std::filesystem::permissions(cabinet, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_write);
             // The player folder and the cabinet's log are nobody's to write.
             std::filesystem::create_directories(dir / "xdg/halvir");
             std::filesystem::permissions(dir / "xdg/halvir", std::filesystem::perms::all);
