@@ -333,6 +333,28 @@ TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
     }
 }
 
+// The player's own folder that it may write but not search (mode 0200), in
+// a "replay" it owns: it could be renamed aside but never emptied, so the
+// delete refuses it as the folder it can't write, and nothing moves.
+TEST_F(ReplayTest, ADeleteOfAFolderThatCantBeSearchedRemovesNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
+    const std::string dir = folder.path("root/replay/r");
+    for (const char* name : {"rep_st01.dat", "rep_info.dat"}) {
+        folder.dir().write(std::string("root/replay/r/") + name, "x");
+    }
+    for (std::string at = folder.path("root"); at.size() >= folder.dir().str().size();
+         at = std::filesystem::path(at).parent_path().string()) {
+        std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    }
+    ASSERT_EQ(chown(folder.path("root/replay").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_write);
+    EXPECT_EQ(answerAsNobody([&dir] { return std::string(replayDeleteFolder(dir) ? "deleted" : "kept"); }), "kept");
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
+    EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{"r", "temp"}));
+}
+
 TEST_F(ReplayTest, TheSummaryHoldsThePlayInFortyBytes) {
     replayPlayFactsHook = [] {
         ReplayPlayFacts facts;
