@@ -46,16 +46,25 @@ void applyFloat(const MResCfg& config, const char* key, float& field) {
     }
 }
 
+// The last start-up's word on the text file beside the executable.
+std::string settingsFileNote;
+
 // The built-in text with the text file beside the executable (its base name
-// with ".txt") laid over it.
+// with ".txt") laid over it. A file there that gives nothing is noted: its
+// operator meant it to change something.
 std::unique_ptr<MWinResCfg> readConfiguration(const std::string& executablePath) {
     auto config = std::make_unique<MWinResCfg>();
     config->load(kWindowConfigResourceId);
+    settingsFileNote.clear();
     const std::filesystem::path executable(executablePath);
     if (!executable.stem().empty()) {
         MWinTxtCfg file((executable.parent_path() / executable.stem()).string() + ".txt");
         file.load();
         config->merge(file);
+        if (!file.fault().empty()) {
+            settingsFileNote = "The settings file " + file.path() + " " + file.fault() +
+                               ": the program starts with its built-in settings.";
+        }
     }
     return config;
 }
@@ -190,6 +199,8 @@ std::unique_ptr<MWinResCfg> prepareWinAppSettings(const MWinAppOptions& options,
     ensureDirectory(s.backupPath);
     return config;
 }
+
+const std::string& winAppSettingsFileNote() { return settingsFileNote; }
 
 MWinAppDirectories applyWinAppDirectories(const MResCfg& config, const MWinAppOptions& options,
                                           const std::string& currentDirectory) {

@@ -44,6 +44,12 @@ MWinAppHost readWinAppHost();
 // the application object keeps.
 std::unique_ptr<MWinResCfg> prepareWinAppSettings(const MWinAppOptions& options, const MWinAppHost& host);
 
+// One line on a text file beside the executable that is there but gave
+// nothing (it can't be read, it is empty), for the program to say once its
+// log is open; empty when the file was read or is missing. The last
+// prepareWinAppSettings sets it.
+const std::string& winAppSettingsFileNote();
+
 // The folders that applyWinAppDirectories hands to the file table.
 struct MWinAppDirectories {
     std::string dataDirectory;       // the primary search directory

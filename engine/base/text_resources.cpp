@@ -3,7 +3,9 @@
 namespace {
 
 // The window settings the program ships with. The text file beside the
-// executable lays its own keys over these.
+// executable lays its own keys over these. The backup folder goes under the
+// default application root, so that the program makes nothing in the folder
+// it was started from, with or without that file.
 constexpr std::string_view kWindowConfig =
     "#SPEC_TXT\r\n"
     "// window settings built into the program\r\n"
@@ -14,7 +16,8 @@ constexpr std::string_view kWindowConfig =
     "WINDOW_W = 1920\t// default: 640,480\r\n"
     "WINDOW_H = 1080\r\n"
     "FULLSCREEN_MODE = 0\t// 1: start in full screen\r\n"
-    "POPUP_STYLE = 1\t// 1: borderless window without a cursor\r\n";
+    "POPUP_STYLE = 1\t// 1: borderless window without a cursor\r\n"
+    "BACKUP_BASE_PATH = <LocalAppData>/halvir\t// empty: the folder the program was started from\r\n";
 
 }  // namespace
 

@@ -1,14 +1,18 @@
 #include "engine/base/win_txt_cfg.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstring>
+
+#include "platform/disk/whole_file.h"
 
 bool MWinTxtCfg::load() {
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) {
-        return true;
+    fault_.clear();
+    std::string bytes;
+    const platform::WholeRead read = platform::readWholeFile(path_, bytes);
+    if (read.status == platform::WholeReadStatus::Failed) {
+        fault_ = std::string("can't be read (") + std::strerror(read.error) + ")";
+    } else if (read.status == platform::WholeReadStatus::Read) {
+        if (bytes.empty()) fault_ = "is empty";
+        parse(std::string_view(bytes).substr(0, bytes.find('\0')));
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    parse(std::string_view(text).substr(0, text.find('\0')));
     return true;
 }

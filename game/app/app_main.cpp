@@ -11,6 +11,7 @@
 #include "engine/app/app_main.h"
 #include "engine/app/disk_application_driver.h"
 #include "engine/app/toggle_fullscreen.h"
+#include "engine/app/win_app_init.h"
 #include "engine/task/looper.h"
 #include "engine/ui/dialog_factory.h"
 #include "game/system/apm_glue.h"
@@ -30,11 +31,15 @@
 
 namespace {
 
-// A start-up condition the game can't run under: said on the standard error
-// and in the log.
+// A line about the start, for whoever started the game and for the log.
+void say(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    SDL2_wheel_Log("%s", line.c_str());
+}
+
+// A start-up condition the game can't run under.
 int refuseToStart(const std::string& problem) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    SDL2_wheel_Log("%s", problem.c_str());
+    say(problem);
     SDL2_wheel_APMTerminate();
     return 1;
 }
@@ -46,8 +51,7 @@ constexpr const char* kPlayerFolderLock = "halvir.lock";
 void leavePlayerFolder(const std::string& folder, const std::string& why, int error) {
     const std::string problem = "The player folder " + folder + " " + why + " (" + std::strerror(error) +
                                 "): the game plays on reading its files and writes nothing there.";
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    SDL2_wheel_Log("%s", problem.c_str());
+    say(problem);
     leaveFolderAsItIs(folder);
 }
 
@@ -87,6 +91,7 @@ int AppMain(int argc, char** argv) {
     // whatever folder the program was started from.
     setAppRootFolder(SDL2_wheel_GetAppRootPath());
     SDL2_wheel_SetLogFolder(appRootFolder());
+    if (const std::string& note = winAppSettingsFileNote(); !note.empty()) say(note);
     if (const std::string stop = SDL2_wheel_SayCabinetStartLines(); !stop.empty()) return refuseToStart(stop);
     if (!SDL2_wheel_APMInitAfterFramework()) {
         SDL2_wheel_Log("SDL2_wheel_APMInitAfterFramework() == false");

@@ -1,7 +1,9 @@
 #include "game/app/resource_folder.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/app/win_app.h"
@@ -40,12 +42,14 @@ struct ListedFaults {
     size_t unreadable = 0;
 };
 
-// The listed files that aren't there or can't be opened; false when the list
-// can't be read.
-bool listedFaults(const std::filesystem::path& resource, ListedFaults& faults) {
-    std::ifstream list(resource / kResourceListName);
-    if (!list) return false;
-    for (std::string name; std::getline(list, name);) {
+// The files of the list (one name a line) that aren't there or can't be
+// opened.
+ListedFaults listedFaults(const std::filesystem::path& resource, std::string_view list) {
+    ListedFaults faults;
+    while (!list.empty()) {
+        const size_t end = std::min(list.find('\n'), list.size());
+        const std::string name(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
         if (name.empty()) continue;
         const std::filesystem::path file = resource / name;
         const platform::WholeRead open = platform::openableFile(file);
@@ -55,7 +59,7 @@ bool listedFaults(const std::filesystem::path& resource, ListedFaults& faults) {
             faults.firstUnreadable = resourceFileFaultLine(file, open.error);
         }
     }
-    return !list.bad();
+    return faults;
 }
 
 std::string namedFiles(const std::vector<std::string>& names) {
@@ -67,19 +71,25 @@ std::string namedFiles(const std::vector<std::string>& names) {
 
 }  // namespace
 
+// Building the folder again is offered where it helps: for what is missing
+// or not whole, never for what is there but kept from this user.
 std::string checkResourceFolder(const std::string& folder) {
     const std::filesystem::path resource = std::filesystem::path(folder) / "resource";
     std::error_code error;
     std::filesystem::directory_iterator listing(resource, error);
-    if (error) {
-        return "The resource folder " + resource.string() + " is missing or unreadable (" + error.message() + "). " +
-               kHowToBuild;
+    if (error == std::errc::no_such_file_or_directory) {
+        return "The resource folder " + resource.string() + " is missing. " + kHowToBuild;
     }
-    ListedFaults faults;
-    if (!listedFaults(resource, faults)) {
+    if (error) return "The resource folder " + resource.string() + " can't be read (" + error.message() + ").";
+    const std::string listPath = (resource / kResourceListName).string();
+    std::string list;
+    const platform::WholeRead read = platform::readWholeFile(listPath, list);
+    if (read.status == platform::WholeReadStatus::Failed) return resourceFileFaultLine(listPath, read.error);
+    if (list.empty()) {
         return "The resource folder " + resource.string() + " has no list of its files (" + kResourceListName +
                "): it was not made whole. " + kHowToBuild;
     }
+    const ListedFaults faults = listedFaults(resource, list);
     if (!faults.missing.empty()) {
         return "The resource folder " + resource.string() + " lacks " + std::to_string(faults.missing.size()) +
                " of its files (" + namedFiles(faults.missing) + "). " + kHowToBuild;

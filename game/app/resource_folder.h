@@ -21,7 +21,8 @@ inline constexpr const char* kResourceListName = "contents.txt";
 // Empty when "resource/" in the folder can be listed and holds every file
 // its list names, each one that can be opened for reading; else the message
 // that names the folder (and the first files missing) and says how to make
-// it, or the one line of the first file there that can't be opened
-// (resourceFileFaultLine: its reason), with how many more can't. A folder
-// with no list (one the generator never finished) is refused too.
+// it, or the one line of the folder, its list or the first file there that
+// can't be read (resourceFileFaultLine: its reason), with how many more
+// can't. A folder with no list or an empty one (one the generator never
+// finished) is refused too.
 std::string checkResourceFolder(const std::string& folder);

@@ -36,7 +36,10 @@ int64_t resourceTextGetInt(const std::string& path, const char* key, int64_t def
     // when another is asked for, as the reader reads it again.
     static std::string looked;
     if (path != looked) {
-        resourceFileThere(path);
+        // Cut to nothing, a text would give every value its default: the
+        // volume text would play the whole game mute.
+        std::string bytes;
+        if (readResourceFile(path, bytes) && bytes.empty()) resourceFileUnreadable(path);
         looked = path;
     }
     return SDL2_wheel_ConfigFileGetInt(path.c_str(), key, defaultValue);

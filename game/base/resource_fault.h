@@ -3,9 +3,11 @@
 // is its loader's to say (each logs it and plays on without it, and the
 // start refuses a folder that lacks a file of its list). One that is there
 // but can't be opened or read whole (no permission, a folder in its place,
-// an I/O error, cut short, damaged) stops the game with one line, on the
-// standard error and in "Log.txt", naming it and why: a loader never waits
-// for it, nor plays on without it.
+// an I/O error, cut short, damaged, a text cut to nothing) stops the game
+// with one line, on the standard error and in "Log.txt", naming it and why:
+// a loader never waits for it, nor plays on without it. An attract replay
+// alone is skipped instead when it is cut short or damaged, as when it is
+// missing: the game's rule for an attract replay it can't play.
 //
 // Threads: main thread (a stop ends the program).
 
@@ -36,6 +38,6 @@ bool resourceFileThere(const std::string& path);
 bool readResourceFile(const std::string& path, std::string& bytes);
 
 // SDL2_wheel_ConfigFileGetInt of a resource text (the volume and voice-cue
-// texts): a text there that can't be read stops the game, a missing one
-// gives the default as before.
+// texts): a text there that can't be read, or holds no byte, stops the
+// game; a missing one gives the default as before.
 int64_t resourceTextGetInt(const std::string& path, const char* key, int64_t defaultValue);

@@ -39,11 +39,12 @@ int notRealFolder(const std::string& path) {
     return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
 }
 
-// 0 when the folder may be set aside: a real folder this process can write,
-// so that it can also be emptied once aside.
+// 0 when the folder may be set aside: a real folder this process can write
+// and search, so that it can also be emptied once aside (a removal needs
+// both; one it can write alone would keep its files aside for good).
 int setAsideRefused(const std::string& folder) {
     if (const int error = notRealFolder(folder); error != 0) return error;
-    return ::access(folder.c_str(), W_OK) == 0 ? 0 : errno;
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 // What stays of a folder set aside after its emptying: the first name that

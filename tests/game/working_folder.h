@@ -28,6 +28,12 @@ public:
         for (std::string line; std::getline(file, line);) lines.push_back(line);
         return lines;
     }
+    // The last line of "Log.txt", or "" when it has none: a check of it
+    // fails, never crashes, when the line looked for was not written.
+    std::string lastLogLine() const {
+        const std::vector<std::string> lines = logLines();
+        return lines.empty() ? std::string() : lines.back();
+    }
     void clearLog() const { std::filesystem::remove(path("Log.txt")); }
 
     static std::string read(const std::string& file) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/base/win_app_settings.h"
 #include "engine/data/search_directories.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -88,8 +92,11 @@ TEST_F(WinAppInit, BuiltInTextAloneGivesTheShippedWindow) {
     EXPECT_EQ(M_SPEC, "win");
     EXPECT_EQ(s.startDirectory, dir / "run");
     EXPECT_EQ(s.executableDirectory, dir / "bin/");
-    EXPECT_EQ(s.backupPath, dir / "run/winbackup");
+    // Under the default application root, never in the folder started from.
+    EXPECT_EQ(s.backupPath, dir / "data/halvir/winbackup");
     EXPECT_TRUE(std::filesystem::is_directory(s.backupPath));
+    EXPECT_FALSE(std::filesystem::exists(dir / "run/winbackup"));
+    EXPECT_EQ(winAppSettingsFileNote(), "");
     EXPECT_EQ(folders.dataDirectory, dir / "run/windata/");
     EXPECT_EQ(folders.webFolder, dir / "run/winweb/");
     EXPECT_EQ(s.webDataPath, "winweb");
@@ -125,6 +132,54 @@ TEST_F(WinAppInit, TextFileKeysReplaceTheBuiltInOnes) {
     EXPECT_FALSE(s.mouseCursor);
     EXPECT_EQ(s.safeScreenRatioX, 0.9f);
     EXPECT_EQ(s.fitMode, 0);
+    EXPECT_EQ(winAppSettingsFileNote(), "");
+}
+
+// A text file there that gives nothing (a folder in its place, one its owner
+// alone may read, an empty one) is said in one line naming it and why, and
+// the start goes on with the built-in settings; a missing one says nothing.
+TEST_F(WinAppInit, ATextFileThatGivesNothingIsSaidAndTheBuiltInSettingsHold) {
+    struct Case {
+        const char* what;
+        void (*make)(const TempDir&);
+        const char* why;  // "" for no note
+        bool asNobody;
+    };
+    const Case cases[] = {
+        {"missing", [](const TempDir&) {}, "", false},
+        {"a folder", [](const TempDir& d) { std::filesystem::create_directories(d / "bin/halvir.txt"); },
+         "can't be read (Is a directory)", false},
+        {"empty", [](const TempDir& d) { d.write("bin/halvir.txt", ""); }, "is empty", false},
+        {"unreadable",
+         [](const TempDir& d) {
+             d.write("bin/halvir.txt", "WINDOW_W = 800\n");
+             std::filesystem::permissions(d / "bin/halvir.txt", std::filesystem::perms::owner_write);
+         },
+         "can't be read (Permission denied)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "bin");
+        std::filesystem::remove_all(dir / "data");
+        c.make(dir);
+        if (c.asNobody && geteuid() != 0) continue;
+        // What start-up gave: the note, the window width, the backup path.
+        const auto startUp = [this] {
+            const MWinAppSettings& s = start();
+            return winAppSettingsFileNote() + "|" + std::to_string(s.windowWidth) + "|" + s.backupPath;
+        };
+        std::string seen;
+        if (c.asNobody) {
+            seen = answerAsNobody(startUp);
+        } else {
+            EXPECT_NO_THROW(seen = startUp());
+        }
+        const std::string note = *c.why ? "The settings file " + (dir / "bin/halvir.txt") + " " + c.why +
+                                              ": the program starts with its built-in settings."
+                                        : "";
+        EXPECT_EQ(seen, note + "|1920|" + (dir / "data/halvir/winbackup"));
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "run"));
+    }
 }
 
 TEST_F(WinAppInit, OptionsOverrideTheTextFile) {
@@ -172,6 +227,12 @@ TEST_F(WinAppInit, BackupBasePathExpandsItsTokens) {
     EXPECT_EQ(s.backupBasePath, dir / "data/halvir");
     EXPECT_EQ(s.backupPath, dir / "data/halvir/saves");
     EXPECT_TRUE(std::filesystem::is_directory(s.backupPath));
+}
+
+// The engine's own rule still holds where the file asks for it.
+TEST_F(WinAppInit, AnEmptyBackupBasePathIsTheStartDirectory) {
+    writeTextFile("BACKUP_BASE_PATH =\n");
+    EXPECT_EQ(start().backupPath, dir / "run/winbackup");
 }
 
 TEST_F(WinAppInit, EngineTokensNameTheStartAndExecutableFolders) {

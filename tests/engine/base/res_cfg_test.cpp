@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -120,7 +121,8 @@ TEST(WinResCfg, LoadsTheBuiltInWindowConfiguration) {
                                           {"WINDOW_W", {"1920"}},
                                           {"WINDOW_H", {"1080"}},
                                           {"FULLSCREEN_MODE", {"0"}},
-                                          {"POPUP_STYLE", {"1"}}}));
+                                          {"POPUP_STYLE", {"1"}},
+                                          {"BACKUP_BASE_PATH", {"<LocalAppData>/halvir"}}}));
     EXPECT_TRUE(findTextResource(kWindowConfigResourceId).starts_with("#SPEC_TXT\r\n"));
 }
 
@@ -137,6 +139,7 @@ TEST(WinTxtCfg, ReadsTheFileUpToItsFirstZeroByte) {
     MWinTxtCfg config(dir / "app.txt");
     EXPECT_TRUE(config.load());
     EXPECT_EQ(entriesOf(config), (Entries{{"A", {"1"}}, {"B", {"2"}}}));
+    EXPECT_EQ(config.fault(), "");
 }
 
 TEST(WinTxtCfg, MissingFileAnswersTrueAndAddsNothing) {
@@ -144,6 +147,22 @@ TEST(WinTxtCfg, MissingFileAnswersTrueAndAddsNothing) {
     MWinTxtCfg config(dir / "absent.txt");
     EXPECT_TRUE(config.load());
     EXPECT_TRUE(config.entries().empty());
+    EXPECT_EQ(config.fault(), "");
+}
+
+// A file there that gives nothing says why, and never throws.
+TEST(WinTxtCfg, AFileThereThatGivesNothingSaysWhy) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "folder.txt");
+    dir.write("empty.txt", "");
+    for (const auto& [name, fault] : {std::pair{"folder.txt", "can't be read (Is a directory)"},
+                                      std::pair{"empty.txt", "is empty"}}) {
+        SCOPED_TRACE(name);
+        MWinTxtCfg config(dir / name);
+        EXPECT_TRUE(config.load());
+        EXPECT_TRUE(config.entries().empty());
+        EXPECT_EQ(config.fault(), fault);
+    }
 }
 
 }  // namespace

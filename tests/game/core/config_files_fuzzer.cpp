@@ -54,8 +54,10 @@ void readCabinetScript(const std::string& text) {
 }
 
 // The same text as every volume text: the sound layer reads them in turn,
-// so each read fills the parameter cache afresh.
+// so each read fills the parameter cache afresh. A text of no byte stops
+// the game as a resource file cut short, which is not a fault to find.
 void readVolumeTexts(const std::string& root, const std::string& text) {
+    if (text.empty()) return;
     const std::string folder = root + "resource/" + soundFolder() + "/";
     for (const char* file : configfuzz::kVolumeTexts) writeConfigFuzzFile(folder + file, text);
     SDL2_wheel_SoundInit();

@@ -103,7 +103,7 @@ TEST_F(ReplayTest, AReplayThatCantBeCopiedIsMovedOrKept) {
     EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_st01.dat"), stage);
     EXPECT_EQ(WorkingFolder::read(replayDatedFolder + "/rep_info.dat"), "info");
     EXPECT_TRUE(std::filesystem::is_empty(replayTempFolder));
-    EXPECT_EQ(folder.logLines().back(),
+    EXPECT_EQ(folder.lastLogLine(),
               replayTempFolder + "/rep_st01.dat : moved to " + aside + "/rep_st01.dat, as it could not be copied");
     EXPECT_FALSE(std::filesystem::exists(aside));
 
@@ -112,7 +112,7 @@ TEST_F(ReplayTest, AReplayThatCantBeCopiedIsMovedOrKept) {
     folder.dir().write(replayDatedFolder.substr(folder.dir().str().size() + 1), "a file in the folder's place");
     EXPECT_FALSE(replayCommitFolder());
     EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st02.dat"), stage);
-    EXPECT_EQ(folder.logLines().back(), "replay save fail : not copied to " + replayDatedFolder +
+    EXPECT_EQ(folder.lastLogLine(), "replay save fail : not copied to " + replayDatedFolder +
                                             " (Not a directory), kept in " + replayTempFolder);
 }
 
@@ -149,9 +149,9 @@ TEST_F(ReplayTest, AReplayNotSavedIsHeldUntilTheNextPlayStartSavesIt) {
         if (freed) {
             EXPECT_EQ(WorkingFolder::read(held + "/rep_st01.dat"), stage);
             EXPECT_EQ(WorkingFolder::read(held + "/rep_info.dat"), infoFile());
-            EXPECT_EQ(folder.logLines().back(), "replay saved : " + held + ", held since its play");
+            EXPECT_EQ(folder.lastLogLine(), "replay saved : " + held + ", held since its play");
         } else {
-            EXPECT_EQ(folder.logLines().back(), "replay given up : " + held +
+            EXPECT_EQ(folder.lastLogLine(), "replay given up : " + held +
                                                     " could not be saved again; the next play records in " +
                                                     replayTempFolder);
         }
@@ -226,7 +226,7 @@ TEST_F(ReplayTest, ADeleteIsWholeOrNothingWhicheverStepIsRefused) {
         leaveFolderAsItIs("");
         std::string logged = c.logged;
         if (const size_t at = logged.find("<aside>"); at != std::string::npos) logged.replace(at, 7, aside);
-        EXPECT_EQ(folder.logLines().back(), (c.deleted ? "replay deleted : " : "") + dir + logged);
+        EXPECT_EQ(folder.lastLogLine(), (c.deleted ? "replay deleted : " : "") + dir + logged);
         EXPECT_EQ(std::filesystem::exists(dir), !c.deleted);
         if (!c.deleted) {
             EXPECT_EQ(namesIn(dir), all);
@@ -256,7 +256,7 @@ TEST_F(ReplayTest, ADeletedFolderGoesNowOrAtTheNextStart) {
         fileStepFault = refuseDeleteStep;
         EXPECT_TRUE(replayDeleteFolder(folder.path("root/replay/r")));
         fileStepFault = nullptr;
-        EXPECT_EQ(folder.logLines().back(),
+        EXPECT_EQ(folder.lastLogLine(),
                   "replay deleted : " + folder.path("root/replay/r") +
                       (refused ? "; " + aside + " stays (Permission denied) until the next start" : ""));
         EXPECT_EQ(std::filesystem::exists(aside), refused);
@@ -277,7 +277,7 @@ TEST_F(ReplayTest, ADeleteRefusesALinkOrAFileAndTouchesNothingBehindIt) {
         SCOPED_TRACE(name);
         const std::string path = folder.path(std::string("root/replay/") + name);
         EXPECT_FALSE(replayDeleteFolder(path));
-        EXPECT_EQ(folder.logLines().back(), path + " : can't be deleted (Not a directory); the replay stays");
+        EXPECT_EQ(folder.lastLogLine(), path + " : can't be deleted (Not a directory); the replay stays");
     }
     EXPECT_EQ(namesIn(folder.path("elsewhere")), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
     EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{"file", "link", "temp"}));
@@ -331,6 +331,28 @@ TEST_F(ReplayTest, ADeleteInAFolderThatCantBeWrittenRemovesNothing) {
         EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
         EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{"r", "temp"}));
     }
+}
+
+// The player's own folder that it may write but not search (mode 0200), in
+// a "replay" it owns: it could be renamed aside but never emptied, so the
+// delete refuses it as the folder it can't write, and nothing moves.
+TEST_F(ReplayTest, ADeleteOfAFolderThatCantBeSearchedRemovesNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "tries as another user, which only root can become";
+    const std::string dir = folder.path("root/replay/r");
+    for (const char* name : {"rep_st01.dat", "rep_info.dat"}) {
+        folder.dir().write(std::string("root/replay/r/") + name, "x");
+    }
+    for (std::string at = folder.path("root"); at.size() >= folder.dir().str().size();
+         at = std::filesystem::path(at).parent_path().string()) {
+        std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    }
+    ASSERT_EQ(chown(folder.path("root/replay").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_write);
+    EXPECT_EQ(answerAsNobody([&dir] { return std::string(replayDeleteFolder(dir) ? "deleted" : "kept"); }), "kept");
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"rep_info.dat", "rep_st01.dat"}));
+    EXPECT_EQ(namesIn(folder.path("root/replay")), (std::vector<std::string>{"r", "temp"}));
 }
 
 TEST_F(ReplayTest, TheSummaryHoldsThePlayInFortyBytes) {

@@ -117,7 +117,7 @@ TEST_F(ReplayKeepTest, EachWriteFailingInTurnIsToldAndLeavesNoHalfFolder) {
             continue;
         }
         EXPECT_EQ(replayNames(), std::vector<std::string>{"temp"});  // no dated folder, none aside
-        EXPECT_EQ(folder.logLines().back().rfind("replay save fail : ", 0), 0u) << folder.logLines().back();
+        EXPECT_EQ(folder.lastLogLine().rfind("replay save fail : ", 0), 0u) << folder.lastLogLine();
         if (c.held) {
             EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_st01.dat"), stage);
             EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_info.dat"), info);
@@ -254,9 +254,9 @@ TEST_F(ReplayKeepTest, APutBackThatFailsKeepsTheStageAsideForTheNextTry) {
         EXPECT_FALSE(fs::exists(replayTempFolder + "/rep_st01.dat"));
         EXPECT_EQ(WorkingFolder::read(replayTempFolder + "/rep_info.dat"), info);
         EXPECT_FALSE(fs::exists(dated));
-        EXPECT_NE(folder.logLines().back().find("rep_st01.dat can't be put back (No space left on device)"),
+        EXPECT_NE(folder.lastLogLine().find("rep_st01.dat can't be put back (No space left on device)"),
                   std::string::npos)
-            << folder.logLines().back();
+            << folder.lastLogLine();
 
         if (putBackLater) fileStepFault = nullptr;
         platform::LocalTime later;
@@ -268,13 +268,13 @@ TEST_F(ReplayKeepTest, APutBackThatFailsKeepsTheStageAsideForTheNextTry) {
             EXPECT_EQ(WorkingFolder::read(dated + "/rep_st01.dat"), stage);
             EXPECT_EQ(WorkingFolder::read(dated + "/rep_info.dat"), info);
             EXPECT_EQ(replayNames(), (std::vector<std::string>{"20261213_000000", "temp"}));
-            EXPECT_EQ(folder.logLines().back(), "replay saved : " + dated + ", held since its play");
+            EXPECT_EQ(folder.lastLogLine(), "replay saved : " + dated + ", held since its play");
         } else {
             EXPECT_EQ(WorkingFolder::read(aside + "/rep_st01.dat"), stage);
             EXPECT_FALSE(fs::exists(dated));
-            EXPECT_EQ(folder.logLines().back().rfind("replay given up : " + dated + " could not be saved again (", 0),
+            EXPECT_EQ(folder.lastLogLine().rfind("replay given up : " + dated + " could not be saved again (", 0),
                       0u)
-                << folder.logLines().back();
+                << folder.lastLogLine();
         }
         EXPECT_FALSE(replayHeldUnsaved());
     }
@@ -335,7 +335,7 @@ TEST_F(ReplayKeepTest, APlayLostInThePrologueHasNothingToKeep) {
     EXPECT_FALSE(replayHasSomethingToKeep());
     EXPECT_FALSE(replayCommitFolder());
     EXPECT_FALSE(fs::exists(replayDatedFolder));
-    EXPECT_EQ(folder.logLines().back(),
+    EXPECT_EQ(folder.lastLogLine(),
               "replay save fail : no stage was recorded, nothing is kept in " + replayDatedFolder);
 }
 
@@ -349,7 +349,7 @@ TEST_F(ReplayKeepTest, AHeaderTheLoaderWouldRefuseIsNeverWritten) {
     replaySave(replayStagePath());
     EXPECT_FALSE(fs::exists(replayStagePath()));
     EXPECT_TRUE(replayWrites.failed);
-    EXPECT_EQ(folder.logLines().back(),
+    EXPECT_EQ(folder.lastLogLine(),
               "replay save fail : a header value is out of range (" + replayStagePath() + ").");
     EXPECT_TRUE(replayHasSomethingToKeep());  // so that the answer says it
     EXPECT_FALSE(replayCommitFolder());

@@ -80,25 +80,49 @@ TEST(ResourceFaultLineTest, SaysWhyOrHowToMakeTheFolderAgain) {
               std::string("The resource file /r/motion/b.psb can't be read whole. ") + kResourceFolderHowToBuild);
 }
 
+// A loader of a resource file, to be stopped by it.
+struct Loader {
+    const char* what;
+    const char* name;
+    const char* pattern;  // the name as a regular expression
+    void (*load)();
+};
+
+const Loader kVolumeText{"the master volume text", "resource/sound_duz3/master_volume.txt",
+                         "resource/sound_duz3/master_volume\\.txt", [] { SDL2_wheel_SoundInit(); }};
+const Loader kCueText{"a cue text", "resource/sound/voice/opning_config.txt",
+                      "resource/sound/voice/opning_config\\.txt", [] {
+                          resourceTextGetInt(makeResourcePath("resource/sound/voice/opning_config.txt"),
+                                             "VO_OP_001_00", 0);
+                      }};
+
+// A volume or cue text cut to nothing would give every value its default
+// (the volume text: the whole game mute): it stops the game as a file cut
+// short does, with how to build the folder again.
+TEST_F(ResourceRuleTest, ATextCutToNothingStopsTheGameAsAFileCutShort) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Loader& text : {kVolumeText, kCueText}) {
+        SCOPED_TRACE(text.what);
+        working.dir().write(text.name, "");
+        EXPECT_EXIT(text.load(), testing::ExitedWithCode(1),
+                    std::string("^The resource file /.*/") + text.pattern +
+                        " can't be read whole\\. Build it with: cmake --build <build folder> --target "
+                        "halvir_content \\(scripts/run does this\\)\\.\n$");
+        fs::remove(path(text.name));
+    }
+}
+
 // Each loader of a resource file, on a file a folder stands in the place of
 // (as root) and on one its owner alone may read (as nobody): the game stops
 // with the file's line, never plays on without it. (The child runs the test
 // again in a folder of its own; the program's tests see the line in the log.)
 TEST_F(ResourceRuleTest, AFileThereButUnreadableStopsEveryLoaderWithItsReason) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Loader {
-        const char* what;
-        const char* name;
-        const char* pattern;  // the name as a regular expression
-        void (*load)();
-    };
     const Loader loaders[] = {
         {"a motion document", "resource/motion/menuframe.psb", "resource/motion/menuframe\\.psb",
          [] { SDL2_wheel_PsbLoad("resource/motion/menuframe.psb"); }},
-        {"the master volume text", "resource/sound_duz3/master_volume.txt",
-         "resource/sound_duz3/master_volume\\.txt", [] { SDL2_wheel_SoundInit(); }},
-        {"a cue text", "resource/sound/voice/opning_config.txt", "resource/sound/voice/opning_config\\.txt",
-         [] { resourceTextGetInt(makeResourcePath("resource/sound/voice/opning_config.txt"), "VO_OP_001_00", 0); }},
+        kVolumeText,
+        kCueText,
         {"a stage image", "resource/graphic/bgst1_0.png", "resource/graphic/bgst1_0\\.png",
          [] { stageInitReadThreadTable[1](0); }},
         {"the default settings", "resource/data/config.txt", "resource/data/config\\.txt", [] { configEnsureFile(); }},
@@ -143,6 +167,52 @@ TEST_F(ResourceRuleTest, AStopWithoutAReasonLooksAtTheFileForIt) {
         },
         testing::ExitedWithCode(1),
         "^The resource file /.*/font/font16\\.psb\\.m can't be read \\(Permission denied\\)\\.\n$");
+}
+
+// At start: the folder or its list missing or not whole is said with how
+// to build the folder; one there that can't be read is said with why alone,
+// as building would not help.
+TEST_F(ResourceRuleTest, TheStartSaysWhyItsFolderOrListCantBeReadAndWhenToBuild) {
+    const std::string resource = path("resource");
+    const std::string build = std::string(" ") + kResourceFolderHowToBuild;
+    const std::string noList =
+        "The resource folder " + resource + " has no list of its files (contents.txt): it was not made whole." + build;
+    struct Case {
+        const char* what;
+        void (*make)(const TempDir& dir);
+        std::string said;
+        bool asNobody;
+    };
+    const Case cases[] = {
+        {"no folder", [](const TempDir&) {}, "The resource folder " + resource + " is missing." + build, false},
+        {"no list", [](const TempDir& d) { fs::create_directories(d / "resource"); }, noList, false},
+        {"an empty list", [](const TempDir& d) { d.write("resource/contents.txt", ""); }, noList, false},
+        {"a folder for its list", [](const TempDir& d) { fs::create_directories(d / "resource/contents.txt"); },
+         "The resource file " + resource + "/contents.txt can't be read (Is a directory).", false},
+        {"a list nobody may read",
+         [](const TempDir& d) {
+             d.write("resource/contents.txt", "graphic/enemy_0.png\n");
+             fs::permissions(d / "resource/contents.txt", fs::perms::owner_read);
+         },
+         "The resource file " + resource + "/contents.txt can't be read (Permission denied).", true},
+        {"a folder nobody may read",
+         [](const TempDir& d) {
+             fs::create_directories(d / "resource");
+             fs::permissions(d / "resource", fs::perms::owner_all);
+         },
+         "The resource folder " + resource + " can't be read (Permission denied).", true},
+    };
+    const auto check = [this] { return checkResourceFolder(working.dir().str()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(resource);
+        c.make(working.dir());
+        if (!c.asNobody) {
+            EXPECT_EQ(check(), c.said);
+        } else if (geteuid() == 0) {
+            EXPECT_EQ(answerAsNobody(check), c.said);
+        }
+    }
 }
 
 // At start: a listed file there that can't be opened refuses the start with

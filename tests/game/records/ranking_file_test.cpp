@@ -95,7 +95,7 @@ TEST_F(RankingFileTest, ACutFileKeepsItsWholeRecordsAndNamesEndAtTheirLastByte) 
     EXPECT_EQ(table->records[3].score, 7000u);
     EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile)), want);
     EXPECT_EQ(WorkingFolder::read(root(kRankingAllFile) + ".damaged"), played.substr(0, 408 * 3 + 100));
-    EXPECT_EQ(folder.logLines().back(), root(kRankingAllFile) + " : 1324 bytes where 183600 belong; kept as " +
+    EXPECT_EQ(folder.lastLogLine(), root(kRankingAllFile) + " : 1324 bytes where 183600 belong; kept as " +
                                             root(kRankingAllFile) +
                                             ".damaged, 3 of its 450 records read, the others are the defaults");
 
