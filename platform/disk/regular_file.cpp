@@ -27,7 +27,8 @@ int openRegularFile(const std::string& path, int flags, int& error, mode_t mode)
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         error = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile;
-    } else if (const int status = ::fcntl(file, F_GETFL); status < 0 || ::fcntl(file, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    } else if (const int status = ::fcntl(file, F_GETFL);
+               status < 0 || ::fcntl(file, F_SETFL, status & ~O_NONBLOCK) != 0) {
         error = errno;
     } else {
         return file;

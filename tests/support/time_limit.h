@@ -43,7 +43,8 @@ std::string answerWithin(std::chrono::milliseconds limit, Body body) {
     std::string bytes;
     bool ended = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         pollfd ready{answer[0], POLLIN, 0};
         const int polled = poll(&ready, 1, int(left.count()));

@@ -104,7 +104,8 @@ TEST(WholeFileTest, WhatIsNoRegularFileIsRefusedAtOnceWithItsReason) {
 TEST(WholeFileTest, AStartReadReadsNoFurtherThanAsked) {
     TempDir dir;
     dir.write("file.bin", "abcdef");
-    for (const auto& [most, want] : {std::pair{size_t(0), ""}, std::pair{size_t(4), "abcd"}, std::pair{size_t(9), "abcdef"}}) {
+    const std::pair<size_t, const char*> cases[] = {{0, ""}, {4, "abcd"}, {9, "abcdef"}};
+    for (const auto& [most, want] : cases) {
         std::string bytes = "old";
         EXPECT_EQ(platform::readFileStart(dir / "file.bin", most, bytes).status, platform::WholeReadStatus::Read);
         EXPECT_EQ(bytes, want) << most;
