@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+
+#include "platform/disk/whole_file.h"
 
 namespace {
 
@@ -103,7 +105,10 @@ std::optional<std::string> userDirsEntry(std::string_view name, const std::strin
     if (!configHome) {
         return std::nullopt;
     }
-    std::ifstream file(*configHome + "/user-dirs.dirs");
+    // A file that can't be read, a pipe among them, names nothing.
+    std::string bytes;
+    platform::readWholeFile(*configHome + "/user-dirs.dirs", bytes);
+    std::istringstream file(bytes);
     const std::string prefix = "XDG_" + std::string(name) + "_DIR=";
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with(prefix)) {

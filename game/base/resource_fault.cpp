@@ -8,7 +8,7 @@
 
 std::string resourceFileFaultLine(const std::string& path, int error) {
     if (error == 0) return "The resource file " + path + " can't be read whole. " + kResourceFolderHowToBuild;
-    return "The resource file " + path + " can't be read (" + std::strerror(error) + ").";
+    return "The resource file " + path + " can't be read (" + platform::fileErrorText(error) + ").";
 }
 
 void resourceFileUnreadable(const std::string& path, int error) {

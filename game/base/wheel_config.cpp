@@ -136,7 +136,7 @@ bool readWhole(const char* path, std::string& bytes) {
     if (read.status == platform::WholeReadStatus::Read) return true;
     SDL2_wheel_Log("SDL2_wheel_FileGetSize Not Find File = %s", path);
     if (read.status == platform::WholeReadStatus::Failed) {
-        SDL2_wheel_Log("%s : can't be read (%s)", path, std::strerror(read.error));
+        SDL2_wheel_Log("%s : can't be read (%s)", path, platform::fileErrorText(read.error));
     }
     return false;
 }

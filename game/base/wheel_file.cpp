@@ -21,7 +21,7 @@ bool writeFileReplacing(const char* path, const void* bytes, size_t size) {
     } else {
         result = platform::replaceFileWhole(path, bytes, size);
     }
-    const char* reason = std::strerror(result.error);
+    const char* reason = platform::fileErrorText(result.error);
     switch (result.failedAt) {
     case platform::ReplaceStep::Create:
         SDL2_wheel_Log("%s : can't be written (%s)", path, reason);
@@ -79,7 +79,7 @@ uint8_t* SDL2_wheel_FileReadAlloc(const char* path, long* size) {
         return nullptr;
     }
     if (read.status == platform::WholeReadStatus::Failed) {
-        SDL2_wheel_Log("%s %s : can't be read (%s).", "fileReadAlloc", path, std::strerror(read.error));
+        SDL2_wheel_Log("%s %s : can't be read (%s).", "fileReadAlloc", path, platform::fileErrorText(read.error));
         return nullptr;
     }
     auto* buffer = static_cast<uint8_t*>(std::malloc(bytes.size() + 1));

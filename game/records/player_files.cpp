@@ -29,7 +29,7 @@ PlayerFileRead readPlayerFile(const std::string& path, std::string& bytes) {
     if (read.status == platform::WholeReadStatus::Missing) return PlayerFileRead::Missing;
     bytes.clear();
     SDL2_wheel_Log("%s : can't be read (%s); the game runs on the defaults and leaves the file alone", path.c_str(),
-                   std::strerror(read.error));
+                   platform::fileErrorText(read.error));
     leftAlone().insert(path);
     return PlayerFileRead::LeftAlone;
 }
@@ -47,7 +47,7 @@ bool stagePlayerFile(const std::string& path, const void* bytes, size_t size) {
         const platform::ReplaceResult written = platform::writeBeside(path, bytes, size);
         refused = written.ok() ? 0 : written.error;
     }
-    if (refused != 0) SDL2_wheel_Log("%s : can't be written (%s)", path.c_str(), std::strerror(refused));
+    if (refused != 0) SDL2_wheel_Log("%s : can't be written (%s)", path.c_str(), platform::fileErrorText(refused));
     return refused == 0;
 }
 
@@ -60,11 +60,12 @@ bool commitPlayerFile(const std::string& path) {
         result = platform::takeNameFromBeside(path);
     }
     if (!result.ok()) {
-        SDL2_wheel_Log("%s : can't replace the old file (%s)", path.c_str(), std::strerror(result.error));
+        SDL2_wheel_Log("%s : can't replace the old file (%s)", path.c_str(), platform::fileErrorText(result.error));
         return false;
     }
     if (!result.folderSynced) {
-        SDL2_wheel_Log("%s : written, but its folder can't be synced (%s)", path.c_str(), std::strerror(result.error));
+        SDL2_wheel_Log("%s : written, but its folder can't be synced (%s)", path.c_str(),
+                       platform::fileErrorText(result.error));
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/base/play_state.h"
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
+#include "platform/disk/whole_file.h"
 
 uint8_t replayPlaybackFlag = 0;
 ReplayWrites replayWrites;
@@ -100,14 +101,13 @@ bool replayDecodeFile(const uint8_t* bytes, size_t size, ReplayHeader& header, s
 }
 
 bool replayLoad(const std::string& path) {
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe) {
+    // One there that can't be read is the reader's to say, with why.
+    if (platform::openableFile(path).status == platform::WholeReadStatus::Missing) {
         std::printf("replay load fail : file not found (%s).\n", path.c_str());
         SDL2_wheel_Log("replay load fail : file not found (%s).", path.c_str());
         replayInputFree();
         return false;
     }
-    std::fclose(probe);
     replayInputFree();
     long size = 0;
     uint8_t* bytes = SDL2_wheel_FileReadAlloc(path.c_str(), &size);

@@ -75,18 +75,20 @@ bool commitTo(const std::string& dated) {
 }
 
 // The marker is made, and reaches the disk, before the commit begins, so a
-// kill in the middle of it leaves the replay held, not lost at the exit.
+// kill in the middle of it leaves the replay held, not lost at the exit. A
+// pipe of that name, which an open for writing would wait on, is refused.
 void holdReplay(const std::string& dated) {
     const std::string marker = unsavedMarker(dated);
     int error = fileStepRefused("write", marker);
-    const int file = error != 0 ? -1 : ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int file = error != 0 ? -1 : platform::openRegularFile(marker, O_WRONLY | O_CREAT, error, 0644);
     if (file >= 0 && ::fsync(file) == 0 && platform::syncFolderOf(marker)) {
         ::close(file);
         return;
     }
     if (error == 0) error = errno;
     if (file >= 0) ::close(file);
-    SDL2_wheel_Log("%s : can't be made (%s); the replay is not held", marker.c_str(), std::strerror(error));
+    SDL2_wheel_Log("%s : can't be made (%s); the replay is not held", marker.c_str(),
+                   platform::fileErrorText(error));
 }
 
 // A marker that stays makes the next play start find the replay already

@@ -8,6 +8,7 @@
 #include "game/session/replay_files.h"
 #include "game/session/replay_layout.h"
 #include "game/base/wheel_file.h"
+#include "platform/disk/whole_file.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ void replayWriteInfo(bool finished) {
 
 bool replayReadInfo(const std::string& folder, ReplayInfo& info) {
     const std::string path = infoPath(folder);
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe) return false;
-    std::fclose(probe);
+    // A missing summary is no fault; one there that can't be read is the
+    // reader's to say, with why.
+    if (platform::openableFile(path).status == platform::WholeReadStatus::Missing) return false;
     long size = 0;
     uint8_t* bytes = SDL2_wheel_FileReadAlloc(path.c_str(), &size);
     if (!bytes) return false;

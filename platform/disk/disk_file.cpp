@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/disk/regular_file.h"
+
 namespace platform {
 
 namespace {
@@ -26,11 +28,10 @@ size_t readRange(FileHandle file, uint8_t* buffer, size_t count, uint64_t offset
 }  // namespace
 
 FileHandle openFileForReading(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return kNoFile;
-    struct stat info {};
-    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(file);
+    int error = 0;
+    const int file = openRegularFile(path, O_RDONLY, error);
+    if (file < 0) {
+        errno = error;
         return kNoFile;
     }
     ::posix_fadvise(file, 0, 0, POSIX_FADV_SEQUENTIAL);

@@ -20,7 +20,8 @@ using FileHandle = int;
 inline constexpr FileHandle kNoFile = -1;
 
 // A regular file opened for reading, with sequential read-ahead advised;
-// kNoFile when it is missing, unreadable or not a regular file.
+// kNoFile, with errno set, when it is missing, unreadable or not a regular
+// file (never waited on: regular_file.h).
 FileHandle openFileForReading(const std::string& path);
 // The file's size in bytes; false when it cannot be asked.
 bool fileByteSize(FileHandle file, uint64_t& size);

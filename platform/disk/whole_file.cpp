@@ -4,22 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 
 namespace platform {
 
 namespace {
 
-bool readAll(int file, std::string& bytes) {
+// Reads until the end of the file, or until bytes holds most.
+bool readUpTo(int file, size_t most, std::string& bytes) {
     char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(file, chunk, sizeof chunk);
+    while (bytes.size() < most) {
+        const ssize_t got = ::read(file, chunk, std::min(sizeof chunk, most - bytes.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
         bytes.append(chunk, size_t(got));
     }
+    return true;
 }
 
 bool writeAll(int file, const void* bytes, size_t size) {
@@ -51,39 +55,35 @@ mode_t modeFor(const std::string& path) {
 }
 
 // The regular file at path opened for reading, with its size, or -1 with
-// the result's status and errno set.
-int openRegularFile(const std::string& path, WholeRead& result, off_t& size) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// the result's status and error set.
+int openForRead(const std::string& path, WholeRead& result, off_t& size) {
+    const int file = openRegularFile(path, O_RDONLY, result.error);
     if (file < 0) {
-        result.error = errno;
-        result.status = errno == ENOENT ? WholeReadStatus::Missing : WholeReadStatus::Failed;
+        result.status = result.error == ENOENT ? WholeReadStatus::Missing : WholeReadStatus::Failed;
         return -1;
     }
     struct stat info {};
     if (::fstat(file, &info) != 0) {
         result.error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        result.error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    } else {
-        size = info.st_size;
-        return file;
+        ::close(file);
+        return -1;
     }
-    ::close(file);
-    return -1;
+    size = info.st_size;
+    return file;
 }
 
 std::string besideName(const std::string& path) { return path + ".tmp"; }
 
 }  // namespace
 
-WholeRead readWholeFile(const std::string& path, std::string& bytes) {
+WholeRead readFileStart(const std::string& path, size_t most, std::string& bytes) {
     WholeRead result;
     bytes.clear();
     off_t size = 0;
-    const int file = openRegularFile(path, result, size);
+    const int file = openForRead(path, result, size);
     if (file < 0) return result;
-    bytes.reserve(size_t(size));
-    if (readAll(file, bytes)) {
+    bytes.reserve(std::min(size_t(size), most));
+    if (readUpTo(file, most, bytes)) {
         result.status = WholeReadStatus::Read;
     } else {
         result.error = errno;
@@ -92,10 +92,14 @@ WholeRead readWholeFile(const std::string& path, std::string& bytes) {
     return result;
 }
 
+WholeRead readWholeFile(const std::string& path, std::string& bytes) {
+    return readFileStart(path, std::numeric_limits<size_t>::max(), bytes);
+}
+
 WholeRead openableFile(const std::string& path) {
     WholeRead result;
     off_t size = 0;
-    const int file = openRegularFile(path, result, size);
+    const int file = openForRead(path, result, size);
     if (file < 0) return result;
     ::close(file);
     result.status = WholeReadStatus::Read;
@@ -105,10 +109,9 @@ WholeRead openableFile(const std::string& path) {
 ReplaceResult writeBeside(const std::string& path, const void* bytes, size_t size) {
     ReplaceResult result;
     const std::string temporary = besideName(path);
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modeFor(path));
+    const int file = openRegularFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, result.error, modeFor(path));
     if (file < 0) {
         result.failedAt = ReplaceStep::Create;
-        result.error = errno;
         return result;
     }
     const bool written = writeAll(file, bytes, size) && ::fsync(file) == 0;

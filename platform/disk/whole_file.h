@@ -4,11 +4,16 @@
 // can't be read; a write goes to a file beside the target, reaches the
 // device, and only then takes the target's name, so after a crash or a power
 // cut the name holds the old bytes or the new ones, never a mix or nothing.
+// Only regular files are read or written: anything else in a file's place
+// (a folder, a pipe, a socket, a device) is refused at once, never waited
+// on (regular_file.h), and fileErrorText gives the reason in words.
 //
 // Threads: any; nothing is shared.
 
 #include <cstddef>
 #include <string>
+
+#include "platform/disk/regular_file.h"
 
 namespace platform {
 
@@ -20,11 +25,16 @@ enum class WholeReadStatus {
 
 struct WholeRead {
     WholeReadStatus status = WholeReadStatus::Failed;
-    int error = 0;  // the errno of a failure; EISDIR when a folder stands in the file's place
+    // The errno of a failure; EISDIR when a folder stands in the file's
+    // place, kNotRegularFile when anything else does.
+    int error = 0;
 };
 
 // Reads the whole regular file into bytes.
 WholeRead readWholeFile(const std::string& path, std::string& bytes);
+// Reads the regular file's first bytes, at most `most` of them, into bytes:
+// what follows is never read.
+WholeRead readFileStart(const std::string& path, size_t most, std::string& bytes);
 // Whether the regular file can be opened for reading, as readWholeFile
 // would find it, without reading it: Read when it can.
 WholeRead openableFile(const std::string& path);

@@ -1,9 +1,10 @@
 #include "platform/input/ini_file.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <strings.h>
+
+#include <algorithm>
+
+#include "platform/disk/whole_file.h"
 
 namespace platform {
 
@@ -31,11 +32,9 @@ std::string_view unquote(std::string_view value) {
 }  // namespace
 
 std::optional<IniFile> IniFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    std::string text;
+    if (readWholeFile(path, text).status != WholeReadStatus::Read) return std::nullopt;
+    return parse(text);
 }
 
 IniFile IniFile::parse(std::string_view text) {

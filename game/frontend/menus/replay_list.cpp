@@ -9,6 +9,7 @@
 #include "game/frontend/replay_folder_count.h"
 #include "game/records/paths.h"
 #include "game/session/replay_layout.h"
+#include "platform/disk/whole_file.h"
 
 std::array<ReplayListSlot, kReplayListSlots> replayList;
 std::string replayChosenFolder;
@@ -42,12 +43,11 @@ std::vector<std::string> replayListNames() {
 ReplayInfo replayListInfo(const std::string& path) {
     ReplayInfo info;
     info.alwaysOne = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return info;
-    uint8_t bytes[kReplayInfoBytes] = {};
-    const bool whole = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    std::fclose(file);
-    if (whole) decodeRecord(&info, kReplayInfoLayout, bytes);
+    std::string bytes;
+    const platform::WholeRead read = platform::readFileStart(path, kReplayInfoBytes, bytes);
+    if (read.status == platform::WholeReadStatus::Read && bytes.size() == kReplayInfoBytes) {
+        decodeRecord(&info, kReplayInfoLayout, reinterpret_cast<const uint8_t*>(bytes.data()));
+    }
     return info;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/special_folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "engine/base/win_app_settings.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -89,6 +91,13 @@ TEST_F(SpecialFolders, XdgBasesFallBackUnderHome) {
     EXPECT_EQ(expandSpecialFolders("<LocalAppData>"), dir / "home/.local/share");
     EXPECT_EQ(expandSpecialFolders("<RoamingAppData>"), dir / "home/.config");
     EXPECT_EQ(expandSpecialFolders("<Documents>"), dir / "home/Documents");
+}
+
+// A pipe in the list's place names nothing, at once: the folders under HOME.
+TEST_F(SpecialFolders, AUserDirsListThatIsNoFileNamesNothing) {
+    std::filesystem::create_directories(dir / "config");
+    ASSERT_EQ(::mkfifo((dir / "config/user-dirs.dirs").c_str(), 0644), 0);
+    EXPECT_EQ(answerWithin(kAtOnce, [] { return expandSpecialFolders("<Documents>"); }), dir / "home/Documents");
 }
 
 TEST_F(SpecialFolders, ReplacementsLoseOneTrailingSeparator) {

@@ -1,9 +1,12 @@
 // Stage replay files: recording, the file's bytes, loading and playback,
 // growth, and the files the loader refuses.
+#include <sys/stat.h>
+
 #include <bit>
 #include <limits>
 
 #include "tests/game/core/replay_fixture.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -205,6 +208,44 @@ TEST_F(ReplayTest, AMissingFileIsAFailedLoad) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), expected + "\n");
     EXPECT_EQ(folder.logLines(), std::vector<std::string>{expected});
     EXPECT_TRUE(replayInputWords().empty());
+}
+
+// A pipe in a stage file's or a summary's place would hold the playback's
+// load, or the check of a held replay, in its open for good: it is refused
+// at once, as a folder in its place is, and the log says why.
+TEST_F(ReplayTest, APipeInAReplayFilesPlaceIsRefusedAtOnceWithItsReason) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path); }, "Is a directory"},
+        {"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }, "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.path("held"));
+        std::filesystem::create_directories(folder.path("held"));
+        const std::string stage = folder.path("held/rep_st01.dat");
+        const std::string summary = folder.path("held/rep_info.dat");
+        c.make(stage);
+        c.make(summary);
+        folder.clearLog();
+        const std::string answer = answerWithin(kAtOnce, [&] {
+            testing::internal::CaptureStdout();
+            const bool loaded = replayLoad(stage);
+            testing::internal::GetCapturedStdout();
+            ReplayInfo info;
+            const bool read = replayReadInfo(folder.path("held"), info);
+            return std::string(loaded ? "loaded" : "not loaded") + (read ? ", a summary" : ", no summary");
+        });
+        EXPECT_EQ(answer, "not loaded, no summary");
+        const std::string why = std::string(" : can't be read (") + c.reason + ").";
+        EXPECT_EQ(folder.logLines(), (std::vector<std::string>{"fileReadAlloc " + stage + why,
+                                                               "replay load fail : can't be read (" + stage + ").",
+                                                               "fileReadAlloc " + summary + why}));
+    }
 }
 
 TEST_F(ReplayTest, AWorkFieldOutOfRangeRefusesTheFile) {

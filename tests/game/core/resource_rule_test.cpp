@@ -6,6 +6,7 @@
 #include "game/base/resource_fault.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include "game/system/sound_requests.h"
 #include "tests/game/working_folder.h"
 #include "tests/support/as_nobody.h"
+#include "tests/support/time_limit.h"
 #include "tools/psbwriter/psb_writer.h"
 
 namespace {
@@ -241,6 +243,21 @@ TEST_F(ResourceRuleTest, TheStartRefusesAListedFileThatCantBeOpened) {
     EXPECT_EQ(answerAsNobody(check), "The resource file " + resource +
                                          "/graphic/enemy_0.png can't be read (Permission denied). 1 more of its "
                                          "folder's files can't be read either.");
+}
+
+// A pipe in a listed file's place would hold the start in its check, for
+// good: it refuses the start at once, with its line and why.
+TEST_F(ResourceRuleTest, TheStartRefusesAPipeInAListedFilesPlaceAtOnce) {
+    const std::string resource = path("resource");
+    working.dir().write("resource/contents.txt", "graphic/enemy_0.png\nmotion/gameover.psb\n");
+    working.dir().write("resource/graphic/enemy_0.png", "png");
+    working.dir().write("resource/motion/gameover.psb", "psb");
+    const auto check = [this] { return checkResourceFolder(working.dir().str()); };
+    EXPECT_EQ(answerWithin(kAtOnce, check), "");
+    fs::remove(resource + "/motion/gameover.psb");
+    ASSERT_EQ(::mkfifo((resource + "/motion/gameover.psb").c_str(), 0644), 0);
+    EXPECT_EQ(answerWithin(kAtOnce, check),
+              "The resource file " + resource + "/motion/gameover.psb can't be read (Not a regular file).");
 }
 
 }  // namespace

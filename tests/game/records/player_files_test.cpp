@@ -23,6 +23,7 @@
 #include "game/session/play_records.h"
 #include "platform/clock/fake_clock.h"
 #include "tests/game/records/records_fixture.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -183,6 +184,26 @@ TEST_F(PlayerFilesTest, AFolderInAFilesPlaceIsLeftAloneAndTheGameRunsOnDefaults)
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(root("")), fs::directory_iterator()), 4);
     EXPECT_EQ(gameSettings.BGM_VOLUME, 7);  // the run keeps its own settings
+}
+
+// A pipe in a file's place would hold the start in its open, for good: it is
+// a file there that can't be read, logged with why and left alone, at once.
+TEST_F(PlayerFilesTest, APipeInAFilesPlaceIsLeftAloneAtOnce) {
+    fs::create_directories(root(""));
+    for (const char* name : kPlayerFiles) ASSERT_EQ(::mkfifo(root(name).c_str(), 0644), 0) << name;
+    const std::string answer = answerWithin(kAtOnce, [this] {
+        start();
+        const bool defaults = onDefaults();
+        playAndSave();
+        start();
+        return defaults ? "on defaults" : "not on defaults";
+    });
+    EXPECT_EQ(answer, "on defaults");
+    for (const char* name : kPlayerFiles) {
+        EXPECT_TRUE(fs::is_fifo(root(name))) << name;
+        EXPECT_EQ(logLinesAbout(name, "can't be read (Not a regular file); the game runs on the defaults"), 1) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(root("")), fs::directory_iterator()), 4);
 }
 
 // A file of the wrong size gives what it holds whole, and every damaged

@@ -1,13 +1,17 @@
 #include "platform/disk/disk_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/disk/regular_file.h"
 #include "tests/support/resident_pages.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -23,6 +27,20 @@ TEST(DiskFile, OpensRegularFilesOnly) {
     platform::closeFile(file);
     EXPECT_EQ(platform::openFileForReading(dir / "folder"), platform::kNoFile);
     EXPECT_EQ(platform::openFileForReading(dir / "missing"), platform::kNoFile);
+}
+
+// The engine reads documents through here: a pipe or a device in a
+// document's place is no file to it, found at once, never waited on.
+TEST(DiskFile, WhatIsNoRegularFileIsRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    for (const std::string& path : {dir / "pipe", std::string("/dev/null")}) {
+        const std::string answer = answerWithin(kAtOnce, [&] {
+            const platform::FileHandle file = platform::openFileForReading(path);
+            return file == platform::kNoFile ? std::string(platform::fileErrorText(errno)) : "opened";
+        });
+        EXPECT_EQ(answer, "Not a regular file") << path;
+    }
 }
 
 TEST(DiskFile, AReadPastTheEndReportsTheBytesThatArrived) {

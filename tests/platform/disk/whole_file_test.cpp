@@ -1,17 +1,23 @@
 // Whole-file reads, and opening alone, tell a missing file from one that
-// can't be read; whole-file replacement keeps the old file's permissions
+// can't be read, and refuse at once what isn't a regular file; whole-file replacement keeps the old file's permissions
 // and leaves nothing beside it when it fails, and its halves change the
 // target only at the second.
 #include "platform/disk/whole_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -46,6 +52,82 @@ TEST(WholeFileTest, AReadTellsMissingFromUnreadable) {
         EXPECT_EQ(open.status, c.status) << c.name;
         EXPECT_EQ(open.error, c.error) << c.name;
     }
+}
+
+// A Unix socket bound at path, for as long as the test runs.
+int boundSocket(const std::string& path) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    return socket;
+}
+
+std::string statusAndError(const platform::WholeRead& read) {
+    return std::to_string(int(read.status)) + " " + platform::fileErrorText(read.error);
+}
+
+// A pipe opened for reading would wait for a writer, for good: every reader
+// of the folder answers at once, with a reason that says what is wrong.
+TEST(WholeFileTest, WhatIsNoRegularFileIsRefusedAtOnceWithItsReason) {
+    TempDir dir;
+    dir.write("file.bin", "abcdef");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    const int socket = boundSocket(dir / "socket");
+    // Each reader's answer: the status and the reason, and the bytes read.
+    const auto answers = [](const platform::WholeRead& read, const std::string& bytes) {
+        const std::string said = statusAndError(read);
+        return said + bytes + " | " + said + bytes + " | " + said;
+    };
+    const std::string refused = answers({platform::WholeReadStatus::Failed, platform::kNotRegularFile}, "");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir / "pipe", refused},
+        {dir / "socket", refused},
+        {"/dev/null", refused},
+        {dir / "file.bin", answers({platform::WholeReadStatus::Read, 0}, "abcdef")},
+    };
+    for (const auto& [path, want] : cases) {
+        const std::string answer = answerWithin(kAtOnce, [&, path = path] {
+            std::string whole, start;
+            const std::string wholeRead = statusAndError(platform::readWholeFile(path, whole)) + whole;
+            const std::string startRead = statusAndError(platform::readFileStart(path, 100, start)) + start;
+            return wholeRead + " | " + startRead + " | " + statusAndError(platform::openableFile(path));
+        });
+        EXPECT_EQ(answer, want) << path;
+    }
+    ::close(socket);
+    EXPECT_STREQ(platform::fileErrorText(platform::kNotRegularFile), "Not a regular file");
+    EXPECT_STREQ(platform::fileErrorText(EACCES), "Permission denied");
+}
+
+TEST(WholeFileTest, AStartReadReadsNoFurtherThanAsked) {
+    TempDir dir;
+    dir.write("file.bin", "abcdef");
+    const std::pair<size_t, const char*> cases[] = {{0, ""}, {4, "abcd"}, {9, "abcdef"}};
+    for (const auto& [most, want] : cases) {
+        std::string bytes = "old";
+        EXPECT_EQ(platform::readFileStart(dir / "file.bin", most, bytes).status, platform::WholeReadStatus::Read);
+        EXPECT_EQ(bytes, want) << most;
+    }
+}
+
+// A pipe where the file beside the target goes would hold the write in its
+// open, and a device there would take the target's name: both are refused,
+// and left as they are.
+TEST(WholeFileTest, AReplacementRefusesWhatIsNoRegularFileBesideTheTarget) {
+    TempDir dir;
+    dir.write("mine.txt", "old");
+    ASSERT_EQ(::mkfifo((dir / "mine.txt.tmp").c_str(), 0644), 0);
+    const std::string answer = answerWithin(kAtOnce, [&] {
+        const platform::ReplaceResult result = platform::replaceFileWhole(dir / "mine.txt", "new", 3);
+        return std::to_string(int(result.failedAt)) + " " + platform::fileErrorText(result.error);
+    });
+    EXPECT_EQ(answer, std::to_string(int(platform::ReplaceStep::Create)) + " Not a regular file");
+    std::string bytes;
+    platform::readWholeFile(dir / "mine.txt", bytes);
+    EXPECT_EQ(bytes, "old");
+    EXPECT_TRUE(fs::is_fifo(dir / "mine.txt.tmp"));
 }
 
 TEST(WholeFileTest, AReplacedFileKeepsItsPermissionsAndNothingIsLeftBeside) {

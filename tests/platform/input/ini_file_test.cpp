@@ -1,9 +1,14 @@
 #include "platform/input/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -46,6 +51,20 @@ TEST(IniFile, LoadsFromDiskAndAnswersNothingForAMissingFile) {
     EXPECT_EQ(ini->get("S", "K", "", 100), "v");
     std::remove(path.c_str());
     EXPECT_FALSE(platform::IniFile::load(path).has_value());
+}
+
+// Nothing in the file's place but a regular file is read: a pipe is answered
+// at once, as a file that can't be read is.
+TEST(IniFile, AnswersNothingAtOnceForWhatIsNoRegularFile) {
+    TempDir dir;
+    dir.write("folder/inside", "x");
+    ASSERT_EQ(::mkfifo((dir / "dinput.ini").c_str(), 0644), 0);
+    for (const char* name : {"dinput.ini", "folder"}) {
+        const std::string answer = answerWithin(kAtOnce, [&] {
+            return platform::IniFile::load(dir / name).has_value() ? "read" : "nothing";
+        });
+        EXPECT_EQ(answer, "nothing") << name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the page arrows and deleting, and a delete the folder refuses.
 #include "game/frontend/menus/replay_menu.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "game/frontend/replay_folder_count.h"
 #include "game/records/record_fields.h"
 #include "tests/game/frontend/menus_fixture.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -109,6 +112,21 @@ TEST_F(ReplayListMenuTest, ReplaysThatCantPlayAreListedAsBrokenAndRefused) {
         EXPECT_EQ(menuResultCode, 0);
     }
     EXPECT_NE(textEntry(name(4) + " BROKEN  "), nullptr);
+}
+
+// A pipe in a summary's place would hold the list's scan in its open for
+// good: it is no summary, at once, as a folder in its place is not.
+TEST_F(ReplayListMenuTest, APipeAsASummaryIsListedAsBrokenAtOnce) {
+    std::filesystem::remove(keep(name(1), 2) + "/rep_info.dat");
+    ASSERT_EQ(::mkfifo(folder.path("root/replay/" + name(1) + "/rep_info.dat").c_str(), 0644), 0);
+    std::filesystem::remove(keep(name(2), 2) + "/rep_info.dat");
+    std::filesystem::create_directories(folder.path("root/replay/" + name(2) + "/rep_info.dat"));
+    keep(name(3), 2);
+    const std::string lines = answerWithin(kAtOnce, [] {
+        replayListScan();
+        return std::string(replayList[0].line) + "|" + replayList[1].line + "|" + replayList[2].line;
+    });
+    EXPECT_EQ(lines, name(3) + " ORIGINAL|" + name(2) + " BROKEN  |" + name(1) + " BROKEN  ");
 }
 
 // A broken replay is deleted as any other, and frees its place.
