@@ -1,7 +1,7 @@
 #include "engine/base/win_txt_cfg.h"
 
-#include <cstring>
 
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 bool MWinTxtCfg::load() {
@@ -9,7 +9,7 @@ bool MWinTxtCfg::load() {
     std::string bytes;
     const platform::WholeRead read = platform::readWholeFile(path_, bytes);
     if (read.status == platform::WholeReadStatus::Failed) {
-        fault_ = std::string("can't be read (") + std::strerror(read.error) + ")";
+        fault_ = std::string("can't be read (") + platform::fileErrorText(read.error) + ")";
     } else if (read.status == platform::WholeReadStatus::Read) {
         if (bytes.empty()) fault_ = "is empty";
         parse(std::string_view(bytes).substr(0, bytes.find('\0')));

@@ -5,7 +5,6 @@
 //
 // Threads: main thread.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "engine/app/app_main.h"
@@ -28,6 +27,7 @@
 #include "game/records/paths.h"
 #include "game/records/settings_file.h"
 #include "platform/disk/folder_lock.h"
+#include "platform/disk/regular_file.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ constexpr const char* kPlayerFolderLock = "halvir.lock";
 // A player folder this copy can't lock or can't write: its files are read
 // and nothing is written there (another copy may be writing it), said once.
 void leavePlayerFolder(const std::string& folder, const std::string& why, int error) {
-    const std::string problem = "The player folder " + folder + " " + why + " (" + std::strerror(error) +
+    const std::string problem = "The player folder " + folder + " " + why + " (" + platform::fileErrorText(error) +
                                 "): the game plays on reading its files and writes nothing there.";
     say(problem);
     leaveFolderAsItIs(folder);
@@ -71,7 +71,7 @@ std::string holdPlayerFolder() {
                           lock.error);
     } else if (!lock.held) {
         SDL2_wheel_Log("%s%s : can't be locked (%s); a second copy of the game would not be kept off the folder",
-                       folder.c_str(), kPlayerFolderLock, std::strerror(lock.error));
+                       folder.c_str(), kPlayerFolderLock, platform::fileErrorText(lock.error));
     } else if (!lock.writable) {
         leavePlayerFolder(folder, "can't be written", lock.error);
     }

@@ -1,7 +1,5 @@
 #include "game/base/resource_fault.h"
 
-#include <cstring>
-
 #include "engine/base/fatal_stop.h"
 #include "game/base/wheel_config.h"
 #include "platform/disk/whole_file.h"

@@ -3,13 +3,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <set>
 
 #include "game/base/file_guard.h"
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "platform/disk/damaged_copy.h"
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 namespace {
@@ -90,7 +90,7 @@ bool keepPlayerFileAside(const std::string& path, const std::string& fault, cons
     std::string damaged;
     if (!moveAside(path, damaged)) {
         SDL2_wheel_Log("%s : %s, and it can't be kept aside as %s (%s); %s, the file is left alone", path.c_str(),
-                       fault.c_str(), damaged.c_str(), std::strerror(errno), kept.c_str());
+                       fault.c_str(), damaged.c_str(), platform::fileErrorText(errno), kept.c_str());
         leftAlone().insert(path);
         return false;
     }

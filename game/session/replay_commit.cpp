@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "game/base/wheel_file.h"
 #include "game/base/wheel_log.h"
 #include "game/session/replay_files.h"
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 namespace {
@@ -79,15 +79,15 @@ bool putBackAside(const std::string& aside, std::string& why) {
         const std::string back = replayTempFolder + "/" + name;
         if (fs::exists(back, missing) || !fs::is_regular_file(from, missing)) continue;
         if (!moveStep(from, back)) {
-            why = from + " can't be put back (" + std::strerror(errno) + ")";
+            why = from + " can't be put back (" + platform::fileErrorText(errno) + ")";
             SDL2_wheel_Log("%s : can't be put back to %s (%s); it stays there for the next try", from.c_str(),
-                           back.c_str(), std::strerror(errno));
+                           back.c_str(), platform::fileErrorText(errno));
             return false;
         }
     }
     platform::syncFolderOf(replayTempFolder + "/.");
     if (removeAside(aside)) return true;
-    why = aside + " can't be removed (" + std::strerror(errno) + ")";
+    why = aside + " can't be removed (" + platform::fileErrorText(errno) + ")";
     SDL2_wheel_Log("%s", why.c_str());
     return false;
 }
@@ -140,11 +140,11 @@ bool replayCommitTo(const std::string& dated, std::string& why) {
         const std::string replay = dated.substr(0, dated.rfind('/'));
         if (!syncStep(replay)) {
             SDL2_wheel_Log("%s : saved, but %s can't be synced (%s)", dated.c_str(), replay.c_str(),
-                           std::strerror(errno));
+                           platform::fileErrorText(errno));
         }
         return true;
     }
-    why = errno != 0 ? std::strerror(errno) : "a file could not be copied";
+    why = errno != 0 ? platform::fileErrorText(errno) : "a file could not be copied";
     std::string stays;
     if (!putBackAside(aside, stays)) why += "; " + stays;
     return false;

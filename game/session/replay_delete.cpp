@@ -14,6 +14,7 @@
 #include "game/base/wheel_log.h"
 #include "game/records/paths.h"
 #include "game/session/replay_files.h"
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 namespace {
@@ -76,7 +77,7 @@ void logDeleted(const std::string& folder, const std::string& aside, const Stays
         SDL2_wheel_Log("replay deleted : %s; files that aren't the game's stay in %s", folder.c_str(), aside.c_str());
     } else {
         SDL2_wheel_Log("replay deleted : %s; %s stays (%s) until the next start", folder.c_str(), stays.path.c_str(),
-                       std::strerror(stays.error));
+                       platform::fileErrorText(stays.error));
     }
 }
 
@@ -93,7 +94,7 @@ bool replayDeleteFolder(const std::string& folder) {
         return true;
     }
     if (error != 0) {
-        SDL2_wheel_Log("%s : can't be deleted (%s); the replay stays", folder.c_str(), std::strerror(error));
+        SDL2_wheel_Log("%s : can't be deleted (%s); the replay stays", folder.c_str(), platform::fileErrorText(error));
         return false;
     }
     // The files go only once the rename is on the disk: a power cut could
@@ -103,7 +104,7 @@ bool replayDeleteFolder(const std::string& folder) {
     if (error == 0 && !platform::syncFolderOf(aside)) error = errno;
     if (error != 0) {
         SDL2_wheel_Log("replay deleted : %s; its files stay in %s until the next start (%s)", folder.c_str(),
-                       aside.c_str(), std::strerror(error));
+                       aside.c_str(), platform::fileErrorText(error));
         return true;
     }
     logDeleted(folder, aside, emptyAside(aside));
@@ -121,7 +122,7 @@ void replayClearDeleted() {
     for (const std::string& aside : leftovers) {
         const Stays stays = emptyAside(aside);
         if (stays.error != 0 && !onlyOthersFiles(stays, aside)) {
-            SDL2_wheel_Log("%s : left by a delete, stays (%s)", stays.path.c_str(), std::strerror(stays.error));
+            SDL2_wheel_Log("%s : left by a delete, stays (%s)", stays.path.c_str(), platform::fileErrorText(stays.error));
         }
     }
 }

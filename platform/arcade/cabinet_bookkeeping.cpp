@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
 
 #include "platform/arcade/said_text.h"
 #include "platform/disk/damaged_copy.h"
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 namespace arcade {
@@ -98,7 +98,7 @@ BookkeepingLoad loadBookkeeping(const std::string& path) {
     if (read.status == platform::WholeReadStatus::Missing) return load;
     if (read.status == platform::WholeReadStatus::Failed) {
         load.leftAlone = true;
-        load.said = "cabinet: " + sayableText(path) + " can't be read (" + std::strerror(read.error) +
+        load.said = "cabinet: " + sayableText(path) + " can't be read (" + platform::fileErrorText(read.error) +
                     "); the counts run from zero for this run only and the file is left alone";
         return load;
     }
@@ -110,7 +110,7 @@ BookkeepingLoad loadBookkeeping(const std::string& path) {
     if (!platform::moveAsideAsDamaged(path, damaged)) {
         const int error = errno;
         load.leftAlone = true;
-        load.said = fault + ", and it can't be kept aside as " + sayableText(damaged) + " (" + std::strerror(error) +
+        load.said = fault + ", and it can't be kept aside as " + sayableText(damaged) + " (" + platform::fileErrorText(error) +
                     "); its sound counts (" + counts + ") are used for this run only and the file is left alone";
         return load;
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <sstream>
 #include <string_view>
 
 #include "platform/arcade/said_text.h"
 #include "platform/arcade/switch_map.h"
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 namespace arcade {
@@ -196,7 +196,7 @@ ScriptLoad loadCabinetScript(const std::string& path) {
         // A headless run is ended by its script: without it the run would
         // never end.
         ScriptLoad load;
-        load.stop = "The cabinet script " + sayableText(path) + " can't be read (" + std::strerror(read.error) + ").";
+        load.stop = "The cabinet script " + sayableText(path) + " can't be read (" + platform::fileErrorText(read.error) + ").";
         return load;
     }
     return parseCabinetScript(text, path);

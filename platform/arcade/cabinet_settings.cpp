@@ -4,10 +4,10 @@
 #include <climits>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include "platform/arcade/said_text.h"
+#include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
 namespace arcade {
@@ -138,7 +138,7 @@ SettingsLoad loadCabinetSettings(const std::string& path) {
         SettingsLoad load = parseCabinetSettings({}, path);
         load.fileFound = true;
         load.stop = "The cabinet settings file " + sayableText(path) + " can't be read (" +
-                    std::strerror(read.error) + ").";
+                    platform::fileErrorText(read.error) + ").";
         return load;
     }
     SettingsLoad load = parseCabinetSettings(text, path);
