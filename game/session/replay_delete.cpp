@@ -122,7 +122,8 @@ void replayClearDeleted() {
     for (const std::string& aside : leftovers) {
         const Stays stays = emptyAside(aside);
         if (stays.error != 0 && !onlyOthersFiles(stays, aside)) {
-            SDL2_wheel_Log("%s : left by a delete, stays (%s)", stays.path.c_str(), platform::fileErrorText(stays.error));
+            SDL2_wheel_Log("%s : left by a delete, stays (%s)", stays.path.c_str(),
+                           platform::fileErrorText(stays.error));
         }
     }
 }

@@ -110,8 +110,9 @@ BookkeepingLoad loadBookkeeping(const std::string& path) {
     if (!platform::moveAsideAsDamaged(path, damaged)) {
         const int error = errno;
         load.leftAlone = true;
-        load.said = fault + ", and it can't be kept aside as " + sayableText(damaged) + " (" + platform::fileErrorText(error) +
-                    "); its sound counts (" + counts + ") are used for this run only and the file is left alone";
+        load.said = fault + ", and it can't be kept aside as " + sayableText(damaged) + " (" +
+                    platform::fileErrorText(error) + "); its sound counts (" + counts +
+                    ") are used for this run only and the file is left alone";
         return load;
     }
     platform::syncFolderOf(path);

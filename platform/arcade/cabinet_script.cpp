@@ -196,7 +196,8 @@ ScriptLoad loadCabinetScript(const std::string& path) {
         // A headless run is ended by its script: without it the run would
         // never end.
         ScriptLoad load;
-        load.stop = "The cabinet script " + sayableText(path) + " can't be read (" + platform::fileErrorText(read.error) + ").";
+        load.stop =
+            "The cabinet script " + sayableText(path) + " can't be read (" + platform::fileErrorText(read.error) + ").";
         return load;
     }
     return parseCabinetScript(text, path);

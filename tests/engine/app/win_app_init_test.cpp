@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "tests/support/as_nobody.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -150,6 +152,12 @@ TEST_F(WinAppInit, ATextFileThatGivesNothingIsSaidAndTheBuiltInSettingsHold) {
         {"a folder", [](const TempDir& d) { std::filesystem::create_directories(d / "bin/halvir.txt"); },
          "can't be read (Is a directory)", false},
         {"empty", [](const TempDir& d) { d.write("bin/halvir.txt", ""); }, "is empty", false},
+        {"a pipe",
+         [](const TempDir& d) {
+             std::filesystem::create_directories(d / "bin");
+             ::mkfifo((d / "bin/halvir.txt").c_str(), 0644);
+         },
+         "can't be read (Not a regular file)", false},
         {"unreadable",
          [](const TempDir& d) {
              d.write("bin/halvir.txt", "WINDOW_W = 800\n");
@@ -168,12 +176,8 @@ TEST_F(WinAppInit, ATextFileThatGivesNothingIsSaidAndTheBuiltInSettingsHold) {
             const MWinAppSettings& s = start();
             return winAppSettingsFileNote() + "|" + std::to_string(s.windowWidth) + "|" + s.backupPath;
         };
-        std::string seen;
-        if (c.asNobody) {
-            seen = answerAsNobody(startUp);
-        } else {
-            EXPECT_NO_THROW(seen = startUp());
-        }
+        // In a child, under a time limit: a start that throws or waits fails.
+        const std::string seen = c.asNobody ? answerAsNobody(startUp) : answerWithin(kAtOnce, startUp);
         const std::string note = *c.why ? "The settings file " + (dir / "bin/halvir.txt") + " " + c.why +
                                               ": the program starts with its built-in settings."
                                         : "";

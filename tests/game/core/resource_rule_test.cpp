@@ -191,6 +191,12 @@ TEST_F(ResourceRuleTest, TheStartSaysWhyItsFolderOrListCantBeReadAndWhenToBuild)
         {"an empty list", [](const TempDir& d) { d.write("resource/contents.txt", ""); }, noList, false},
         {"a folder for its list", [](const TempDir& d) { fs::create_directories(d / "resource/contents.txt"); },
          "The resource file " + resource + "/contents.txt can't be read (Is a directory).", false},
+        {"a pipe for its list",
+         [](const TempDir& d) {
+             fs::create_directories(d / "resource");
+             ::mkfifo((d / "resource/contents.txt").c_str(), 0644);
+         },
+         "The resource file " + resource + "/contents.txt can't be read (Not a regular file).", false},
         {"a list nobody may read",
          [](const TempDir& d) {
              d.write("resource/contents.txt", "graphic/enemy_0.png\n");
@@ -210,7 +216,7 @@ TEST_F(ResourceRuleTest, TheStartSaysWhyItsFolderOrListCantBeReadAndWhenToBuild)
         fs::remove_all(resource);
         c.make(working.dir());
         if (!c.asNobody) {
-            EXPECT_EQ(check(), c.said);
+            EXPECT_EQ(answerWithin(kAtOnce, check), c.said);
         } else if (geteuid() == 0) {
             EXPECT_EQ(answerAsNobody(check), c.said);
         }

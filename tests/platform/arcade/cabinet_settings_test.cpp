@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "tests/support/as_nobody.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/time_limit.h"
 
 namespace {
 
@@ -153,6 +155,46 @@ TEST_F(CabinetFromFileTest, AFileThereButUnreadableGivesTheStopLine) {
     std::filesystem::create_directories(path);
     EXPECT_EQ(stopOf(), "The cabinet settings file " + path + " can't be read (Is a directory).");
     EXPECT_FALSE(std::filesystem::exists(dir / "bookkeeping.txt.damaged"));
+}
+
+// A pipe in place of any of the cabinet's files would hold the start in its
+// open for good: each is answered at once as a file there but unreadable,
+// the pipe left as it was and nothing written to it.
+TEST_F(CabinetFromFileTest, APipeInPlaceOfAnyOfItsFilesIsAnsweredAtOnce) {
+    const std::string script = dir / "script.txt";
+    struct Case {
+        const char* pipe;
+        std::string said;  // the stop line, then the start lines
+    };
+    const Case cases[] = {
+        {"cabinet.txt", "The cabinet settings file " + path + " can't be read (Not a regular file)."},
+        {"bookkeeping.txt", "|cabinet: " + (dir / "bookkeeping.txt") +
+                                " can't be read (Not a regular file); the counts run from zero for this run only "
+                                "and the file is left alone"},
+        {"script.txt", "The cabinet script " + script + " can't be read (Not a regular file)."},
+    };
+    env.set("HALVIR_CABINET_SCRIPT", script);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pipe);
+        dir.write("cabinet.txt", "free_play = off\n");
+        dir.write("script.txt", "1 coin\n");
+        const std::string pipe = dir / c.pipe;
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        const std::string said = answerWithin(kAtOnce, [] {
+            arcade::installCabinet(arcade::cabinetFromEnvironment());
+            arcade::Cabinet& cabinet = arcade::cabinet();
+            cabinet.liveControls = false;
+            cabinet.insertCoins(1);
+            _Core_execute();
+            std::string lines = cabinet.stopLine;
+            for (const std::string& line : cabinet.startLines) lines += "|" + line;
+            return lines;
+        });
+        EXPECT_EQ(said, c.said);
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        std::filesystem::remove(pipe);
+    }
 }
 
 // Whether a line is safe and short to say: no control byte, no C1 control,
