@@ -1,6 +1,5 @@
 #include "engine/base/win_txt_cfg.h"
 
-
 #include "platform/disk/regular_file.h"
 #include "platform/disk/whole_file.h"
 
