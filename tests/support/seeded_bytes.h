@@ -6,7 +6,7 @@
 #include <string>
 
 inline std::string seededBytes(size_t size) {
-    std::mt19937 random(149);
+    std::mt19937 random(1234);
     std::string bytes(size, '\0');
     for (char& byte : bytes) byte = char(random());
     return bytes;

@@ -521,7 +521,7 @@ TEST(HalvirProgramTest, AGarbageCabinetFileIsSaidInAFewEscapedLines) {
         EXPECT_EQ(said, c.lines) << run.err;
         for (const std::string& text : {run.err, log}) {
             EXPECT_EQ(std::count_if(text.begin(), text.end(),
-                                    [](char byte) { return (byte < 0x20 && byte != '\n') || byte == 0x7f; }),
+                                    [](unsigned char byte) { return (byte < 0x20 && byte != '\n') || byte == 0x7f; }),
                       0);
             EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos);
         }
