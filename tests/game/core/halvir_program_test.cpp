@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -445,16 +446,19 @@ TEST(HalvirProgramTest, StartedFromAnotherFolderItFindsItsFilesAndWritesNothingT
 // game run as nobody; a folder in its place) would have the game play on
 // the defaults, free where the file may charge: the game stops before its
 // first frame with one line naming the file and why, on the standard error
-// and in the log, and ends with 1.
+// and in the log, and ends with 1. A pipe in its place, which an open would
+// wait on for good, is said at once.
 TEST(HalvirProgramTest, ACabinetFileThatCantBeReadStopsTheGame) {
     struct Case {
         const char* what;
         bool asNobody;
+        bool pipe;
         const char* reason;
     };
     const Case cases[] = {
-        {"another user's", true, "Permission denied"},
-        {"a folder in its place", false, "Is a directory"},
+        {"another user's", true, false, "Permission denied"},
+        {"a folder in its place", false, false, "Is a directory"},
+        {"a pipe in its place", false, true, "Not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -472,6 +476,8 @@ TEST(HalvirProgramTest, ACabinetFileThatCantBeReadStopsTheGame) {
             std::filesystem::permissions(dir / "xdg/halvir", std::filesystem::perms::all);
             dir.write("cabinet_log.txt", "");
             std::filesystem::permissions(dir / "cabinet_log.txt", std::filesystem::perms::all);
+        } else if (c.pipe) {
+            ASSERT_EQ(::mkfifo(cabinet.c_str(), 0644), 0);
         } else {
             std::filesystem::create_directories(cabinet);
         }
