@@ -138,12 +138,14 @@ void soundSettingRun(ObjTask* task) {
 }
 
 // BACKUP DATA CLEAR.
-// Under NG, what was cleared and what was not, a part a line.
+// Under NG, what was cleared and what was not, a part a line, spread over
+// the room between the answer (y 132) and the way out (y 172) so that no
+// two of the 8-pixel lines touch.
 void backupClearDrawParts(ObjWork* work) {
     const BackupClearParts& done = backupClearDone;
-    testScreenText(work, done.bookkeeping ? "BOOKKEEPING CLEARED" : "BOOKKEEPING NOT CLEARED", 112.0f, 144.0f);
+    testScreenText(work, done.bookkeeping ? "BOOKKEEPING CLEARED" : "BOOKKEEPING NOT CLEARED", 112.0f, 142.0f);
     testScreenText(work, done.ranking ? "RANKING CLEARED" : "RANKING NOT CLEARED", 112.0f, 152.0f);
-    testScreenText(work, done.dailyRanking ? "DAILY RANKING CLEARED" : "DAILY RANKING NOT CLEARED", 112.0f, 160.0f);
+    testScreenText(work, done.dailyRanking ? "DAILY RANKING CLEARED" : "DAILY RANKING NOT CLEARED", 112.0f, 162.0f);
 }
 
 void backupClearDraw(ObjTask* task, ObjWork* work) {

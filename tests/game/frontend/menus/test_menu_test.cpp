@@ -212,6 +212,15 @@ TEST_F(OperatorMenuTest, BackupClearClearsEveryPartOrSaysWhichItCleared) {
             EXPECT_NE(textEntry(c.bookkeeping ? "BOOKKEEPING CLEARED" : "BOOKKEEPING NOT CLEARED"), nullptr);
             EXPECT_NE(textEntry(c.ranking ? "RANKING CLEARED" : "RANKING NOT CLEARED"), nullptr);
             EXPECT_NE(textEntry(c.daily ? "DAILY RANKING CLEARED" : "DAILY RANKING NOT CLEARED"), nullptr);
+            // The answer, the three parts and the way out, top to bottom,
+            // each 8-pixel line clear of the next.
+            std::vector<float> rows;
+            for (const DrawnEntry& e : drawn) {
+                if (e.type == kDrawBitmapText && e.y > 100.0f && e.text != "TO EXIT") rows.push_back(e.y);
+            }
+            ASSERT_EQ(rows.size(), 5u);
+            std::sort(rows.begin(), rows.end());
+            for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i] - rows[i - 1], 9.0f) << i;
         }
         EXPECT_EQ(texts().size(), whole ? 4u : 7u) << "the title, the answer, the parts, the way out";
         EXPECT_EQ(platformCleared(*cabinet), c.bookkeeping) << "the platform is asked only once both rankings can be";
