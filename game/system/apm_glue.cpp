@@ -128,7 +128,10 @@ bool SDL2_wheel_APMInitAfterFramework() {
 }
 
 bool SDL2_wheel_APMUpdate(uint32_t elapsedMicroseconds, uint8_t attract) {
+    // The last frame's play or clear and this step's coins may have failed
+    // to write the bookkeeping.
     _Core_execute();
+    SDL2_wheel_SayCabinetLines();
     controller::Manager* manager = controller::Manager::getInstance();
     if (manager) readSwitches(*manager);
     SDL2_wheel_ServerKeepAlive(elapsedMicroseconds);
@@ -145,6 +148,7 @@ bool SDL2_wheel_APMTerminate() {
     if (leaveToPlatformTest && abaasGs && cardProfileIsCardUser()) saveCardUserBeforeLeaving(*abaasGs);
     if (leaveToPlatformTest) sayLeavingForPlatformTest();
     requestExit(leaveToPlatformTest ? 1 : 0);
+    SDL2_wheel_SayCabinetLines();
     AbaasGs::destroy();
     controller::Manager::destroy();
     arcade::AMDaemonManager::destroy();
@@ -152,14 +156,18 @@ bool SDL2_wheel_APMTerminate() {
     return true;
 }
 
-std::string SDL2_wheel_SayCabinetStartLines() {
+void SDL2_wheel_SayCabinetLines() {
     arcade::Cabinet& cabinet = arcade::cabinet();
-    for (const std::string& line : cabinet.startLines) {
+    for (const std::string& line : cabinet.linesToSay) {
         std::fprintf(stderr, "%s\n", line.c_str());
         SDL2_wheel_Log("%s", line.c_str());
     }
-    cabinet.startLines.clear();
-    return std::exchange(cabinet.stopLine, {});
+    cabinet.linesToSay.clear();
+}
+
+std::string SDL2_wheel_SayCabinetStartLines() {
+    SDL2_wheel_SayCabinetLines();
+    return std::exchange(arcade::cabinet().stopLine, {});
 }
 
 const char* SDL2_wheel_CreditPromptText() {

@@ -23,10 +23,12 @@ bool SDL2_wheel_APMInitAfterFramework();
 // arcade::AMDaemonManager's exitRequested.
 bool SDL2_wheel_APMUpdate(uint32_t elapsedMicroseconds, uint8_t attract);
 bool SDL2_wheel_APMTerminate();
-// Says what the cabinet found wrong with its own files when it was made (it
-// is made before the log has a folder) on the standard error and in
-// "Log.txt", once, and gives back the line the start must stop on ("" none),
-// which the caller says.
+// Says what the cabinet has to say (cabinet.h's linesToSay) on the standard
+// error and in "Log.txt", each line once; the update and the shutdown call it.
+void SDL2_wheel_SayCabinetLines();
+// The same for what the cabinet found wrong with its own files when it was
+// made (it is made before the log has a folder); gives back the line the
+// start must stop on ("" none), which the caller says.
 std::string SDL2_wheel_SayCabinetStartLines();
 
 const char* SDL2_wheel_CreditPromptText();

@@ -1,11 +1,15 @@
 #include "platform/arcade/cabinet.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/arcade/cabinet_bookkeeping.h"
 #include "platform/arcade/said_text.h"
 #include "platform/arcade/switch_map.h"
+#include "platform/disk/regular_file.h"
 
 namespace arcade {
 namespace {
@@ -15,15 +19,30 @@ std::unique_ptr<Cabinet>& installed() {
     return cabinet;
 }
 
-void appendRecord(const std::string& path, const std::string& line) {
-    if (path.empty()) return;
-    if (std::FILE* file = std::fopen(path.c_str(), "a")) {
-        std::fprintf(file, "%s\n", line.c_str());
-        std::fclose(file);
+// 0 when the line reached the file; else the error. A pipe in the file's
+// place is refused rather than waited on.
+int appendRecord(const std::string& path, const std::string& line) {
+    int error = 0;
+    const int file = platform::openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, error, 0644);
+    if (file < 0) return error;
+    const std::string bytes = line + "\n";
+    for (size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
+        if (n > 0) done += size_t(n);
+        else if (n == 0 || errno != EINTR) error = n == 0 ? EIO : errno;
     }
+    if (::close(file) != 0 && error == 0) error = errno;
+    return error;
 }
 
 }  // namespace
+
+void Cabinet::WriteTrouble::noteWrite(int error, const std::string& path, const std::string& failed,
+                                      std::vector<std::string>& lines) {
+    if (error == 0 && said) lines.push_back("cabinet: " + sayableText(path) + " written again");
+    if (error != 0 && !said) lines.push_back("cabinet: " + sayableText(path) + " " + failed);
+    said = error != 0;
+}
 
 Cabinet::Cabinet(const CabinetSettings& settings)
     : freePlay(settings.freePlay),
@@ -58,12 +77,19 @@ void Cabinet::execute() {
     countCoins();
 }
 
-bool Cabinet::keepBookkeeping() const {
+void Cabinet::takeBookkeeping(const BookkeepingLoad& load) {
+    bookkeeping = load.counts;
+    bookkeepingLeftAlone = load.leftAlone;
+    bookkeepingTrouble_.said = load.unwritten;
+    if (!load.said.empty()) linesToSay.push_back(load.said);
+}
+
+bool Cabinet::keepBookkeeping() {
     if (bookkeepingLeftAlone) return false;
-    if (bookkeepingPath.empty() || saveBookkeeping(bookkeepingPath, bookkeeping)) return true;
-    std::fprintf(stderr, "cabinet: %s can't be written; the bookkeeping is kept for this run only\n",
-                 bookkeepingPath.c_str());
-    return false;
+    if (bookkeepingPath.empty()) return true;
+    const int error = saveBookkeeping(bookkeepingPath, bookkeeping);
+    bookkeepingTrouble_.noteWrite(error, bookkeepingPath, bookkeepingUnwrittenSaid(error), linesToSay);
+    return error == 0;
 }
 
 void Cabinet::countCoins() {
@@ -124,14 +150,23 @@ bool Cabinet::gameCostEnough(int32_t players) const {
 
 void Cabinet::recordExit(int32_t code) {
     exitGameCalls.push_back(code);
-    appendRecord(recordPath, std::to_string(steps_) + " exit-game " + std::to_string(code));
+    keepRecord(std::to_string(steps_) + " exit-game " + std::to_string(code));
 }
 
 void Cabinet::recordSequence(const std::string& call, std::vector<int32_t> args, bool answer) {
     std::string line = std::to_string(steps_) + ' ' + call;
     for (int32_t arg : args) line += ' ' + std::to_string(arg);
-    appendRecord(recordPath, line + (answer ? " -> yes" : " -> no"));
+    keepRecord(line + (answer ? " -> yes" : " -> no"));
     sequenceCalls.push_back({call, steps_, std::move(args), answer});
+}
+
+void Cabinet::keepRecord(const std::string& line) {
+    if (recordPath.empty()) return;
+    const int error = appendRecord(recordPath, line);
+    recordTrouble_.noteWrite(error, recordPath,
+                             std::string("can't be written (") + platform::fileErrorText(error) +
+                                 "); the platform calls are not recorded there",
+                             linesToSay);
 }
 
 Cabinet& cabinet() {
@@ -147,18 +182,15 @@ std::unique_ptr<Cabinet> cabinetFromEnvironment() {
     auto cabinet = std::make_unique<Cabinet>(settings.settings);
     const char* logPath = std::getenv("HALVIR_CABINET_LOG");
     if (logPath) cabinet->recordPath = logPath;
-    sayProblems(settings.problems, settingsPath, cabinet->startLines);
+    sayProblems(settings.problems, settingsPath, cabinet->linesToSay);
     cabinet->stopLine = settings.stop;
     if (!cabinet->stopLine.empty()) return cabinet;
     cabinet->bookkeepingPath = bookkeepingPathFor(settingsPath);
-    const BookkeepingLoad counts = loadBookkeeping(cabinet->bookkeepingPath);
-    cabinet->bookkeeping = counts.counts;
-    cabinet->bookkeepingLeftAlone = counts.leftAlone;
-    if (!counts.said.empty()) cabinet->startLines.push_back(counts.said);
+    cabinet->takeBookkeeping(loadBookkeeping(cabinet->bookkeepingPath));
     const char* scriptPath = std::getenv("HALVIR_CABINET_SCRIPT");
     if (scriptPath && *scriptPath) {
         ScriptLoad script = loadCabinetScript(scriptPath);
-        sayProblems(script.problems, scriptPath, cabinet->startLines);
+        sayProblems(script.problems, scriptPath, cabinet->linesToSay);
         cabinet->stopLine = script.stop;
         cabinet->setScript(std::move(script.actions));
     }

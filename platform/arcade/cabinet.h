@@ -6,6 +6,10 @@
 // from beside the settings file and written back there after each change.
 // Tests install their own with installCabinet.
 //
+// The cabinet says nothing itself: it is made before the game's log has a
+// folder. What it has to say (its files' problems, a write that failed) waits
+// in linesToSay, and the game's glue says it there and on the standard error.
+//
 // Each _Core_execute is one step: the script's actions of that step, the
 // keyboard and pads (unless liveControls is off), the card reader, then the
 // coins, each through the coin-in hook. Switches are the OR of what the
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "platform/arcade/apm.h"
+#include "platform/arcade/cabinet_bookkeeping.h"
 #include "platform/arcade/cabinet_script.h"
 #include "platform/arcade/cabinet_settings.h"
 #include "platform/arcade/card_reader.h"
@@ -70,13 +75,15 @@ public:
     std::vector<int32_t> exitGameCalls;
     std::vector<SequenceCall> sequenceCalls;
     ApmBookkeeping bookkeeping;
-    // Where the bookkeeping is kept across runs ("" nowhere), and its write
-    // after a change (cabinet_bookkeeping.h): false, said on the standard
-    // error, when it didn't reach the disk; false and silent when the file
-    // is left alone (said once when it was read).
+    // Where the bookkeeping is kept across runs ("" nowhere), what was read
+    // there, and its write after a change (cabinet_bookkeeping.h): false when
+    // it didn't reach the disk, said with its reason the first time and again
+    // only after a write has succeeded since (which is said too); false and
+    // silent when the file is left alone (said once when it was read).
     std::string bookkeepingPath;
     bool bookkeepingLeftAlone = false;
-    bool keepBookkeeping() const;
+    void takeBookkeeping(const BookkeepingLoad& load);
+    bool keepBookkeeping();
     ApmCoinInHook coinInHook = nullptr;
     std::vector<bool> coinHookAnswers;
 
@@ -84,22 +91,33 @@ public:
     bool gameCostEnough(int32_t players) const;
     void recordExit(int32_t code);
     void recordSequence(const std::string& call, std::vector<int32_t> args, bool answer);
-    // Also writes each record as a line to this file ("" none): "<step>
-    // exit-game <code>" or "<step> <call> <args>... -> yes|no".
+    // Also appends each record as a line to this file ("" none): "<step>
+    // exit-game <code>" or "<step> <call> <args>... -> yes|no". A regular
+    // file only, never waited on; a line that can't be written is said as a
+    // bookkeeping write is.
     std::string recordPath;
 
     const CabinetSettings& settings() const { return settings_; }
 
-    // What making the cabinet found wrong with its files, for the game to say
-    // once its log has a folder: lines to say (sayable, at most a few a
-    // file), and a line to stop on ("" none) when the settings file or the
-    // script is there but can't be read.
-    std::vector<std::string> startLines;
+    // What the cabinet has to say, for the game to say and clear: what
+    // making it found wrong with its files (sayable, at most a few a file)
+    // and each write trouble since; and a line to stop on ("" none) when the
+    // settings file or the script is there but can't be read.
+    std::vector<std::string> linesToSay;
     std::string stopLine;
 
 private:
+    // A file written again and again: its failure is said once, and again
+    // only after a write has succeeded since, which is said too.
+    struct WriteTrouble {
+        bool said = false;
+        void noteWrite(int error, const std::string& path, const std::string& failed,
+                       std::vector<std::string>& lines);
+    };
+
     void apply(const ScriptAction& action);
     void countCoins();
+    void keepRecord(const std::string& line);
 
     CabinetSettings settings_;
     std::vector<ScriptAction> script_;
@@ -110,6 +128,8 @@ private:
     bool cardKeyDown_ = false;
     int32_t pendingCoins_ = 0;
     std::map<std::string, std::deque<bool>> answers_;
+    WriteTrouble bookkeepingTrouble_;
+    WriteTrouble recordTrouble_;
 };
 
 // The process's cabinet, made on first use (see above).
@@ -119,7 +139,7 @@ Cabinet& cabinet();
 // fresh one from the environment.
 void installCabinet(std::unique_ptr<Cabinet> cabinet);
 // The cabinet the environment describes; its load problems are kept in its
-// startLines and stopLine, said by nobody here. A stopped one reads no
+// linesToSay and stopLine, said by nobody here. A stopped one reads no
 // bookkeeping and no script.
 std::unique_ptr<Cabinet> cabinetFromEnvironment();
 

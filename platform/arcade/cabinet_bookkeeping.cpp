@@ -116,11 +116,22 @@ BookkeepingLoad loadBookkeeping(const std::string& path) {
         return load;
     }
     platform::syncFolderOf(path);
-    load.said = fault + "; kept as " + sayableText(damaged) + ", its sound counts kept (" + counts + ")";
+    // Written at once, not at the next change: a run that changes no count,
+    // or is switched off, would leave no file, and the next start would read
+    // zeros in silence.
+    const int unwritten = saveBookkeeping(path, load.counts);
+    load.unwritten = unwritten != 0;
+    load.said = fault + "; kept as " + sayableText(damaged) + ", its sound counts " +
+                (load.unwritten ? "(" + counts + ") " + bookkeepingUnwrittenSaid(unwritten) : "kept (" + counts + ")");
     return load;
 }
 
-bool saveBookkeeping(const std::string& path, const ApmBookkeeping& counts) {
+std::string bookkeepingUnwrittenSaid(int error) {
+    return std::string("can't be written (") + platform::fileErrorText(error) +
+           "); the bookkeeping is kept for this run only";
+}
+
+int saveBookkeeping(const std::string& path, const ApmBookkeeping& counts) {
     std::ostringstream text;
     text << "# The cabinet's bookkeeping, kept across runs.\n";
     for (const CountKey& count : kCountKeys) text << count.key << " = " << counts.*count.count << "\n";
@@ -128,10 +139,12 @@ bool saveBookkeeping(const std::string& path, const ApmBookkeeping& counts) {
     // The settings folder is made as the player folder is: a fresh machine
     // has neither, and the counts must outlive the run.
     if (const size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0) {
-        std::error_code ignored;  // a folder that can't be made shows as the write's failure
-        std::filesystem::create_directories(path.substr(0, slash), ignored);
+        std::error_code made;
+        std::filesystem::create_directories(path.substr(0, slash), made);
+        if (made) return made.value();
     }
-    return platform::replaceFileWhole(path, bytes.data(), bytes.size()).ok();
+    const platform::ReplaceResult written = platform::replaceFileWhole(path, bytes.data(), bytes.size());
+    return written.ok() ? 0 : written.error != 0 ? written.error : EIO;
 }
 
 }  // namespace arcade

@@ -6,8 +6,8 @@
 // read (no permission, a folder in its place) is never written over: the
 // counts run from zero for the run. One holding lines the writer never
 // writes is kept aside as "<name>.damaged" (".damaged.2", ...: see
-// platform/disk/damaged_copy.h) and its sound counts are written at the next
-// change.
+// platform/disk/damaged_copy.h) and its sound counts are written at once, so
+// they outlive a run that changes no count or is switched off.
 //
 // Threads: main thread only.
 
@@ -24,13 +24,19 @@ struct BookkeepingLoad {
     // Nothing may write the file this run: it is there but can't be read, or
     // damaged and it can't be kept aside.
     bool leftAlone = false;
+    // The damaged file's sound counts could not be written in its place (the
+    // line says so and why).
+    bool unwritten = false;
     // One line, "cabinet: ..." and sayable, when the file was unreadable or
     // damaged; "" when it was read whole or is missing.
     std::string said;
 };
 
 BookkeepingLoad loadBookkeeping(const std::string& path);
-// False when the file can't be written; the old one stays.
-bool saveBookkeeping(const std::string& path, const ApmBookkeeping& counts);
+// 0 when written; else the error (platform::fileErrorText says it) and the
+// old file stays.
+int saveBookkeeping(const std::string& path, const ApmBookkeeping& counts);
+// What follows the path in the line that says a write failed with error.
+std::string bookkeepingUnwrittenSaid(int error);
 
 }  // namespace arcade

@@ -12,13 +12,15 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <string>
 
+#include "tests/support/child.h"
+
 // Runs body in a child and gives back what it returned; "", with the test
-// failed, when the child did not end within limit (it is killed) or ended
-// without an answer. What body changes in the process stays in the child:
-// only its answer, and what it wrote to files, come back.
+// failed, when the child did not end within limit (it is killed), when body
+// threw (the failure says what) or when the child ended without an answer.
+// What body changes in the process stays in the child: only its answer, and
+// what it wrote to files, come back.
 template <typename Body>
 std::string answerWithin(std::chrono::milliseconds limit, Body body) {
     int answer[2];
@@ -26,17 +28,23 @@ std::string answerWithin(std::chrono::milliseconds limit, Body body) {
         ADD_FAILURE() << "no pipe for the child's answer";
         return {};
     }
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    const pid_t child = startChild(
+        [&] {
+            close(answer[0]);
+            const std::string bytes = body();
+            for (size_t done = 0; done < bytes.size();) {
+                const ssize_t n = write(answer[1], bytes.data() + done, bytes.size() - done);
+                if (n <= 0) return 91;
+                done += size_t(n);
+            }
+            return 0;
+        },
+        answer[1]);
+    if (child < 0) {
         close(answer[0]);
-        const std::string bytes = body();
-        for (size_t done = 0; done < bytes.size();) {
-            const ssize_t n = write(answer[1], bytes.data() + done, bytes.size() - done);
-            if (n <= 0) _exit(91);
-            done += size_t(n);
-        }
-        _exit(0);
+        close(answer[1]);
+        ADD_FAILURE() << "no child for the piece";
+        return {};
     }
     close(answer[1]);
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -65,6 +73,10 @@ std::string answerWithin(std::chrono::milliseconds limit, Body body) {
     waitpid(child, &status, 0);
     if (!ended) {
         ADD_FAILURE() << "still running after " << limit.count() << " ms: killed";
+        return {};
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kChildThrew) {
+        ADD_FAILURE() << bytes;
         return {};
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -78,7 +78,7 @@ TEST(AppMainTest, TheCabinetsStartLinesAreSaidAndItsStopLineRefusesTheStart) {
         settings.appRoot = dir.str() + "/root/";
         auto cabinet = std::make_unique<arcade::Cabinet>(settings);
         cabinet->liveControls = false;
-        cabinet->startLines = lines;
+        cabinet->linesToSay = lines;
         cabinet->stopLine = c.stop;
         arcade::Cabinet* cab = cabinet.get();
         arcade::installCabinet(std::move(cabinet));
@@ -95,7 +95,7 @@ TEST(AppMainTest, TheCabinetsStartLinesAreSaidAndItsStopLineRefusesTheStart) {
         EXPECT_EQ(err, said + (c.stop.empty() ? "" : c.stop + "\n"));
         EXPECT_EQ(readFile(dir / "root/Log.txt"), said + c.logTail);
         EXPECT_EQ(cab->stepCount(), 0);
-        EXPECT_TRUE(cab->startLines.empty());
+        EXPECT_TRUE(cab->linesToSay.empty());
         SDL2_wheel_APMTerminate();
         arcade::installCabinet(nullptr);
     }

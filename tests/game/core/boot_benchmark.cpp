@@ -24,6 +24,7 @@
 
 #include "game/app/module_prefetch.h"
 #include "tests/game/core/test_resources.h"
+#include "tests/support/child.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -54,9 +55,8 @@ Child runGame(const std::string& gameFolder, const std::string& workFolder, int 
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(workFolder.c_str()) != 0) _exit(127);
+    const pid_t pid = startChild([&] {
+        if (chdir(workFolder.c_str()) != 0) return 127;
         const std::string script = workFolder + "/cabinet_script_" + std::to_string(exitFrame) + ".txt";
         if (FILE* file = std::fopen(script.c_str(), "w")) {
             std::fprintf(file, "%d error on\n", exitFrame);
@@ -71,8 +71,8 @@ Child runGame(const std::string& gameFolder, const std::string& workFolder, int 
         dup2(pipeEnds[1], 2);
         close(pipeEnds[0]);
         execl(HALVIR_PROGRAM, HALVIR_PROGRAM, dataOption.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+        return 127;
+    });
     close(pipeEnds[1]);
     Child child;
     FILE* err = fdopen(pipeEnds[0], "r");

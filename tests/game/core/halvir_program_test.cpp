@@ -26,6 +26,7 @@
 
 #include "tests/game/core/png_fixture.h"
 #include "tests/game/core/test_resources.h"
+#include "tests/support/child.h"
 #include "tests/support/seeded_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,12 +43,12 @@ std::string programReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Runs the game on the folder's resources, started from the working folder
-// (the folder itself when none is named), through runAs ("" none: as this
-// process's user).
-ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& workingFolder = "",
-                   const std::string& runAs = "") {
-    dir.write("cabinet_script.txt", std::to_string(exitFrame) + " error on\n");
+// Runs the game on the folder's resources with the cabinet script, started
+// from the working folder (the folder itself when none is named), through
+// runAs ("" none: as this process's user).
+ProgramRun runGameScripted(const TempDir& dir, const std::string& script, const std::string& workingFolder = "",
+                           const std::string& runAs = "") {
+    dir.write("cabinet_script.txt", script);
     const std::string at = "'" + dir.str() + "/";
     const std::string command = "cd '" + (workingFolder.empty() ? dir.str() : workingFolder) + "' && XDG_DATA_HOME=" +
                                 at + "xdg' HALVIR_CABINET_SETTINGS=" + at + "no_cabinet.txt'" +
@@ -61,6 +62,12 @@ ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& working
     run.err = programReadFile(dir / "stderr.txt");
     run.cabinetLog = programReadFile(dir / "cabinet_log.txt");
     return run;
+}
+
+// The same, the script ending the run on the frame.
+ProgramRun runGame(const TempDir& dir, int exitFrame, const std::string& workingFolder = "",
+                   const std::string& runAs = "") {
+    return runGameScripted(dir, std::to_string(exitFrame) + " error on\n", workingFolder, runAs);
 }
 
 constexpr const char* kExitLine = "platform exit request passed to the engine";
@@ -81,18 +88,15 @@ pid_t startGame(const TempDir& dir) {
     char* argv[] = {program.data(), dataDirectory.data(), nullptr};
     const std::string out = dir.str() + "/stdout.txt";
     const std::string err = dir.str() + "/stderr.txt";
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    return startChild([&] {
         const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (outFile < 0 || errFile < 0 || chdir(dir.str().c_str()) != 0) _exit(126);
+        if (outFile < 0 || errFile < 0 || chdir(dir.str().c_str()) != 0) return 126;
         dup2(outFile, 1);
         dup2(errFile, 2);
         execve(program.c_str(), argv, envp.data());
-        _exit(127);
-    }
-    return child;
+        return 127;
+    });
 }
 
 // Waits up to the seconds for the text in the game's standard error.
@@ -532,6 +536,69 @@ TEST(HalvirProgramTest, AGarbageCabinetFileIsSaidInAFewEscapedLines) {
             EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos);
         }
     }
+}
+
+// A damaged bookkeeping file's sound counts are written as soon as it is
+// kept aside: a run that changes no count, whether it ends or is killed (a
+// cabinet switched off at the mains), leaves them for the next start, which
+// reads them without a word.
+TEST(HalvirProgramTest, ADamagedBookkeepingFilesCountsOutliveARunThatChangesNoCount) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ended");
+        TempDir dir;
+        test_resources::write(dir);
+        dir.write("bookkeeping.txt", "play_count = 120\ncoin_count = 450\nservice_count = 3\ncredit_count = 9\n");
+        const std::string path = dir / "bookkeeping.txt";
+        const std::string line = "cabinet: " + path + " holds 1 line that isn't a count (line 4); kept as " + path +
+                                 ".damaged, its sound counts kept (play 120, coin 450, service 3)\n";
+        if (killed) {
+            const pid_t game = startGame(dir);
+            ASSERT_GT(game, 0);
+            EXPECT_TRUE(waitForLine(dir, line, 120));
+            kill(game, SIGKILL);
+            EXPECT_NE(waitForEnd(game, 60), -1);
+        } else {
+            EXPECT_EQ(runGame(dir, 1).exitCode, 0);
+        }
+        EXPECT_EQ(programReadFile(dir / "stderr.txt").find(line), 0u);
+        EXPECT_EQ(programReadFile(dir / "xdg/halvir/Log.txt").find(line), 0u);
+        const std::string counts =
+            "# The cabinet's bookkeeping, kept across runs.\nplay_count = 120\ncoin_count = 450\nservice_count = 3\n";
+        EXPECT_EQ(programReadFile(path), counts);
+        const ProgramRun next = runGame(dir, 1);
+        EXPECT_EQ(next.exitCode, 0);
+        EXPECT_EQ(next.err.find("cabinet: "), std::string::npos) << next.err;
+        EXPECT_EQ(programReadFile(path), counts);
+    }
+}
+
+// Counts that can't be written (their folder another user's, the game run as
+// nobody) are said once, with the reason, on the standard error and in the
+// log, however many coins come.
+TEST(HalvirProgramTest, CountsThatCantBeWrittenAreSaidOnceInBothPlaces) {
+    if (geteuid() != 0) GTEST_SKIP() << "runs the game as another user, which only root can do";
+    TempDir dir;
+    test_resources::write(dir);
+    // The player folder and the cabinet's log are nobody's to write; the
+    // counts' folder, the test's own, is not.
+    std::filesystem::create_directories(dir / "xdg/halvir");
+    std::filesystem::permissions(dir / "xdg/halvir", std::filesystem::perms::all);
+    dir.write("cabinet_log.txt", "");
+    std::filesystem::permissions(dir / "cabinet_log.txt", std::filesystem::perms::all);
+    const ProgramRun run = runGameScripted(dir, "10 coin\n20 coin\n30 coin\n40 error on\n", "",
+                                           "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string line = "cabinet: " + dir.str() +
+                             "/bookkeeping.txt can't be written (Permission denied); the bookkeeping is kept for "
+                             "this run only\n";
+    const std::string log = programReadFile(dir / "xdg/halvir/Log.txt");
+    for (const std::string& text : {run.err, log}) {
+        const size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << text.substr(0, 2000);
+        EXPECT_EQ(text.find("cabinet: ", at + 1), std::string::npos) << text.substr(0, 2000);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "bookkeeping.txt"));
+    EXPECT_EQ(run.cabinetLog, "40 exit-game 0\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/frontend/replay_folder_count.h"
 #include "game/session/replay_commit.h"
 #include "tests/game/core/replay_fixture.h"
+#include "tests/support/child.h"
 
 namespace {
 
@@ -136,13 +137,12 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsLeavesTheFolderWholeOrNotThere) {
         SCOPED_TRACE(kill);
         const auto [stage, info] = playStageOneAfresh();
         const std::string dated = replayDatedFolder;
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
+        const pid_t child = startChild([kill] {
             stepsLeft = kill;
             fileStepFault = killAtStep;
-            _exit(replayCommitFolder() ? 1 : 2);
-        }
+            return replayCommitFolder() ? 1 : 2;
+        });
+        ASSERT_GT(child, 0);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
@@ -190,13 +190,12 @@ TEST_F(ReplayKeepTest, AKillBetweenAnyTwoStepsOfADeleteLeavesTheReplayListedWhol
         SCOPED_TRACE(kill);
         folder.dir().write(kept + "/rep_st01.dat", stage);
         folder.dir().write(kept + "/rep_info.dat", info);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
+        const pid_t child = startChild([kill, &dated] {
             stepsLeft = kill;
             fileStepFault = killAtStep;
-            _exit(replayDeleteFolder(dated) ? 1 : 2);
-        }
+            return replayDeleteFolder(dated) ? 1 : 2;
+        });
+        ASSERT_GT(child, 0);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));

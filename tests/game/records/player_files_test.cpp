@@ -23,6 +23,7 @@
 #include "game/session/play_records.h"
 #include "platform/clock/fake_clock.h"
 #include "tests/game/records/records_fixture.h"
+#include "tests/support/child.h"
 #include "tests/support/time_limit.h"
 
 namespace {
@@ -37,17 +38,16 @@ struct PlayerFilesChild {
 // Runs check in a child process and gives its exit code (check's result),
 // or 100 + the signal that ended it.
 int runPlayerFilesChild(const PlayerFilesChild& how, const std::function<int()>& check) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (how.otherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    const pid_t child = startChild([&] {
+        if (how.otherUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
         if (how.fileSizeLimit != RLIM_INFINITY) {
             signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{how.fileSizeLimit, how.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        _exit(check());
-    }
+        return check();
+    });
+    if (child < 0) return -1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
@@ -380,12 +380,12 @@ TEST_F(PlayerFilesTest, AKillDuringARankingWriteLeavesTheOldOrTheNewFileWhole) {
     int sawNew = 0;
     for (int round = 0; round < 60; ++round) {
         folder.dir().write("root/ranking_100.dat", before);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
+        const pid_t child = startChild([&] {
             // Writes until killed.
             for (;;) rankingWrite(table, root(kRankingAllFile));
-        }
+            return 0;
+        });
+        ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(int64_t(random()) % span));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

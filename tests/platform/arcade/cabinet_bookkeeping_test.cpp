@@ -4,7 +4,9 @@
 #include "platform/arcade/cabinet_bookkeeping.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "platform/arcade/cabinet.h"
 #include "tests/support/seeded_bytes.h"
 #include "tests/support/as_nobody.h"
+#include "tests/support/child.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,8 +77,8 @@ TEST_F(CabinetBookkeepingTest, ADamagedFileIsKeptAsideAndItsSoundCountsWritten) 
         for (const char* damaged : {".damaged", ".damaged.2"}) {
             dir.write("bookkeeping.txt", c.text);
             arcade::Cabinet& cabinet = makeAndCoin();
-            ASSERT_EQ(cabinet.startLines.size(), 1u);
-            const std::string& line = cabinet.startLines[0];
+            ASSERT_EQ(cabinet.linesToSay.size(), 1u);
+            const std::string& line = cabinet.linesToSay[0];
             EXPECT_EQ(line.rfind("cabinet: " + path + " holds ", 0), 0u) << line;
             EXPECT_NE(line.find("line " + std::to_string(c.firstBad) + "); kept as " + path + damaged),
                       std::string::npos)
@@ -91,15 +94,82 @@ TEST_F(CabinetBookkeepingTest, ADamagedFileIsKeptAsideAndItsSoundCountsWritten) 
     }
 }
 
+std::string countsText(int play, int coin, int service) {
+    return "# The cabinet's bookkeeping, kept across runs.\nplay_count = " + std::to_string(play) +
+           "\ncoin_count = " + std::to_string(coin) + "\nservice_count = " + std::to_string(service) + "\n";
+}
+
+// A damaged file's sound counts are written as soon as it is aside: a run
+// that changes no count, whether it ends or is switched off, leaves them for
+// the next start, which reads them without a word.
+TEST_F(CabinetBookkeepingTest, ADamagedFilesCountsOutliveARunThatChangesNothing) {
+    const std::string damaged = "play_count = 120\ncoin_count = 450\nservice_count = 3\ncredit_count = 9\n";
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ended");
+        dir.write("bookkeeping.txt", damaged);
+        if (killed) {
+            const pid_t child = startChild([] {
+                arcade::installCabinet(arcade::cabinetFromEnvironment());
+                return ::kill(getpid(), SIGKILL);
+            });
+            ASSERT_GT(child, 0);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        } else {
+            arcade::installCabinet(arcade::cabinetFromEnvironment());
+            EXPECT_EQ(arcade::cabinet().linesToSay,
+                      std::vector<std::string>{"cabinet: " + path + " holds 1 line that isn't a count (line 4); kept as " +
+                                               path + ".damaged, its sound counts kept (play 120, coin 450, service 3)"});
+            arcade::installCabinet(nullptr);
+        }
+        EXPECT_EQ(readBytes(path), countsText(120, 450, 3));
+        arcade::installCabinet(arcade::cabinetFromEnvironment());
+        EXPECT_EQ(arcade::cabinet().linesToSay, std::vector<std::string>{});
+        EXPECT_EQ(arcade::cabinet().bookkeeping.coinCount, 450);
+        std::filesystem::remove(path + ".damaged");
+    }
+}
+
+// A write that fails is said once, with its reason, however many counts
+// follow; again only after one has succeeded since, which is said too. A
+// damaged file's counts that can't be written at once are the first.
+TEST_F(CabinetBookkeepingTest, AWriteThatFailsIsSaidOnceUntilOneSucceeds) {
+    dir.write("bookkeeping.txt", "play_count = 120\ncoin_count = 450x\n");
+    std::filesystem::create_directories(path + ".tmp");  // the write's file beside can't be made
+    arcade::Cabinet& cabinet = makeAndCoin();
+    for (int coin = 0; coin < 2; ++coin) {
+        cabinet.insertCoins(1);
+        _Core_execute();
+    }
+    const std::string unwritten = " can't be written (Is a directory); the bookkeeping is kept for this run only";
+    EXPECT_EQ(cabinet.linesToSay,
+              std::vector<std::string>{"cabinet: " + path + " holds 1 line that isn't a count (line 2); kept as " +
+                                       path + ".damaged, its sound counts (play 120, coin 0, service 0)" + unwritten});
+    EXPECT_FALSE(std::filesystem::exists(path));
+    cabinet.linesToSay.clear();
+    std::filesystem::remove(path + ".tmp");
+    cabinet.insertCoins(1);
+    _Core_execute();
+    EXPECT_EQ(readBytes(path), countsText(120, 4, 0));
+    std::filesystem::create_directories(path + ".tmp");
+    for (int coin = 0; coin < 3; ++coin) {
+        cabinet.insertCoins(1);
+        _Core_execute();
+    }
+    EXPECT_EQ(cabinet.linesToSay, (std::vector<std::string>{"cabinet: " + path + " written again",
+                                                            "cabinet: " + path + unwritten}));
+}
+
 // What the writer writes is read without a word, and a missing file is
 // zeros, silently.
 TEST_F(CabinetBookkeepingTest, AWrittenFileAndAMissingOneSayNothing) {
     arcade::Cabinet& fresh = makeAndCoin();
-    EXPECT_TRUE(fresh.startLines.empty());
+    EXPECT_TRUE(fresh.linesToSay.empty());
     EXPECT_EQ(fresh.bookkeeping.coinCount, 1);
     dir.write("bookkeeping.txt", kCounts);
     arcade::Cabinet& cabinet = makeAndCoin();
-    EXPECT_TRUE(cabinet.startLines.empty());
+    EXPECT_TRUE(cabinet.linesToSay.empty());
     EXPECT_EQ(cabinet.bookkeeping.playCount, 1234);
     EXPECT_EQ(cabinet.bookkeeping.coinCount, 568);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
@@ -115,7 +185,7 @@ TEST_F(CabinetBookkeepingTest, AFolderInItsPlaceIsSaidAndLeftAlone) {
     _Core_execute();
     EXPECT_FALSE(_Sequence_clearBackup());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(cabinet.startLines, std::vector<std::string>{"cabinet: " + path +
+    EXPECT_EQ(cabinet.linesToSay, std::vector<std::string>{"cabinet: " + path +
                                                            " can't be read (Is a directory); the counts run from "
                                                            "zero for this run only and the file is left alone"});
     EXPECT_EQ(cabinet.bookkeeping.coinCount, 3);
@@ -139,7 +209,7 @@ TEST_F(CabinetBookkeepingTest, AFileThatCantBeReadIsSaidAndNeverWrittenOver) {
         const bool cleared = _Sequence_clearBackup();
         const std::string err = testing::internal::GetCapturedStderr();
         std::string lines;
-        for (const std::string& line : cabinet.startLines) lines += line + "\n";
+        for (const std::string& line : cabinet.linesToSay) lines += line + "\n";
         return lines + "coins " + std::to_string(cabinet.bookkeeping.coinCount) + (cleared ? " cleared" : " kept") +
                "\nstderr: " + err;
     });
@@ -149,6 +219,45 @@ TEST_F(CabinetBookkeepingTest, AFileThatCantBeReadIsSaidAndNeverWrittenOver) {
     EXPECT_EQ(readBytes(path), kCounts);
     // Nothing beside it either: no damaged copy, no write's file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);
+}
+
+// The counts' folder another user's, the cabinet run as nobody: three coins
+// fail to be written, and that is said once, with its reason.
+TEST_F(CabinetBookkeepingTest, CountsThatCantBeWrittenAreSaidOnceWithTheirReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "writes as another user, which only root can become";
+    const std::string seen = answerAsNobody([this] {
+        arcade::Cabinet& cabinet = makeAndCoin();
+        for (int coin = 0; coin < 2; ++coin) {
+            cabinet.insertCoins(1);
+            _Core_execute();
+        }
+        std::string lines;
+        for (const std::string& line : cabinet.linesToSay) lines += line + "\n";
+        return lines + "coins " + std::to_string(cabinet.bookkeeping.coinCount);
+    });
+    EXPECT_EQ(seen, "cabinet: " + path +
+                        " can't be written (Permission denied); the bookkeeping is kept for this run only\ncoins 3");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The file the platform's calls are recorded to is opened as every other
+// file is: a pipe in its place (which an open for writing would wait on for
+// a reader) is refused at once and said once, its name made safe to say.
+TEST_F(CabinetBookkeepingTest, ARecordFileThatIsAPipeIsSaidOnceAndNeverWaitedOn) {
+    const std::string records = dir / "rec\x1b[2Jords";
+    ASSERT_EQ(::mkfifo(records.c_str(), 0644), 0);
+    env.set("HALVIR_CABINET_LOG", records);
+    const std::string lines = answerWithin(kAtOnce, [] {
+        arcade::installCabinet(arcade::cabinetFromEnvironment());
+        arcade::Cabinet& cabinet = arcade::cabinet();
+        cabinet.recordExit(0);
+        cabinet.recordSequence("end-play", {1}, true);
+        std::string said;
+        for (const std::string& line : cabinet.linesToSay) said += line + "\n";
+        return said;
+    });
+    EXPECT_EQ(lines, "cabinet: " + dir.str() + "/rec\\x1b[2Jords" +
+                         " can't be written (Not a regular file); the platform calls are not recorded there\n");
 }
 
 }  // namespace

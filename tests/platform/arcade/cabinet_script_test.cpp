@@ -132,7 +132,7 @@ TEST_F(CabinetScriptTest, EnvironmentNamesTheScriptAndSettings) {
     arcade::installCabinet(arcade::cabinetFromEnvironment());
     // Kept for the game to say once its log has a folder, not said here.
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(arcade::cabinet().startLines,
+    EXPECT_EQ(arcade::cabinet().linesToSay,
               std::vector<std::string>{"cabinet: " + dir.str() + "/cab.txt:3: expected key = value"});
     EXPECT_EQ(arcade::cabinet().stopLine, "");
     _Core_execute();
@@ -211,9 +211,10 @@ TEST_F(CabinetScriptTest, AClearThatCantBeWrittenAnswersNo) {
     arcade::installCabinet(arcade::cabinetFromEnvironment());
     arcade::cabinet().bookkeeping.playCount = 9;
     std::filesystem::create_directories(dir / "bookkeeping.txt.tmp");  // the write's file beside can't be made
-    testing::internal::CaptureStderr();
     EXPECT_FALSE(_Sequence_clearBackup());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("bookkeeping.txt can't be written"), std::string::npos);
+    EXPECT_EQ(arcade::cabinet().linesToSay,
+              std::vector<std::string>{"cabinet: " + dir.str() + "/bookkeeping.txt can't be written (Is a directory); "
+                                       "the bookkeeping is kept for this run only"});
     EXPECT_EQ(arcade::cabinet().sequenceCalls.back().call, "clear-backup");
     EXPECT_FALSE(arcade::cabinet().sequenceCalls.back().answer);
     EXPECT_EQ(_Sequence_getBookkeeping()->playCount, 9);  // what the disk still holds
@@ -241,9 +242,9 @@ TEST_F(CabinetScriptTest, AScriptThatCantBeReadStopsAndBadLinesAreSaidEscaped) {
     arcade::installCabinet(arcade::cabinetFromEnvironment());
     const arcade::Cabinet& cabinet = arcade::cabinet();
     EXPECT_EQ(cabinet.stopLine, "");
-    ASSERT_EQ(cabinet.startLines.size(), 6u);
-    EXPECT_EQ(cabinet.startLines[0], "cabinet: " + dir.str() + "/s.txt:1: unknown command '\\x1b[2Jwipe'");
-    EXPECT_EQ(cabinet.startLines[5], "cabinet: ... and 5 more bad lines in " + dir.str() + "/s.txt");
+    ASSERT_EQ(cabinet.linesToSay.size(), 6u);
+    EXPECT_EQ(cabinet.linesToSay[0], "cabinet: " + dir.str() + "/s.txt:1: unknown command '\\x1b[2Jwipe'");
+    EXPECT_EQ(cabinet.linesToSay[5], "cabinet: ... and 5 more bad lines in " + dir.str() + "/s.txt");
 }
 
 TEST(CabinetBookkeeping, AMissingFileAndBadLinesCountZero) {

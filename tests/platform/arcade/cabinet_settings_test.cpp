@@ -145,7 +145,7 @@ TEST_F(CabinetFromFileTest, AFileThereButUnreadableGivesTheStopLine) {
     const auto stopOf = [] {
         arcade::installCabinet(arcade::cabinetFromEnvironment());
         const arcade::Cabinet& cabinet = arcade::cabinet();
-        return cabinet.stopLine + (cabinet.startLines.empty() ? "" : " and start lines");
+        return cabinet.stopLine + (cabinet.linesToSay.empty() ? "" : " and lines to say");
     };
     if (geteuid() == 0) {
         EXPECT_EQ(answerAsNobody(stopOf),
@@ -188,7 +188,7 @@ TEST_F(CabinetFromFileTest, APipeInPlaceOfAnyOfItsFilesIsAnsweredAtOnce) {
             cabinet.insertCoins(1);
             _Core_execute();
             std::string lines = cabinet.stopLine;
-            for (const std::string& line : cabinet.startLines) lines += "|" + line;
+            for (const std::string& line : cabinet.linesToSay) lines += "|" + line;
             return lines;
         });
         EXPECT_EQ(said, c.said);
@@ -220,9 +220,9 @@ TEST_F(CabinetFromFileTest, GarbageIsSaidInAFewShortEscapedLines) {
     arcade::installCabinet(arcade::cabinetFromEnvironment());
     const arcade::Cabinet& cabinet = arcade::cabinet();
     EXPECT_EQ(cabinet.stopLine, "");
-    ASSERT_EQ(cabinet.startLines.size(), 6u);
-    for (const std::string& line : cabinet.startLines) EXPECT_TRUE(sayable(line, path.size() + 160));
-    EXPECT_EQ(cabinet.startLines.back(),
+    ASSERT_EQ(cabinet.linesToSay.size(), 6u);
+    for (const std::string& line : cabinet.linesToSay) EXPECT_TRUE(sayable(line, path.size() + 160));
+    EXPECT_EQ(cabinet.linesToSay.back(),
               "cabinet: ... and " + std::to_string(bad - 5) + " more bad lines in " + path);
 }
 
@@ -233,7 +233,7 @@ TEST_F(CabinetFromFileTest, EscapesAreShownAndALongKeyCut) {
                                  " = 1\nfree_play = off\n");
     arcade::installCabinet(arcade::cabinetFromEnvironment());
     const arcade::Cabinet& cabinet = arcade::cabinet();
-    EXPECT_EQ(cabinet.startLines,
+    EXPECT_EQ(cabinet.linesToSay,
               (std::vector<std::string>{
                   "cabinet: " + path + ":1: unknown key '\\x1b]0;x\\x07\\x1b[2J\\x1b[31mred\\xc2\\x9b'",
                   "cabinet: " + path + ":2: unknown key '" + std::string(40, 'k') + "...'"}));

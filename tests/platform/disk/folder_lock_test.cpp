@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/support/as_nobody.h"
+#include "tests/support/child.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,14 +34,14 @@ TEST(FolderLockTest, AnotherProcessesLockRefusesUntilItEnds) {
     int done[2];
     ASSERT_EQ(pipe(ready), 0);
     ASSERT_EQ(pipe(done), 0);
-    const pid_t child = fork();
-    if (child == 0) {
+    const pid_t child = startChild([&] {
         const bool held = platform::lockFolder(dir.str(), "x.lock").held;
         char byte = held ? 'y' : 'n';
         [[maybe_unused]] ssize_t n = write(ready[1], &byte, 1);
         n = read(done[0], &byte, 1);  // until the parent has tried
-        _exit(0);
-    }
+        return 0;
+    });
+    ASSERT_GT(child, 0);
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     ASSERT_EQ(byte, 'y');
