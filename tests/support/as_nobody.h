@@ -12,10 +12,13 @@
 
 #include "tests/support/time_limit.h"
 
-// Makes this process nobody (every thread of it), or ends it with 90: for a
-// death test's statement, which runs in a child of its own.
+// Makes this process nobody (every thread of it); false when it can't.
+inline bool switchToNobody() { return setgid(65534) == 0 && setuid(65534) == 0; }
+
+// The same, or ends the process with 90: for a death test's statement, which
+// runs in a child of its own.
 inline void becomeNobody() {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+    if (!switchToNobody()) _exit(90);
 }
 
 // Runs body as nobody under a time limit, by default that of a piece that
@@ -25,7 +28,7 @@ inline void becomeNobody() {
 template <typename Body>
 std::string answerAsNobody(Body body, std::chrono::milliseconds limit = kAtOnce) {
     return answerWithin(limit, [&] {
-        if (setgid(65534) != 0 || setuid(65534) != 0) throw std::runtime_error("it can't become nobody");
+        if (!switchToNobody()) throw std::runtime_error("it can't become nobody");
         return std::string(body());
     });
 }
